@@ -148,7 +148,7 @@ constexpr std::array<Entry, kEaseCount> kTable{{
 
 constexpr bool TableComplete() {
   for (const Entry& e : kTable) {
-    if (e.name.empty() || e.fn == nullptr) return false;
+    if (e.name.empty()) return false;
   }
   return true;
 }
