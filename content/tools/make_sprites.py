@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""Writes every SVG sprite under content/sprites/ from the drawing code in
+content/tools/sprites/. Run from anywhere: python3 content/tools/make_sprites.py
+Optional arguments are name filters (substring match) to rebuild a few.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "sprites"))
+
+import ui        # noqa: E402
+import kitchen   # noqa: E402
+import icecream  # noqa: E402
+
+OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "sprites"))
+
+
+def all_sprites():
+    table = {}
+    for mod in (ui, kitchen, icecream):
+        for name, fn in mod.SPRITES.items():
+            assert name not in table, name
+            table[name] = fn
+    return table
+
+
+def main(filters):
+    table = all_sprites()
+    n = 0
+    for name, fn in sorted(table.items()):
+        if filters and not any(f in name for f in filters):
+            continue
+        svg = fn().render()
+        dest = os.path.join(OUT_DIR, name + ".svg")
+        os.makedirs(os.path.dirname(dest), exist_ok=True)
+        with open(dest, "w", encoding="utf-8") as f:
+            f.write(svg)
+        n += 1
+    print(f"wrote {n} sprites to {OUT_DIR}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
