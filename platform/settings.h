@@ -30,7 +30,9 @@ class Settings {
   explicit Settings(const std::filesystem::path& dir, LogFn log = {});
   // A store that lives in memory only and logs nothing.
   Settings();
+  // Closes the database; a clean close folds the write-ahead log back into the file.
   ~Settings();
+  // Movable but not copyable: exactly one object owns the open database.
   Settings(Settings&&) noexcept;
   Settings& operator=(Settings&&) noexcept;
   Settings(const Settings&) = delete;
