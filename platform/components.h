@@ -1,0 +1,155 @@
+// Components that a scene object may carry besides its scripts: drawing, touch, buttons, sound,
+// particles and the scratch-reveal surface. They are plain state that scripts set and the
+// backends read; the few operations that need the engine (sound, particles) go through the owner.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/value.h"
+
+namespace cp {
+
+class Object;
+
+// One action placed in scene data: call an operation on an object, or restart a named tween of it.
+struct SceneCall {
+  Obj target;
+  std::string op;      // operation to call, or empty
+  Value arg;           // its argument
+  std::string tween;   // named tween to restart instead, or empty
+  int setActive = -1;  // 0 or 1: deactivate or activate the target instead
+};
+
+struct Component {
+  Object* owner = nullptr;
+  bool enabled = true;
+};
+
+// A sprite in world space, drawn centred on its object.
+struct SpriteRenderer : Component {
+  std::string sprite;  // sprite id (file stem under content/sprites), may be empty
+  Color color;
+  int order = 0;  // sorting order: higher draws on top
+  bool flipX = false;
+  std::vector<Vec3> bites;  // bite marks cut out of the sprite, in the sprite's local units
+};
+
+// Makes an object and its children sort together at one order.
+struct SortingGroup : Component {
+  int order = 0;
+};
+
+// A 2D box touch area (and trigger zone when `trigger` is set), centred on its object plus offset.
+struct TouchArea : Component {
+  Vec2 size{1, 1};
+  Vec2 offset;
+  bool trigger = false;
+};
+
+// A user-interface picture; `fill` crops it horizontally from the left (loading bars).
+struct Image : Component {
+  std::string sprite;
+  Color color;
+  float fill = 1;
+  bool filled = false;    // whether fill applies
+  bool touchable = true;  // receives pointer events
+  void SetFill(float f) { fill = f < 0 ? 0 : (f > 1 ? 1 : f); }
+};
+
+// A user-interface picture showing a texture made at run time (downloaded pictures).
+struct RawImage : Component {
+  std::string texture;  // key of a texture in the engine's texture table
+  Color color;
+};
+
+struct Text : Component {
+  std::string text;
+  float size = 48;
+  Color color{0.25f, 0.15f, 0.1f, 1};
+};
+
+// Fades a user-interface element and its children together.
+struct CanvasGroup : Component {
+  float alpha = 1;
+  bool touchable = true;
+};
+
+// The root of a user-interface layer: children are placed in canvas pixels around the screen centre.
+struct Canvas : Component {
+  float scaleFactor = 1;
+  int order = 0;
+};
+
+// A user-interface button: pressing it runs the scene's calls and the listeners added by code.
+struct UiButton : Component {
+  bool interactable = true;
+  std::vector<SceneCall> onPress;
+  std::vector<std::function<void()>> listeners;
+};
+
+// A button on a 2D object: a tap calls the operation named by its press message on its object.
+struct TouchButton : Component {
+  std::string pressMessage;
+};
+
+// A particle effect; the engine simulates the particles so they can be drawn and inspected.
+struct Particles : Component {
+  struct Particle {
+    Vec3 pos, vel;
+    float age = 0, life = 1;
+  };
+  std::string sprite;
+  Color color{1, 0.9f, 0.4f, 1};
+  float rate = 20;     // particles per second while emitting
+  int burst = 12;      // particles at each start
+  float duration = 1;  // seconds of emission after a start
+  bool loop = false;   // emit until stopped
+  float speed = 2, life = 0.8f, size = 0.25f;
+  Vec3 direction{0, 1, 0};  // main direction; particles spread around it
+  float spread = 180;       // degrees around the direction
+  bool playOnStart = false;
+
+  bool playing = false;
+  float time = 0, carry = 0;
+  int starts = 0;  // how many times it was started
+  std::vector<Particle> live;
+
+  void Play();
+  void Stop() { playing = false; }
+  bool IsPlaying() const { return playing || !live.empty(); }
+};
+
+// A sound player. Play and stop go to the audio backend and the trace.
+struct AudioSource : Component {
+  std::string clip;
+  float volume = 1;
+  bool loop = false;
+  bool music = false;  // plays on the music channel
+  bool playOnStart = false;
+
+  bool playing = false;
+  double startedAt = 0;
+  float length = 0;  // seconds of the clip being played
+
+  void Play();
+  void PlayOnce(const std::string& clipId);  // plays a clip over whatever is playing
+  void Stop();
+  void SetVolume(float v);
+  bool IsPlaying() const;
+};
+
+// A surface that the finger rubs away layer by layer; the game only moves it to the next layer.
+struct ScratchReveal : Component {
+  std::vector<std::string> layers;  // sprites from top to bottom
+  int layer = 0;
+  float revealed = 0;  // 0..1 of the current layer rubbed away
+  void NextLayer() {
+    if (layer + 1 < static_cast<int>(layers.size())) ++layer;
+    revealed = 0;
+  }
+};
+
+}  // namespace cp

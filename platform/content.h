@@ -1,0 +1,39 @@
+// The game's content folder: scenes (scenes/NAME.json), sprites (sprites/ID.svg or .png, where the
+// id is the path below sprites/ without extension) and sound clips (sounds/ID.ogg with durations
+// in sounds/clips.json). Sprite sizes are read from the files on first use.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/math.h"
+
+namespace cp {
+
+class Content {
+ public:
+  explicit Content(std::filesystem::path root);
+
+  const std::filesystem::path& Root() const { return root_; }
+  std::filesystem::path ScenePath(const std::string& scene) const;
+  bool HasSprite(const std::string& id) const;
+  std::optional<std::filesystem::path> SpriteFile(const std::string& id) const;
+  Vec2 SpritePixels(const std::string& id) const;  // natural size in pixels; 100x100 when unknown
+  bool HasClip(const std::string& id) const;
+  float ClipSeconds(const std::string& id) const;  // 1 when unknown
+  std::optional<std::filesystem::path> ClipFile(const std::string& id) const;
+  // Adds a sprite that exists only in memory (tests, downloaded pictures).
+  void AddSprite(const std::string& id, Vec2 pixels);
+
+  static constexpr float kPixelsPerUnit = 100;  // world sprites
+
+ private:
+  std::filesystem::path root_;
+  std::map<std::string, std::filesystem::path> sprites_;
+  mutable std::map<std::string, Vec2> sizes_;
+  std::map<std::string, float> clips_;
+};
+
+}  // namespace cp

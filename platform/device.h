@@ -1,0 +1,56 @@
+// The device the game runs on: vibration, screen wake, opening addresses, app identity, network
+// reachability, run-in-background and the clocks. Opening an address is limited to http, https and
+// the store's own scheme; anything else is refused with a debug line. The backend may hook
+// vibration and address opening; headless they only reach the trace.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+namespace cp {
+
+class Trace;
+
+enum class Reachability { None, Carrier, LocalArea };
+
+class Device {
+ public:
+  explicit Device(Trace& trace) : trace_(trace) {}
+
+  void Vibrate();
+  void KeepScreenAwake(bool on) { awake_ = on; }
+  bool ScreenKeptAwake() const { return awake_; }
+  // Opens a web or store address; returns false (with a debug line) for any other scheme.
+  bool OpenAddress(const std::string& url);
+  static bool IsAllowedAddress(const std::string& url);
+
+  std::string PackageId() const { return packageId_; }
+  std::string Version() const { return version_; }
+  Reachability Network() const { return network_; }
+  void SetNetwork(Reachability r) { network_ = r; }
+  bool RunInBackground() const { return runInBackground_; }
+  void SetRunInBackground(bool on) { runInBackground_ = on; }
+
+  // Wall clock in seconds since the epoch; headless runs use a fixed start plus game time.
+  std::time_t UtcNow() const;
+  std::time_t LocalNow() const;
+  void UseSimulatedClock(std::time_t start, std::function<double()> gameTime);
+  void AdvanceClock(double seconds) { clockOffset_ += seconds; }  // the device clock jumps forward
+
+  // Hooks for the window backend.
+  std::function<void()> onVibrate;
+  std::function<void(const std::string&)> onOpenAddress;
+
+ private:
+  Trace& trace_;
+  bool awake_ = false, runInBackground_ = false;
+  std::string packageId_ = "com.chefpop.kitchen", version_ = "0.1.0";
+  Reachability network_ = Reachability::LocalArea;
+  bool simulated_ = false;
+  std::time_t simStart_ = 0;
+  double clockOffset_ = 0;
+  std::function<double()> gameTime_;
+};
+
+}  // namespace cp

@@ -1,0 +1,156 @@
+#include "platform/draw.h"
+
+#include <algorithm>
+
+#include "platform/world.h"
+
+namespace cp {
+
+namespace {
+
+struct Walk {
+  const World& world;
+  std::vector<DrawItem>& out;
+  uint32_t seq = 0;
+
+  float ScaleFactorOf(const Object& o) const {
+    for (const Object* a = &o; a; a = a->Parent().Get())
+      if (const Canvas* c = a->Find<Canvas>()) return c->scaleFactor;
+    return 1;
+  }
+
+  Vec2 UiCentre(const Object& o) const {
+    Vec3 p = o.Position();
+    float sf = ScaleFactorOf(o);
+    return {Camera::kScreenW / 2 + p.x * sf, Camera::kScreenH / 2 - p.y * sf};
+  }
+
+  void Visit(const Object& o, float alpha, int group, bool grouped, int canvasOrder) {
+    if (!o.IsActive()) return;
+    if (const CanvasGroup* g = o.Find<CanvasGroup>(); g && g->enabled) alpha *= g->alpha;
+    if (const SortingGroup* sg = o.Find<SortingGroup>(); sg && sg->enabled) {
+      group = sg->order;
+      grouped = true;
+    }
+    if (const Canvas* c = o.Find<Canvas>(); c && c->enabled) canvasOrder = c->order;
+    const Camera& cam = world.camera();
+    float ppu = cam.PixelsPerUnit();
+    Vec3 scale = o.LossyScale();
+    if (!o.IsUi()) {
+      if (const SpriteRenderer* s = o.Find<SpriteRenderer>(); s && s->enabled && !s->sprite.empty()) {
+        Vec2 px = world.content().SpritePixels(s->sprite);
+        DrawItem d;
+        d.kind = DrawItem::Kind::Sprite;
+        d.object = &o;
+        d.group = grouped ? group : s->order;
+        d.order = grouped ? s->order : 0;
+        d.sequence = seq++;
+        d.centre = cam.WorldToScreen(o.Position());
+        d.size = {px.x / Content::kPixelsPerUnit * scale.x * ppu,
+                  px.y / Content::kPixelsPerUnit * scale.y * ppu};
+        d.angle = o.Euler().z;
+        d.flipX = s->flipX;
+        d.color = s->color;
+        d.color.a *= alpha;
+        d.sprite = s->sprite;
+        d.bites = s->bites.empty() ? nullptr : &s->bites;
+        out.push_back(std::move(d));
+      }
+      if (const ScratchReveal* sc = o.Find<ScratchReveal>(); sc && sc->enabled && !sc->layers.empty()) {
+        const std::string& top = sc->layers[std::min<size_t>(sc->layers.size() - 1, sc->layer)];
+        Vec2 px = world.content().SpritePixels(top);
+        DrawItem d;
+        d.kind = DrawItem::Kind::Scratch;
+        d.object = &o;
+        d.group = grouped ? group : 0;
+        d.sequence = seq++;
+        d.centre = cam.WorldToScreen(o.Position());
+        d.size = {px.x / Content::kPixelsPerUnit * scale.x * ppu,
+                  px.y / Content::kPixelsPerUnit * scale.y * ppu};
+        d.color.a = alpha * (1 - sc->revealed);
+        d.sprite = top;
+        out.push_back(std::move(d));
+      }
+      if (const Particles* p = o.Find<Particles>(); p && !p->live.empty()) {
+        for (auto& q : p->live) {
+          DrawItem d;
+          d.kind = DrawItem::Kind::Particle;
+          d.object = &o;
+          d.group = grouped ? group : 100;
+          d.order = grouped ? 100 : 0;
+          d.sequence = seq++;
+          d.centre = cam.WorldToScreen(q.pos);
+          float sz = p->size * ppu * (1 - 0.5f * q.age / q.life);
+          d.size = {sz, sz};
+          d.color = p->color;
+          d.color.a *= alpha * (1 - q.age / q.life);
+          d.sprite = p->sprite;
+          out.push_back(std::move(d));
+        }
+      }
+    } else {
+      float sf = ScaleFactorOf(o);
+      Vec2 size{o.Size().x * scale.x * sf, o.Size().y * scale.y * sf};
+      auto base = [&](DrawItem::Kind k) {
+        DrawItem d;
+        d.kind = k;
+        d.object = &o;
+        d.ui = true;
+        d.group = canvasOrder;
+        d.sequence = seq++;
+        d.centre = UiCentre(o);
+        d.size = size;
+        d.angle = o.Euler().z;
+        return d;
+      };
+      if (const Image* im = o.Find<Image>(); im && im->enabled && !im->sprite.empty()) {
+        DrawItem d = base(DrawItem::Kind::Image);
+        d.color = im->color;
+        d.color.a *= alpha;
+        d.sprite = im->sprite;
+        d.fill = im->filled ? im->fill : 1;
+        out.push_back(std::move(d));
+      }
+      if (const RawImage* ri = o.Find<RawImage>(); ri && ri->enabled && !ri->texture.empty()) {
+        DrawItem d = base(DrawItem::Kind::RawImage);
+        d.color = ri->color;
+        d.color.a *= alpha;
+        d.sprite = ri->texture;
+        out.push_back(std::move(d));
+      }
+      if (const Text* t = o.Find<Text>(); t && t->enabled && !t->text.empty()) {
+        DrawItem d = base(DrawItem::Kind::Text);
+        d.color = t->color;
+        d.color.a *= alpha;
+        d.sprite = t->text;
+        d.textSize = t->size * sf;
+        out.push_back(std::move(d));
+      }
+    }
+    for (ObjectId c : o.ChildIds())
+      if (const Object* co = world.Get(c)) Visit(*co, alpha, group, grouped, canvasOrder);
+  }
+};
+
+}  // namespace
+
+void BuildDrawList(const World& world, std::vector<DrawItem>& out) {
+  out.clear();
+  Walk w{world, out};
+  for (ObjectId r : world.Roots())
+    if (const Object* o = world.Get(r)) w.Visit(*o, 1, 0, false, 0);
+  std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.ui != b.ui) return !a.ui;
+    if (a.group != b.group) return a.group < b.group;
+    if (a.order != b.order) return a.order < b.order;
+    return a.sequence < b.sequence;
+  });
+}
+
+std::vector<DrawItem> BuildDrawList(const World& world) {
+  std::vector<DrawItem> out;
+  BuildDrawList(world, out);
+  return out;
+}
+
+}  // namespace cp

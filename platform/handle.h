@@ -1,0 +1,51 @@
+// Checked references to scene objects.
+// An object reference is a slot index plus a generation count: once the object is destroyed the
+// generation no longer matches, so a stale reference reads as "no object" instead of dangling.
+// Dereferencing a missing object throws ScriptFault, which the engine reports and survives.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace cp {
+
+class World;
+class Object;
+
+// Thrown by engine calls that a script makes on something that is not there; reported as a fault.
+class ScriptFault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ObjectId {
+  uint32_t index = 0;
+  uint32_t generation = 0;  // 0 means "no object"
+  friend bool operator==(ObjectId, ObjectId) = default;
+};
+
+// A reference to a scene object that knows when the object is gone.
+class Obj {
+ public:
+  Obj() = default;
+  Obj(World* world, ObjectId id) : world_(world), id_(id) {}
+
+  // The object, or nullptr when the reference is empty or the object was destroyed.
+  Object* Get() const;
+  // The object; throws ScriptFault when it is missing or destroyed.
+  Object* operator->() const;
+  Object& operator*() const { return *operator->(); }
+  // True while the object exists (a destroyed object compares as empty).
+  explicit operator bool() const { return Get() != nullptr; }
+  bool IsEmpty() const { return id_.generation == 0; }
+  ObjectId Id() const { return id_; }
+  World* GetWorld() const { return world_; }
+  friend bool operator==(const Obj& a, const Obj& b) { return a.id_ == b.id_; }
+
+ private:
+  World* world_ = nullptr;
+  ObjectId id_;
+};
+
+}  // namespace cp

@@ -1,0 +1,59 @@
+// Scene files: JSON in content/scenes/NAME.json holding the object tree, each object's components
+// and script fields, references to other objects by path, templates for copies, named tweens and
+// animation clips. A file is checked whole before anything is built: an unknown key, script,
+// field, object path, sprite, clip, state, tween id or operation is an error naming the file, the
+// object path and the field, and the scene is not loaded at all.
+//
+// Paths: "Root/Child/Leaf" from a root of the scene; "." for the object itself and "./Child" or
+// "../Sibling" relative to it; "#Template" for a template. See README for the format.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/animation.h"
+#include "platform/handle.h"
+
+namespace cp {
+
+class World;
+
+class SceneError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ObjectDef {
+  std::string path;  // full path ("#Name" for templates)
+  nlohmann::json node;
+  std::vector<std::shared_ptr<ObjectDef>> children;
+  bool isTemplate = false;
+};
+
+struct SceneDef {
+  std::string name;
+  std::string file;
+  nlohmann::json camera;
+  std::vector<std::shared_ptr<ObjectDef>> roots;
+  std::vector<std::shared_ptr<ObjectDef>> templates;
+  std::vector<std::shared_ptr<const AnimClip>> clips;
+  std::shared_ptr<const AnimClip> FindClip(const std::string& name) const;
+};
+
+// Reads and checks a scene file; throws SceneError naming file, object and field.
+std::shared_ptr<const SceneDef> ReadScene(World& world, const std::filesystem::path& file);
+// Checks and reads scene text (tests); `file` names it in errors.
+std::shared_ptr<const SceneDef> ParseScene(World& world, const std::string& text, const std::string& file);
+
+// Builds the objects of a checked scene in the world (without lifecycle calls); returns the roots.
+std::vector<ObjectId> BuildScene(World& world, const SceneDef& scene);
+// Builds a copy of one object definition under parent; references inside the copied tree point
+// into the copy. Returns the new object.
+ObjectId BuildCopy(World& world, const SceneDef* scene, const ObjectDef& def, ObjectId parent,
+                   const Object* placementFrom);
+
+}  // namespace cp

@@ -1,0 +1,171 @@
+// Tweens: values of an object's placement or colour animated over time.
+// A tween owns its timing (delay, duration or speed, loops) and hands a normalised t in [0, 1] to
+// an easing function. Tweens belong to the object they move: they end when it is destroyed.
+// Completion calls are queued and run after all tweens of the frame have been stepped, so a
+// completion may start or kill tweens safely. Running tweens allocate nothing per frame.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/components.h"
+#include "platform/easing.h"
+#include "platform/math.h"
+
+namespace cp {
+
+class World;
+
+enum class TweenKind {
+  Move,        // world position
+  MoveLocal,   // local position
+  MoveLocalX,  // one axis of the local position
+  MoveLocalY,
+  MoveLocalZ,
+  Scale,          // local scale
+  RotateTo,       // local Euler angles to a target
+  RotateBy,       // local Euler angles by an amount
+  ShakeRotation,  // shake about the current angles, ending where it started
+  AnchorMove,     // anchored position of a user-interface element
+  Fade,           // alpha of the sprite, image, text or canvas group
+};
+
+enum class LoopKind { Restart, BackAndForth, Incremental };
+
+// What a tween does. Built in code with the chainable setters, or read from scene data.
+struct TweenSpec {
+  TweenKind kind = TweenKind::Move;
+  Vec3 to;
+  std::optional<Vec3> from;  // start value; the value at the tween's start when not given
+  bool relative = false;     // `to` is added to the start value
+  float duration = 1;
+  bool speedBased = false;  // `duration` is units (or degrees) per second
+  float delay = 0;
+  Ease ease = Ease::OutQuad;
+  int loops = 1;  // -1 repeats forever
+  LoopKind loopKind = LoopKind::Restart;
+  int vibrato = 10;  // shakes per second for ShakeRotation
+  std::vector<SceneCall> onStart, onComplete;
+  Obj thenObject;  // completion call by operation name, from code
+  std::string thenOp;
+
+  static TweenSpec MoveTo(Vec3 to, float seconds) { return Make(TweenKind::Move, to, seconds); }
+  static TweenSpec MoveLocalTo(Vec3 to, float seconds) { return Make(TweenKind::MoveLocal, to, seconds); }
+  static TweenSpec MoveLocalAxis(char axis, float to, float seconds);
+  static TweenSpec ScaleTo(Vec3 to, float seconds) { return Make(TweenKind::Scale, to, seconds); }
+  static TweenSpec RotateTo(float z, float seconds) { return Make(TweenKind::RotateTo, {0, 0, z}, seconds); }
+  static TweenSpec RotateBy(Vec3 by, float seconds) { return Make(TweenKind::RotateBy, by, seconds); }
+  static TweenSpec ShakeRotation(Vec3 strength, float seconds) {
+    return Make(TweenKind::ShakeRotation, strength, seconds);
+  }
+  static TweenSpec AnchorTo(Vec2 to, float seconds) {
+    return Make(TweenKind::AnchorMove, {to.x, to.y, 0}, seconds);
+  }
+  static TweenSpec FadeTo(float alpha, float seconds) {
+    return Make(TweenKind::Fade, {alpha, 0, 0}, seconds);
+  }
+
+  TweenSpec& Delay(float s) {
+    delay = s;
+    return *this;
+  }
+  TweenSpec& Easing(Ease e) {
+    ease = e;
+    return *this;
+  }
+  TweenSpec& Loops(int n, LoopKind k = LoopKind::Restart) {
+    loops = n;
+    loopKind = k;
+    return *this;
+  }
+  TweenSpec& SpeedBased() {
+    speedBased = true;
+    return *this;
+  }
+  TweenSpec& From(Vec3 v) {
+    from = v;
+    return *this;
+  }
+  // When the tween completes, call operation `op` by name on `object` (nothing when op is empty).
+  TweenSpec& Then(Obj object, std::string op) {
+    thenObject = object;
+    thenOp = std::move(op);
+    return *this;
+  }
+
+ private:
+  static TweenSpec Make(TweenKind k, Vec3 to, float seconds) {
+    TweenSpec s;
+    s.kind = k;
+    s.to = to;
+    s.duration = seconds;
+    return s;
+  }
+};
+
+struct TweenId {
+  uint32_t index = 0;
+  uint32_t generation = 0;
+  friend bool operator==(TweenId, TweenId) = default;
+};
+
+// Tweens declared on an object in scene data under string ids.
+struct NamedTweens : Component {
+  struct Entry {
+    std::string id;
+    TweenSpec spec;
+    bool autoPlay = false;  // starts when the object first becomes active
+    TweenId live;
+  };
+  std::vector<Entry> entries;
+};
+
+class TweenSystem {
+ public:
+  explicit TweenSystem(World& world) : world_(world) {}
+
+  // Starts a tween on `target`; autoKill tweens are forgotten when they complete.
+  TweenId Start(Obj target, TweenSpec spec, bool autoKill = true);
+  void Kill(TweenId id);
+  void KillAllOf(ObjectId target);
+  // Rewinds to the start values and plays from the beginning (the delay included); false when the
+  // tween no longer exists.
+  bool Restart(TweenId id);
+  void Pause(TweenId id);
+  bool Play(TweenId id);             // resumes a paused tween; false when it no longer exists
+  bool IsRunning(TweenId id) const;  // started or waiting out its delay, not paused, not complete
+  void PauseAll();
+  void PlayAll();
+  size_t Count() const { return live_; }
+
+  // Advances every tween by dt, then runs the completion calls that became due.
+  void Update(float dt);
+
+ private:
+  struct State {
+    TweenSpec spec;
+    uint32_t generation = 1;
+    ObjectId target;
+    bool alive = false, autoKill = true, paused = false, started = false, complete = false, rewound = false;
+    float elapsed = 0;
+    int loopsDone = 0;
+    Vec3 start, end;
+    float effectiveDuration = 0;
+  };
+  State* Find(TweenId id);
+  const State* Find(TweenId id) const;
+  void Begin(State& s, Object& o);
+  void Apply(State& s, Object& o, float eased, float raw);
+  Vec3 Read(const State& s, Object& o) const;
+
+  static constexpr uint32_t kStartFlag = 0x80000000u;
+  World& world_;
+  std::vector<State> states_;
+  std::vector<uint32_t> free_;
+  std::vector<uint32_t> finished_;  // completions to run after the step, reused between frames
+  size_t live_ = 0;
+};
+
+}  // namespace cp

@@ -1,0 +1,246 @@
+// The world: every scene object of the running game and the services scripts reach through it.
+// One World is one game; tests may run several side by side. Time only moves in Step(dt), which
+// runs a frame in this fixed order:
+//   1. work posted to the main-thread executor    2. pointer changes, delivered to their objects
+//   3. first runs of new scripts                  4. every active script's frame
+//   5. timed calls and timed routines that are due 6. tweens, animators and particles
+//   7. trigger zones that started to overlap      8. end of frame: destruction, then a scene load
+// Any throw from script code is caught at the call, reported once as a fault naming script, object
+// and operation, and the frame goes on.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/content.h"
+#include "platform/device.h"
+#include "platform/executor.h"
+#include "platform/input.h"
+#include "platform/object.h"
+#include "platform/settings.h"
+#include "platform/trace.h"
+#include "platform/tween.h"
+
+namespace cp {
+
+struct SceneDef;
+
+// Where sound goes; the window backend plays it, headless it is only traced.
+class AudioOut {
+ public:
+  virtual ~AudioOut() = default;
+  virtual void Play(ObjectId source, const std::string& clip, float volume, bool loop, bool music) = 0;
+  virtual void Stop(ObjectId source) = 0;
+  virtual void SetVolume(ObjectId source, float volume) = 0;
+};
+
+struct WorldOptions {
+  std::filesystem::path contentDir;  // the content folder
+  std::filesystem::path dataDir;     // stored settings live here; empty keeps them in memory
+  uint32_t seed = 1;
+};
+
+class World {
+ public:
+  explicit World(WorldOptions options);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- time ---
+  void Step(float dt);
+  double Time() const { return time_; }
+  float FrameTime() const { return frameTime_; }
+  uint64_t FrameCount() const { return frames_; }
+
+  // --- objects ---
+  Obj Create(const std::string& name, Obj parent = {});
+  Object* Get(ObjectId id) const;
+  Obj Handle(ObjectId id) { return Obj(this, id); }
+  const std::vector<ObjectId>& Roots() const { return roots_; }
+  Obj Find(const std::string& name) const;      // first active object with that name
+  Obj FindPath(const std::string& path) const;  // "Root/Child/..." active or not
+  Obj FindAny(const std::string& name) const;   // first object with that name, active or not
+  template <class T>
+  T* FindScript(bool includeInactive = false) const;
+  Script* FindScriptByClass(const std::string& className, bool includeInactive = false) const;
+  void ForEachObject(const std::function<void(Object&)>& fn) const;  // hierarchy order
+  // Copies an object made from scene data (or a scene template) under `parent`.
+  Obj Copy(Obj original, Obj parent = {});
+  Obj CopyTemplate(const std::string& templateName, Obj parent = {});
+  void Destroy(Obj object);
+  void RemoveScriptLater(Script* script);
+  size_t ObjectCount() const { return liveObjects_; }
+
+  // --- scenes ---
+  void LoadScene(const std::string& name);  // at the end of this frame
+  // Loads a scene now (start-up and tests); returns false with a debug line when it is invalid.
+  bool LoadSceneNow(const std::string& name);
+  const std::string& SceneName() const { return sceneName_; }
+  const SceneDef* CurrentSceneDef() const { return sceneDef_.get(); }
+
+  // --- calls by name and fault reports ---
+  void Call(const SceneCall& call);
+  void CallOp(Script& script, const std::string& op, const Value& arg);  // reported if it throws
+  // Runs fn as `what` of script (or of the engine when script is null), reporting what it throws.
+  template <class F>
+  void Guard(Script* script, const char* what, F&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      Fault(script, what, e.what());
+    } catch (...) {
+      Fault(script, what, "unknown error");
+    }
+  }
+  void Fault(Script* script, const std::string& operation, const std::string& message);
+  void FaultAt(const std::string& scriptName, const std::string& objectPath, const std::string& operation,
+               const std::string& message);
+
+  // --- app lifecycle ---
+  void SetAppPaused(bool paused);
+  bool AppPaused() const { return paused_; }
+
+  // --- services ---
+  Settings& settings() { return *settings_; }
+  Trace& trace() { return trace_; }
+  Device& device() { return device_; }
+  Input& input() { return input_; }
+  Camera& camera() { return camera_; }
+  const Camera& camera() const { return camera_; }
+  Content& content() { return content_; }
+  const Content& content() const { return content_; }
+  TweenSystem& tweens() { return tweens_; }
+  MainThreadExecutor& executor() { return executor_; }
+  void SetAudio(AudioOut* audio) { audio_ = audio; }
+  AudioOut* audio() const { return audio_; }
+  void Log(const std::string& line);       // a debug line
+  void LogEvent(const std::string& name);  // an analytics event
+  void SetAnalyticsSink(std::function<void(const std::string&)> sink) { analyticsSink_ = std::move(sink); }
+  int RandomInt(int lo, int hi);  // uniform in [lo, hi], both inclusive
+  float RandomFloat(float lo, float hi);
+  void Reseed(uint32_t seed) { rng_.seed(seed); }
+  std::mt19937& Rng() { return rng_; }
+
+  void EmitParticlesBurst(Object& o, Particles& p) { EmitParticles(o, p, p.burst); }
+  // The object that receives pointer presses at a screen point, or empty.
+  Obj PickAt(Vec2 screen) const;
+  // Where an object sits on the screen (centre of its sprite, touch area or element).
+  Vec2 ScreenPositionOf(const Object& o) const;
+
+  // --- used by objects and scripts (not by game code) ---
+  void OnActivityChanged(Object& object, bool wasActiveInScene);
+  void OnScriptEnabledChanged(Script& script);
+  void AttachScript(Object& object, std::unique_ptr<Script> script, const ScriptClass* cls);
+  void AddTimedCall(Script& script, const std::string& op, float seconds);
+  bool HasTimedCall(const Script& script, const std::string& op) const;
+  void CancelTimedCalls(const Script& script, const std::string& op);
+  RoutineId AddRoutine(Script& script, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutines(const Script& script);
+  void SetRoot(Object& object, bool isRoot);
+  void HideTemplate(ObjectId root);  // keeps a scene template out of the scene until copied
+  bool IsTemplate(const Object& object) const;
+
+ private:
+  struct Slot {
+    std::unique_ptr<Object> object;
+    uint32_t generation = 1;
+  };
+  struct TimedCall {
+    ObjectId object;
+    uint64_t serial;
+    std::string op;
+    double due;
+    uint64_t order;
+  };
+  struct RunningRoutine {
+    RoutineId id;
+    ObjectId object;
+    uint64_t serial;
+    Routine routine;
+    double wake = 0;
+    uint64_t wakeFrame = 0;
+    bool dead = false;
+  };
+
+  void Notify(Object& o, bool nowActive);
+  void DeliverPointer();
+  void RunFirstRuns();
+  void RunFrames();
+  void RunTimers();
+  void RunRoutines();
+  bool ResumeRoutine(RunningRoutine& r);
+  void StepComponents(float dt);
+  void StepParticles(Object& o, Particles& p, float dt);
+  void EmitParticles(Object& o, Particles& p, int n);
+  void RunTriggers();
+  void EndOfFrame();
+  void DestroyNow(ObjectId id);
+  void SwapScene(std::shared_ptr<const SceneDef> def);
+  void ForEachScript(const std::function<void(Script&)>& fn, bool activeOnly);
+  void SendPointer(Obj target, void (Script::*hook)());
+  void SendUi(Obj target, void (Script::*hook)(const PointerEvent&), const PointerEvent& e);
+
+  WorldOptions options_;
+  Trace trace_;
+  Content content_;
+  std::unique_ptr<Settings> settings_;
+  Device device_;
+  Input input_;
+  Camera camera_;
+  TweenSystem tweens_;
+  MainThreadExecutor executor_;
+  AudioOut* audio_ = nullptr;
+  std::function<void(const std::string&)> analyticsSink_;
+  std::mt19937 rng_;
+
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  std::vector<ObjectId> roots_;
+  std::vector<ObjectId> templateRoots_;
+  size_t liveObjects_ = 0;
+  std::vector<Script*> allScripts_;  // creation order; entries nulled on removal, compacted at frame end
+  bool scriptsDirty_ = false;
+  uint64_t nextSerial_ = 1;
+  std::vector<TimedCall> timedCalls_;
+  uint64_t timedOrder_ = 0;
+  std::vector<RunningRoutine> routines_;
+  uint64_t nextRoutine_ = 1;
+  RoutineId runningRoutine_;
+  uint64_t runningSerial_ = 0;
+  std::unordered_set<uint64_t> stoppedRoutines_;
+  int liveBuilding_ = 0;  // while a scene is being built, scripts wait for its activation pass
+  std::vector<ObjectId> pendingDestroy_;
+  std::vector<Script*> pendingScriptRemoval_;
+  std::set<std::pair<uint64_t, uint64_t>> overlaps_;  // touching trigger pairs, by object key
+  ObjectId pressed_;                                  // where the pointer went down
+  bool pressedUi_ = false, dragging_ = false;
+
+  double time_ = 0;
+  float frameTime_ = 0;
+  uint64_t frames_ = 0;
+  bool paused_ = false;
+  std::string sceneName_, pendingScene_;
+  std::shared_ptr<const SceneDef> sceneDef_;
+};
+
+template <class T>
+T* World::FindScript(bool includeInactive) const {
+  for (Script* s : allScripts_) {
+    if (!s || s->removed_) continue;
+    if (auto* t = dynamic_cast<T*>(s)) {
+      if (s->IsActive()) return t;
+      if (includeInactive && Get(s->object_) && !IsTemplate(*Get(s->object_))) return t;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace cp
