@@ -604,6 +604,21 @@ bool World::LoadSceneNow(const std::string& name) {
   return true;
 }
 
+bool World::LoadSceneText(const std::string& json, const std::string& label) {
+  std::shared_ptr<const SceneDef> def;
+  try {
+    def = ParseScene(*this, json, label);
+  } catch (const SceneError& e) {
+    Log(std::string("Scene '") + label + "' was not loaded: " + e.what());
+    trace_.Emit(
+        "fault",
+        {{"script", "scene loader"}, {"object", label}, {"operation", "load"}, {"message", e.what()}});
+    return false;
+  }
+  SwapScene(std::move(def));
+  return true;
+}
+
 void World::SwapScene(std::shared_ptr<const SceneDef> def) {
   for (ObjectId root : std::vector<ObjectId>(roots_)) {
     Object* o = Get(root);

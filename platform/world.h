@@ -82,6 +82,8 @@ class World {
   void LoadScene(const std::string& name);  // at the end of this frame
   // Loads a scene now (start-up and tests); returns false with a debug line when it is invalid.
   bool LoadSceneNow(const std::string& name);
+  // Loads a scene from JSON text now (tests); `label` names it in errors.
+  bool LoadSceneText(const std::string& json, const std::string& label);
   const std::string& SceneName() const { return sceneName_; }
   const SceneDef* CurrentSceneDef() const { return sceneDef_.get(); }
 

@@ -1,0 +1,129 @@
+// chefpop: the game. With a window by default; `--headless` runs without window or sound at fixed
+// 60 Hz steps as fast as the machine allows. See README for the options and the action scripts.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "platform/headless/runner.h"
+#include "platform/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFirstScene = "Splash";
+
+struct AppOptions {
+  bool headless = false;
+  std::string scene = kFirstScene;
+  std::string script, trace, dataDir, contentDir, screenshotDir;
+  uint32_t seed = 1;
+  double maxSeconds = -1;
+};
+
+void Usage() {
+  std::fputs(
+      "usage: chefpop [--headless] [--scene NAME] [--script FILE] [--trace FILE|-] [--data-dir DIR]\n"
+      "               [--seed N] [--max-seconds S] [--screenshot-dir DIR] [--content DIR]\n",
+      stderr);
+}
+
+bool Parse(int argc, char** argv, AppOptions& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return false;
+    } else if (a == "--script") {
+      if (!value(o.script)) return false;
+    } else if (a == "--trace") {
+      if (!value(o.trace)) return false;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return false;
+    } else if (a == "--content") {
+      if (!value(o.contentDir)) return false;
+    } else if (a == "--screenshot-dir") {
+      if (!value(o.screenshotDir)) return false;
+    } else if (a == "--seed") {
+      if (!value(v)) return false;
+      o.seed = static_cast<uint32_t>(std::stoul(v));
+    } else if (a == "--max-seconds") {
+      if (!value(v)) return false;
+      o.maxSeconds = std::stod(v);
+    } else if (a == "--help" || a == "-h") {
+      Usage();
+      std::exit(0);
+    } else {
+      std::fprintf(stderr, "chefpop: unknown option %s\n", a.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+fs::path DefaultDataDir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "chefpop";
+  if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "share" / "chefpop";
+  return fs::current_path() / "chefpop-data";
+}
+
+fs::path FindContent(const AppOptions& o, const char* argv0) {
+  if (!o.contentDir.empty()) return o.contentDir;
+  if (const char* c = std::getenv("CHEFPOP_CONTENT"); c && *c) return c;
+  std::error_code ec;
+  fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
+  for (fs::path p :
+       {exe.parent_path() / "content", exe.parent_path().parent_path().parent_path() / "content"})
+    if (fs::is_directory(p / "scenes", ec)) return p;
+  return CHEFPOP_CONTENT_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  AppOptions opt;
+  if (!Parse(argc, argv, opt)) {
+    Usage();
+    return 2;
+  }
+  cp::WorldOptions wo;
+  wo.contentDir = FindContent(opt, argv[0]);
+  wo.dataDir = opt.dataDir.empty() ? DefaultDataDir() : fs::path(opt.dataDir);
+  wo.seed = opt.seed;
+  cp::World world(wo);
+  if (!opt.trace.empty() && !world.trace().OpenFile(opt.trace)) {
+    std::fprintf(stderr, "chefpop: cannot write the trace to %s\n", opt.trace.c_str());
+    return 2;
+  }
+  if (!world.LoadSceneNow(opt.scene)) {
+    std::fprintf(stderr, "chefpop: the scene '%s' could not be loaded (see the trace)\n", opt.scene.c_str());
+    for (auto& l : world.trace().Lines()) std::cerr << l.dump() << "\n";
+    return 2;
+  }
+  if (!opt.headless) {
+    std::fputs("chefpop: this build has no window yet; running headless\n", stderr);
+  }
+  cp::ActionRunner::Options ro;
+  ro.maxSeconds = opt.maxSeconds > 0 ? opt.maxSeconds : 3600;
+  cp::ActionRunner runner(world, ro);
+  if (!opt.script.empty()) {
+    bool ok = runner.RunFile(opt.script);
+    if (!ok) {
+      std::fprintf(stderr, "chefpop: %s\n", runner.Error().c_str());
+      return 1;
+    }
+    return 0;
+  }
+  double limit = opt.maxSeconds > 0 ? opt.maxSeconds : 30;
+  runner.StepUntil([] { return false; }, limit);
+  return 0;
+}

@@ -1,0 +1,384 @@
+#include "platform/headless/runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace cp {
+
+namespace {
+
+bool ParseDouble(const std::string& s, double& out) {
+  try {
+    size_t used = 0;
+    out = std::stod(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+Value ParseArg(const std::string& s) {
+  try {
+    size_t used = 0;
+    int i = std::stoi(s, &used);
+    if (used == s.size()) return i;
+  } catch (...) {
+  }
+  double d;
+  if (ParseDouble(s, d)) return static_cast<float>(d);
+  return s;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitActionLine(const std::string& line) {
+  std::vector<std::string> words;
+  std::string cur;
+  bool quoted = false, any = false;
+  for (char c : line) {
+    if (quoted) {
+      if (c == '"') {
+        quoted = false;
+      } else {
+        cur += c;
+      }
+      continue;
+    }
+    if (c == '#') break;
+    if (c == '"') {
+      quoted = any = true;
+    } else if (c == ' ' || c == '\t' || c == '\r') {
+      if (any) words.push_back(cur);
+      cur.clear();
+      any = false;
+    } else {
+      cur += c;
+      any = true;
+    }
+  }
+  if (any) words.push_back(cur);
+  return words;
+}
+
+std::map<std::string, ActionRunner::Command>& ActionRunner::Commands() {
+  static std::map<std::string, Command> commands;
+  return commands;
+}
+
+void ActionRunner::AddCommand(const std::string& name, Command command) {
+  Commands()[name] = std::move(command);
+}
+
+ActionRunner::ActionRunner(World& world, Options options) : world_(world), options_(std::move(options)) {}
+
+void ActionRunner::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    world_.Step(kStep);
+    if (options_.afterStep) options_.afterStep();
+  }
+}
+
+bool ActionRunner::StepUntil(const std::function<bool()>& done, double seconds) {
+  double end = world_.Time() + seconds;
+  while (!done()) {
+    if (world_.Time() >= end - 1e-9 || world_.Time() > options_.maxSeconds) return false;
+    Step();
+  }
+  return true;
+}
+
+bool ActionRunner::RunFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    error_ = path + ": cannot read the action script";
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return Run(ss.str(), path);
+}
+
+bool ActionRunner::Run(const std::string& text, const std::string& name) {
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    auto words = SplitActionLine(line);
+    if (words.empty()) continue;
+    std::string err = Execute(words);
+    if (err.empty() && world_.Time() > options_.maxSeconds)
+      err = "the simulated time limit of " + std::to_string(options_.maxSeconds) + " s was reached";
+    world_.trace().Emit("action", {{"line", number}, {"text", line}, {"ok", err.empty()}});
+    if (!err.empty()) {
+      error_ = name + ":" + std::to_string(number) + ": " + line + ": " + err;
+      return false;
+    }
+  }
+  return true;
+}
+
+Obj ActionRunner::Resolve(const std::string& path, std::string& error) {
+  if (!path.empty() && path[0] == '@') {
+    std::string rest = path.substr(1);
+    auto dot = rest.find('.');
+    std::string type = rest.substr(0, dot);
+    Script* s = world_.FindScriptByClass(type, true);
+    if (!s) {
+      error = "no object carries a script '" + type + "'";
+      return {};
+    }
+    if (dot == std::string::npos) return s->Self();
+    std::string field = rest.substr(dot + 1);
+    size_t index = 0;
+    if (auto br = field.find('['); br != std::string::npos) {
+      index = static_cast<size_t>(std::stoul(field.substr(br + 1)));
+      field = field.substr(0, br);
+    }
+    auto fi = s->Class().fields.find(field);
+    if (fi == s->Class().fields.end()) {
+      error = type + " has no field '" + field + "'";
+      return {};
+    }
+    Obj o = fi->second.objectAt(*s, index);
+    if (!o) error = type + "." + field + " entry " + std::to_string(index) + " is no object";
+    return o;
+  }
+  Obj o = path.find('/') != std::string::npos ? world_.FindPath(path) : world_.Find(path);
+  if (!o) o = world_.FindAny(path);
+  if (!o) error = "no object '" + path + "'";
+  return o;
+}
+
+Vec2 ActionRunner::CentreOf(const Object& o) const {
+  if (o.IsUi()) return world_.ScreenPositionOf(o);
+  return world_.camera().WorldToScreen(o.Position());
+}
+
+Vec2 ActionRunner::PressPoint(const Object& o) const {
+  // Press on the pivot when it lies on the touch area (drags then carry the pivot exactly).
+  if (!o.IsUi()) {
+    if (const TouchArea* t = o.Find<TouchArea>()) {
+      Bounds b = o.TouchBounds();
+      Vec3 p = o.Position();
+      (void)t;
+      if (p.x >= b.min.x && p.x <= b.max.x && p.y >= b.min.y && p.y <= b.max.y)
+        return world_.camera().WorldToScreen(p);
+    }
+  }
+  return world_.ScreenPositionOf(o);
+}
+
+std::string ActionRunner::DragPointer(Vec2 from, Vec2 to, int steps) {
+  world_.input().Press(from);
+  Step();
+  for (int i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(steps);
+    world_.input().MoveTo(from + (to - from) * t);
+    Step();
+  }
+  world_.input().Release(to);
+  Step();
+  return {};
+}
+
+std::string ActionRunner::ExpectValue(const std::string& typeField, const std::string& expected) {
+  auto dot = typeField.find('.');
+  if (dot == std::string::npos) return "expected TYPE.FIELD";
+  std::string type = typeField.substr(0, dot), field = typeField.substr(dot + 1);
+  const ScriptClass* cls = ScriptRegistry::Get().Find(type);
+  if (!cls) return "no script class '" + type + "'";
+  std::string actual;
+  if (auto cf = cls->classFields.find(field); cf != cls->classFields.end()) {
+    actual = cf->second.show();
+  } else if (auto fi = cls->fields.find(field); fi != cls->fields.end()) {
+    Script* s = world_.FindScriptByClass(type, true);
+    if (!s) return "no object carries a script '" + type + "'";
+    actual = fi->second.show(*s);
+  } else {
+    return type + " has no field '" + field + "'";
+  }
+  double a, e;
+  bool same =
+      actual == expected || (ParseDouble(actual, a) && ParseDouble(expected, e) && std::fabs(a - e) < 1e-3);
+  return same ? "" : typeField + " is " + actual + ", not " + expected;
+}
+
+std::string ActionRunner::Execute(const std::vector<std::string>& w) {
+  const std::string& cmd = w[0];
+  auto need = [&](size_t n) { return w.size() >= n; };
+  auto num = [&](size_t i, double fallback) {
+    double d;
+    return i < w.size() && ParseDouble(w[i], d) ? d : fallback;
+  };
+  std::string err;
+  if (cmd == "wait") {
+    if (!need(2)) return "wait needs seconds";
+    Step(static_cast<int>(std::ceil(num(1, 0) / kStep - 1e-6)));
+    return {};
+  }
+  if (cmd == "until") {
+    if (!need(3)) return "until needs 'active PATH' or 'scene NAME'";
+    double limit = num(3, 60);
+    if (w[1] == "active") {
+      bool ok = StepUntil(
+          [&] {
+            std::string e;
+            Obj o = Resolve(w[2], e);
+            return o && o->IsActiveInScene();
+          },
+          limit);
+      return ok ? "" : w[2] + " did not become active within " + w[3 < w.size() ? 3 : 2] + " s";
+    }
+    if (w[1] == "scene") {
+      bool ok = StepUntil([&] { return world_.SceneName() == w[2]; }, limit);
+      return ok ? "" : "scene " + w[2] + " was not reached (the scene is " + world_.SceneName() + ")";
+    }
+    return "until needs 'active PATH' or 'scene NAME'";
+  }
+  if (cmd == "tap" || cmd == "press" || cmd == "hold") {
+    if (!need(2)) return cmd + " needs a path";
+    Obj o = Resolve(w[1], err);
+    if (!o) return err;
+    if (!o->IsActiveInScene()) return w[1] + " is not active, so it cannot be touched";
+    Vec2 p = PressPoint(*o);
+    world_.input().Press(p);
+    Step();
+    if (cmd == "press") return {};
+    if (cmd == "hold") Step(std::max(0, static_cast<int>(std::ceil(num(2, 1) / kStep - 1e-6)) - 1));
+    world_.input().Release(p);
+    Step();
+    return {};
+  }
+  if (cmd == "release") {
+    world_.input().Release(world_.input().Position());
+    Step();
+    return {};
+  }
+  if (cmd == "drag") {
+    if (need(4) && w[2] == "to") {
+      Obj a = Resolve(w[1], err);
+      if (!a) return err;
+      Obj b = Resolve(w[3], err);
+      if (!b) return err;
+      if (!a->IsActiveInScene()) return w[1] + " is not active, so it cannot be dragged";
+      return DragPointer(PressPoint(*a), CentreOf(*b), 20);
+    }
+    if (need(5) && w[2] == "by") {
+      Obj a = Resolve(w[1], err);
+      if (!a) return err;
+      if (!a->IsActiveInScene()) return w[1] + " is not active, so it cannot be dragged";
+      Vec2 from = PressPoint(*a);
+      float dx = static_cast<float>(num(3, 0)), dy = static_cast<float>(num(4, 0));
+      Vec2 to = a->IsUi() ? Vec2{from.x + dx, from.y - dy}
+                          : from + Vec2{dx * world_.camera().PixelsPerUnit(),
+                                        -dy * world_.camera().PixelsPerUnit()};
+      return DragPointer(from, to, 20);
+    }
+    return "drag needs 'PATH to PATH' or 'PATH by DX DY'";
+  }
+  if (cmd == "show" || cmd == "hide") {
+    if (!need(2)) return cmd + " needs a path";
+    Obj o = Resolve(w[1], err);
+    if (!o) return err;
+    o->SetActive(cmd == "show");
+    return {};
+  }
+  if (cmd == "call") {
+    if (!need(3)) return "call needs a path and an operation";
+    Obj o = Resolve(w[1], err);
+    if (!o) return err;
+    int before = world_.trace().FaultCount();
+    world_.Guard(nullptr, "call", [&] { o->Call(w[2], w.size() > 3 ? ParseArg(w[3]) : Value{}); });
+    if (world_.trace().FaultCount() != before) return "the call raised a fault";
+    return {};
+  }
+  if (cmd == "setting") {
+    if (!need(3)) return "setting needs a key and a value";
+    world_.settings().SetInt(w[1], static_cast<int>(num(2, 0)));
+    return {};
+  }
+  if (cmd == "expect") {
+    if (!need(2)) return "expect what?";
+    const std::string& what = w[1];
+    if ((what == "active" || what == "inactive") && need(3)) {
+      Obj o = Resolve(w[2], err);
+      if (!o) return err;
+      bool active = o->IsActiveInScene();
+      if (active != (what == "active")) return w[2] + " is " + (active ? "active" : "inactive");
+      return {};
+    }
+    if (what == "scene" && need(3))
+      return world_.SceneName() == w[2] ? "" : "the scene is " + world_.SceneName();
+    if (what == "event" && need(3)) {
+      int count = world_.trace().EventCount(w[2]);
+      if (need(4)) {
+        int want = static_cast<int>(num(3, 1));
+        return count == want ? "" : "event " + w[2] + " was logged " + std::to_string(count) + " times";
+      }
+      return count > 0 ? "" : "event " + w[2] + " was not logged";
+    }
+    if (what == "noevent" && need(3))
+      return world_.trace().EventCount(w[2]) == 0 ? "" : "event " + w[2] + " was logged";
+    if (what == "setting" && need(4)) {
+      int v = world_.settings().GetInt(w[2]);
+      return v == static_cast<int>(num(3, 0)) ? "" : w[2] + " is " + std::to_string(v);
+    }
+    if (what == "value" && need(4)) return ExpectValue(w[2], w[3]);
+    if (what == "nofaults") {
+      int n = world_.trace().FaultCount();
+      return n == 0 ? "" : std::to_string(n) + " faults were reported";
+    }
+    return "unknown expectation '" + what + "'";
+  }
+  if (cmd == "shot") {
+    if (!need(2)) return "shot needs a name";
+    bool ok = options_.shot ? options_.shot(w[1]) : false;
+    world_.trace().Emit("shot", {{"name", w[1]}, {"written", ok}});
+    return {};
+  }
+  if (cmd == "monkey") {
+    if (!need(2)) return "monkey needs a count";
+    return Monkey(static_cast<int>(num(1, 0)), static_cast<uint32_t>(num(2, 1)));
+  }
+  if (auto it = Commands().find(cmd); it != Commands().end()) return it->second(*this, w);
+  return "unknown command '" + cmd + "'";
+}
+
+std::string ActionRunner::Monkey(int count, uint32_t seed) {
+  std::mt19937 rng(seed);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  auto point = [&] {
+    return Vec2{static_cast<float>(pick(static_cast<int>(Camera::kScreenW))),
+                static_cast<float>(pick(static_cast<int>(Camera::kScreenH)))};
+  };
+  for (int i = 0; i < count; ++i) {
+    std::vector<Obj> targets;
+    world_.ForEachObject([&](Object& o) {
+      if (!o.IsActiveInScene()) return;
+      const TouchArea* t = o.Find<TouchArea>();
+      const UiButton* b = o.Find<UiButton>();
+      if ((t && t->enabled && !t->trigger) || (b && b->enabled && b->interactable))
+        targets.push_back(o.Self());
+    });
+    int kind = pick(100);
+    Vec2 from = point();
+    if (!targets.empty() && kind < 85) from = PressPoint(*targets[pick(static_cast<int>(targets.size()))]);
+    if (kind < 55 || kind >= 85) {
+      world_.input().Press(from);
+      Step();
+      world_.input().Release(from);
+      Step();
+    } else {
+      Vec2 to =
+          !targets.empty() && pick(2) ? CentreOf(*targets[pick(static_cast<int>(targets.size()))]) : point();
+      DragPointer(from, to, 4 + pick(12));
+    }
+    Step(pick(8));
+    if (world_.Time() > options_.maxSeconds) break;
+  }
+  return {};
+}
+
+}  // namespace cp

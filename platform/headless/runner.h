@@ -1,0 +1,62 @@
+// The automation runner: plays an action script against a world, one command per line, stepping
+// the world at a fixed 60 Hz. Commands press and drag like a finger, wait for things to happen and
+// check expectations; the first failed expectation stops the run with its line. The command set is
+// documented in the README and kept stable; other parts of the game may add commands of their own.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/world.h"
+
+namespace cp {
+
+class ActionRunner {
+ public:
+  static constexpr float kStep = 1.0f / 60.0f;
+
+  struct Options {
+    double maxSeconds = 3600;                           // simulated time limit
+    std::function<bool(const std::string& name)> shot;  // writes a picture; false when it cannot
+    std::function<void()> afterStep;                    // called after every frame (drawing)
+  };
+  // A command gets its words (the first is the command) and returns an error or "".
+  using Command = std::function<std::string(ActionRunner&, const std::vector<std::string>& words)>;
+
+  ActionRunner(World& world, Options options);
+
+  // Runs the script text; returns true when every line passed. `name` labels error lines.
+  bool Run(const std::string& text, const std::string& name);
+  bool RunFile(const std::string& path);
+  const std::string& Error() const { return error_; }  // "FILE:LINE: message" after a failure
+
+  // Adds a command (for subsystems that bring their own, such as ad simulation switches).
+  static void AddCommand(const std::string& name, Command command);
+
+  // Helpers for commands.
+  World& world() { return world_; }
+  void Step(int frames = 1);
+  bool StepUntil(const std::function<bool()>& done, double seconds);
+  Obj Resolve(const std::string& path, std::string& error);
+  Vec2 PressPoint(const Object& o) const;  // where a finger presses on an object
+  Vec2 CentreOf(const Object& o) const;    // where an object's pivot is on screen
+
+ private:
+  std::string Execute(const std::vector<std::string>& words);
+  std::string Monkey(int count, uint32_t seed);
+  std::string DragPointer(Vec2 from, Vec2 to, int steps);
+  std::string ExpectValue(const std::string& typeField, const std::string& expected);
+
+  World& world_;
+  Options options_;
+  std::string error_;
+  static std::map<std::string, Command>& Commands();
+};
+
+// Splits a script line into words, honouring "double quoted words" and dropping # comments.
+std::vector<std::string> SplitActionLine(const std::string& line);
+
+}  // namespace cp

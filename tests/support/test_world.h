@@ -1,0 +1,57 @@
+// A world for tests: in-memory settings (or a given data folder), the real content folder, every
+// class-wide field back at its initial value, and the trace kept in memory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/world.h"
+
+namespace cp::test {
+
+inline std::filesystem::path ContentDir() {
+  return CHEFPOP_CONTENT_DIR;
+}
+
+class TestWorld {
+ public:
+  explicit TestWorld(std::filesystem::path dataDir = {}, uint32_t seed = 1) {
+    ClassWideState::ResetAll();
+    WorldOptions o;
+    o.contentDir = ContentDir();
+    o.dataDir = std::move(dataDir);
+    o.seed = seed;
+    world_ = std::make_unique<World>(o);
+    world_->trace().KeepLines(true);
+  }
+  World& operator*() { return *world_; }
+  World* operator->() { return world_.get(); }
+  World& get() { return *world_; }
+
+  // Loads scene JSON text; fails the test with the loader's message when it is invalid.
+  void Load(const std::string& json) {
+    ASSERT_TRUE(world_->LoadSceneText(json, "test-scene")) << LastFault();
+  }
+  void LoadScene(const std::string& name) { ASSERT_TRUE(world_->LoadSceneNow(name)) << LastFault(); }
+  // Steps the world by whole 60 Hz frames covering `seconds`.
+  void Run(double seconds) {
+    int frames = static_cast<int>(seconds * 60 + 0.5);
+    for (int i = 0; i < frames; ++i) world_->Step(1.0f / 60);
+  }
+  void Frame() { world_->Step(1.0f / 60); }
+  std::string LastFault() const {
+    std::string last;
+    for (auto& l : world_->trace().Lines())
+      if (l.value("type", "") == "fault") last = l.value("message", "");
+    return last;
+  }
+  int Faults() const { return world_->trace().FaultCount(); }
+
+ private:
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace cp::test
