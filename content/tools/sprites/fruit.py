@@ -389,7 +389,6 @@ def slice_watermelon(d):
 
 def slice_mango(d):
     return [path("M-50,-10C-40,40 40,40 50,-10C30,10 -30,10 -50,-10Z", "#ffc233", sw=SW),
-            path("M-50,-10C-40,40 40,40 50,-10L44,-2C34,30 -34,30 -44,-2Z", "#ff8a2e", sw=0, opacity=0.0),
             path("M-46,-4C-36,34 36,34 46,-4", "none", sw=8, stroke="#ffa33a"),
             path("M-50,-10C-40,40 40,40 50,-10C30,10 -30,10 -50,-10Z", "none", sw=SW),
             path("M-26,4Q0,14 26,4", "none", sw=5, stroke=WHITE, opacity=0.6)]

@@ -166,8 +166,6 @@ def milk_jug():
     d.add(path(body, glass, sw=SW))
     d.add(path("M32,104Q94,92 158,104Q166,150 162,192Q160,236 124,236L62,236Q28,236 26,192Q22,150 32,104Z", milk, sw=0))
     d.add(path("M32,104Q62,116 94,104T158,104", "none", sw=5, stroke="#d6e8f7"))
-    for (x, y, rx, ry) in [(64, 150, 16, 12), (120, 196, 20, 14), (132, 138, 10, 8)]:
-        d.add(ellipse(x, y, rx, ry, "#5a3a2a", sw=0, opacity=0.0))
     d.add(path(heart_path(96, 170, 20), "#7fc8ff", sw=0, opacity=0.9))
     d.add(path(body, "none", sw=SW))
     d.add(rect(38, 54, 12, 160, 6, WHITE, sw=0, opacity=0.7))

@@ -51,7 +51,6 @@ def window(d, x, y, w, h, curtain, frame="#ffffff", sky=("#9fdcff", "#e4f6ff")):
                     f"Q{x + w * 0.8},{y + h * 0.7} {x + w},{y + h * 0.76}L{x + w},{y + h}L{x},{y + h}Z",
                     "#9be38a", sw=0))
     out.append(line(x + w / 2, y, x + w / 2, y + h, frame, 16))
-    out.append(line(x + w / 2, y, x + w / 2, y + h, OUT, 4, opacity=0.0))
     out.append(line(x, y + h * 0.5, x + w, y + h * 0.5, frame, 16))
     out.append(rect(x, y, w, h, 12, "none", sw=SW - 2))
     # curtains with tie-backs

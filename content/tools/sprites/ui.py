@@ -156,8 +156,7 @@ def icing_top(d, w, depth, col, rng, sw=SW):
     parts.append(f"L-20,{depth}Z")
     fill = d.lin([(0, lighten(col, 0.2)), (1, col)], 0, 0, 0, 1)
     dd = "".join(parts)
-    return [path(dd, fill, sw=sw),
-            path(dd, "none", sw=0)]
+    return [path(dd, fill, sw=sw)]
 
 
 def bunting(rng, x0, x1, y, sag, n, size=60, sw=5):
@@ -267,7 +266,7 @@ def g_heart(P):
 
 
 def g_slash(P):
-    return [stroke(P, "M-44,-44L44,44", 13, col="#ff3b4e")]
+    return [stroke(P, "M-38,-38L38,38", 13, col="#ff3b4e")]
 
 
 def icon_button(d, size, col, glyph, off=False, s=1.0):
@@ -283,8 +282,6 @@ def icon_button(d, size, col, glyph, off=False, s=1.0):
 def play_button():
     d = Svg(320, 320)
     d.add(circle(160, 160, 150, WHITE, sw=SW + 1))
-    d.add(circle(160, 160, 150, "none", sw=0))
-    inner = Svg(0, 0)
     items = at(sticker(g_play, 14), 10, 0, 1.55)
     body = d.rad([(0, "#fff08a"), (0.55, "#ffb627"), (1, "#ff8a1a")], 0.45, 0.3, 0.75)
     d.add(circle(160, 160, 128, "#e06a10", sw=0),
@@ -316,12 +313,6 @@ for _k in DISHES:
                   rect(12, 10, 276, 272, 56, frame, sw=0),
                   rect(12, 12, 276, 280, 56, "none", sw=SW + 1),
                   rect(32, 30, 236, 236, 40, inner, sw=SW - 1))
-            # sun-ray hint behind the dish
-            for i in range(12):
-                a = math.radians(i * 30)
-                d.add(path(f"M150,148L{fmt(150 + 130 * math.cos(a - 0.12))},{fmt(148 + 130 * math.sin(a - 0.12))}"
-                           f"L{fmt(150 + 130 * math.cos(a + 0.12))},{fmt(148 + 130 * math.sin(a + 0.12))}Z",
-                           WHITE, sw=0, opacity=0.0 if i % 2 else 0.0))
             d.add(circle(150, 150, 96, WHITE, sw=0, opacity=0.7))
             d.add(at(DISHES[k](d), 150, 150, 0.88))
             d.add(path("M40,70Q42,36 80,32", "none", sw=10, stroke=WHITE, opacity=0.7))
@@ -480,30 +471,41 @@ def panel(d, w, h, col, rng, decorate=True):
     out = [rect(14, 22, w - 28, h - 30, 64, darken(col, 0.3), sw=0),
            rect(14, 14, w - 28, h - 32, 64, border, sw=0),
            rect(14, 14, w - 28, h - 24, 64, "none", sw=SW + 1),
+           path(f"M30,{h * 0.3}Q30,30 {w * 0.2},28", "none", sw=9, stroke=WHITE, opacity=0.55),
            rect(44, 44, w - 88, h - 96, 42, inner, sw=SW - 1),
-           path(f"M60,{h * 0.2}Q62,56 110,54", "none", sw=10, stroke=WHITE, opacity=0.7)]
-    # scalloped dots along the border
-    for i in range(1, int(w / 70)):
-        x = i * w / int(w / 70)
+           rect(62, 62, w - 124, h - 132, 28, "none", sw=7, stroke=lighten(col, 0.55),
+                stroke_dasharray="1 20")]
+    # white dots along the border
+    n = int(w / 70)
+    for i in range(1, n):
+        x = i * w / n
         out.append(circle(x, 29, 5, WHITE, sw=0, opacity=0.7))
         out.append(circle(x, h - 22, 5, WHITE, sw=0, opacity=0.7))
     if decorate:
-        out += gold_star(d, 58, 58, 48)
-        out += gold_star(d, w - 58, 58, 48)
-        out.append(sparkle_shape(w - 124, 30, 18, "#fff3a0", 4))
-        out.append(sparkle_shape(128, h - 22, 16, "#fff3a0", 4))
-        inside = lambda x, y: 60 < x < w - 60 and 60 < y < h - 60
-        out += confetti(rng, 50, 50, w - 50, h - 50, 0, avoid=inside)
-        # confetti scattered in the inner margin only
-        conf = []
-        for (x, y) in [(120, 80), (w - 120, 80), (80, h * 0.45), (w - 80, h * 0.55), (150, h - 80),
-                       (w - 160, h - 80), (w * 0.3, 70), (w * 0.7, 72), (w * 0.5, h - 72)]:
+        # confetti in the inner margin, leaving the middle clear for content
+        spots = []
+        for i in range(9):
+            spots.append((110 + i * (w - 220) / 8, 88))
+        for i in range(4):
+            spots.append((88, 140 + i * (h - 300) / 3))
+            spots.append((w - 88, 140 + i * (h - 300) / 3))
+        for (x, y) in spots:
+            x += rng.uniform(-16, 16)
+            y += rng.uniform(-8, 8)
             c = rng.choice(CANDY)
-            if rng.random() < 0.5:
-                conf.append(circle(x, y, 7, c, sw=0))
+            k = rng.random()
+            if k < 0.35:
+                out.append(circle(x, y, 8, c, sw=0))
+            elif k < 0.75:
+                out.append(rect(x - 5, y - 12, 10, 24, 5, c, sw=0,
+                                transform=f"rotate({rng.randint(0, 170)} {fmt(x)} {fmt(y)})"))
             else:
-                conf.append(rect(x - 4, y - 10, 8, 20, 4, c, sw=0, transform=f"rotate({rng.randint(0, 170)} {fmt(x)} {fmt(y)})"))
-        out += conf
+                out.append(path(round_star_path(x, y, 12, 6, soft=0.2), c, sw=0))
+        out += gold_star(d, 62, 62, 52)
+        out += gold_star(d, w - 62, 62, 52)
+        out.append(sparkle_shape(w - 136, 30, 20, "#fff3a0", 4))
+        out.append(sparkle_shape(136, h - 20, 18, "#fff3a0", 4))
+        out.append(sparkle_shape(w - 110, h - 24, 14, "#fff3a0", 4))
     return out
 
 
@@ -537,7 +539,6 @@ def timer_bg():
         d.add(line(58 + r0 * math.cos(a), 60 + r0 * math.sin(a), 58 + 27 * math.cos(a), 60 + 27 * math.sin(a),
                    OUT, 3 if i % 3 else 4))
     d.add(line(58, 60, 58, 38, "#ff4d5e", 6), line(58, 60, 72, 66, OUT, 6), circle(58, 60, 5, OUT, sw=0))
-    d.add(rect(44, 16, 28, 10, 5, WHITE, sw=0, opacity=0.0))
     d.add(path("M26,34Q34,18 56,16", "none", sw=6, stroke=WHITE, opacity=0.7))
     return d
 
