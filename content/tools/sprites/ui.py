@@ -444,12 +444,15 @@ def hand_hint():
 
 @sprite("bar_frame")
 def bar_frame():
+    # A white rim around a soft track; the fill (880x60) sits exactly in the
+    # track at offset (10, 10), drawn over the frame.
     d = Svg(900, 80)
-    ring = rrect_path(4, 4, 892, 72, 36) + rrect_path(14, 12, 872, 56, 28)
-    d.add(path(ring, "#ffffff", sw=0, fill_rule="evenodd"))
-    d.add(path(rrect_path(4, 4, 892, 72, 36), "none", sw=SW))
-    d.add(path(rrect_path(14, 12, 872, 56, 28), "none", sw=4, stroke=darken("#ffd6e6", 0.25)))
-    d.add(rect(36, 6, 300, 4, 2, "#ffe3ee", sw=0))
+    ring = rrect_path(3, 3, 894, 74, 37) + rrect_path(10, 10, 880, 60, 30)
+    d.add(path(rrect_path(10, 10, 880, 60, 30), "#ffe6ef", sw=0, opacity=0.85))
+    d.add(path(rrect_path(10, 14, 880, 12, 6), "#f3c6d6", sw=0, opacity=0.6))
+    d.add(path(ring, WHITE, sw=0, fill_rule="evenodd"))
+    d.add(path(rrect_path(3, 3, 894, 74, 37), "none", sw=SW))
+    d.add(path(rrect_path(10, 10, 880, 60, 30), "none", sw=3, stroke="#e7a9c0"))
     return d
 
 
@@ -682,8 +685,8 @@ def loading_bg():
             elif kind == 1:
                 d.add(path(round_star_path(x, y, 26, 13, soft=0.25), c, sw=0))
             elif kind == 2:
-                d.add(path(f"M{x - 20},{y - 4}L{x + 20},{y - 4}L{x},{y + 34}Z", c, sw=0),
-                      circle(x, y - 10, 18, c, sw=0))
+                d.add(path(f"M{x - 16},{y}L{x + 16},{y}L{x},{y + 34}Z", "#f6d6a8", sw=0),
+                      circle(x, y - 8, 17, c, sw=0))
             else:
                 d.add(path(ring_path(x, y, 22, 9), c, sw=0, fill_rule="evenodd"))
     return d
