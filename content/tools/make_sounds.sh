@@ -34,10 +34,11 @@ S() { sox -R -V2 "$@"; }                         # seeded; warnings (clipping) s
 N() { S -n -r $RATE -c 1 -b 16 "$@"; }          # synthesise from nothing
 NORM() { sox -R -V1 "$@"; }                      # for the final normalise
 
-# encode NAME WAV: normalise, make mono 22050, and write NAME.ogg
+# encode NAME WAV [DB]: normalise to -1 dB peak (then DB lower, for clips
+# that loop under everything else), make mono 22050, and write NAME.ogg
 encode() {
-    local name=$1 wav=$2
-    NORM "$wav" -r $RATE -c 1 -b 16 "$TMP/final.wav" norm -1
+    local name=$1 wav=$2 db=${3:-0}
+    NORM "$wav" -r $RATE -c 1 -b 16 "$TMP/final.wav" norm $((-1 - db))
     oggenc -Q --serial 1 -q $QUALITY -o "$OUT/$name.ogg" "$TMP/final.wav"
     echo "  $name.ogg"
 }
@@ -95,8 +96,13 @@ effect() {
     local name=$1
     want "$name" || return 0
     "fx_$name"
-    encode "$name" "$TMP/fx.wav"
+    encode "$name" "$TMP/fx.wav" "${QUIETER[$name]:-0}"
 }
+
+# how many dB below full level some effects sit: steady loops and the
+# brighter square-wave blips would otherwise drown the voice
+declare -A QUIETER=([machine]=9 [blender]=8 [sizzle]=8 [pour]=3 [coin]=4 [click]=3
+                    [fanfare]=2 [slide]=3 [drop]=2 [pop]=2 [bubble]=3)
 
 fx_pop() {
     N "$TMP/fx.wav" synth 0.11 sine 900-260 fade q 0.003 0.11 0.08 vol 0.9
@@ -288,7 +294,7 @@ music() {  # NAME EIGHTH LEAD_INST LEAD BASS CHORD_INST CHORDS
     S "$TMP/mix.wav" "$TMP/body.wav" trim 0 "$len"
     S "$TMP/mix.wav" "$TMP/tail.wav" trim "$len"
     S -m "$TMP/body.wav" "$TMP/tail.wav" "$TMP/loop.wav" trim 0 "$len"
-    encode "$name" "$TMP/loop.wav"
+    encode "$name" "$TMP/loop.wav" 5
 }
 
 echo "music"
