@@ -489,16 +489,23 @@ void World::RunTriggers() {
     areas.push_back(&o);
     if (t->trigger) triggers.push_back(&o);
   });
+  // Every area's box once per frame, not once per trigger: nothing moves until the hooks below run.
+  std::vector<Bounds> bounds;
+  if (!triggers.empty()) {
+    bounds.reserve(areas.size());
+    for (Object* a : areas) bounds.push_back(a->TouchBounds());
+  }
   std::set<std::pair<uint64_t, uint64_t>> now;
   std::vector<std::pair<ObjectId, ObjectId>> entered;
   for (Object* t : triggers) {
     Bounds tb = t->TouchBounds();
-    for (Object* a : areas) {
+    for (size_t i = 0; i < areas.size(); ++i) {
+      Object* a = areas[i];
       if (a == t) continue;
       uint64_t ka = Key(t->id_), kb = Key(a->id_);
       auto key = std::minmax(ka, kb);
       if (now.count(key)) continue;
-      if (!tb.Overlaps2D(a->TouchBounds())) continue;
+      if (!tb.Overlaps2D(bounds[i])) continue;
       now.insert(key);
       if (!overlaps_.count(key)) entered.push_back({t->id_, a->id_});
     }
