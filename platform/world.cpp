@@ -30,7 +30,7 @@ World::World(WorldOptions options)
       device_(trace_),
       tweens_(*this),
       rng_(options_.seed) {
-  trace_.SetClock([this] { return time_; });
+  trace_.SetClock([this] { return clockTime_.load(std::memory_order_relaxed); });
   auto log = [this](const std::string& line) { Log(line); };
   settings_ = options_.dataDir.empty() ? std::make_unique<Settings>()
                                        : std::make_unique<Settings>(options_.dataDir, log);
@@ -302,6 +302,7 @@ void World::OnScriptEnabledChanged(Script& s) {
 void World::Step(float dt) {
   frameTime_ = dt;
   time_ += dt;
+  clockTime_.store(time_, std::memory_order_relaxed);
   ++frames_;
   executor_.Drain([this](const std::function<void()>& work) { Guard(nullptr, "main-thread work", work); });
   DeliverPointer();

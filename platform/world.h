@@ -9,6 +9,7 @@
 // and operation, and the frame goes on.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -226,6 +227,7 @@ class World {
   bool pressedUi_ = false, dragging_ = false;
 
   double time_ = 0;
+  std::atomic<double> clockTime_{0};  // time_ for the trace clock, which any thread may read
   float frameTime_ = 0;
   uint64_t frames_ = 0;
   bool paused_ = false;
