@@ -63,6 +63,10 @@ bool TweenSystem::Restart(TweenId id) {
   State* s = Find(id);
   if (!s) return false;
   Object* o = world_.Get(s->target);
+  if (s->started) {
+    s->start = s->firstStart;
+    s->end = s->firstEnd;
+  }
   if (o && s->started) Apply(*s, *o, 0, 0);
   s->elapsed = 0;
   s->loopsDone = 0;
@@ -158,6 +162,8 @@ void TweenSystem::Begin(State& s, Object& o) {
       if (s.spec.relative) to = s.start + to;
   }
   s.end = to;
+  s.firstStart = s.start;
+  s.firstEnd = s.end;
   s.effectiveDuration = s.spec.duration;
   if (s.spec.speedBased && s.spec.kind != TweenKind::ShakeRotation) {
     Vec3 d = s.end - s.start;
@@ -226,7 +232,7 @@ void TweenSystem::Update(float dt) {
       if (!s.spec.onStart.empty()) finished_.push_back(i | kStartFlag);
     }
     float d = s.effectiveDuration;
-    float local = s.elapsed - s.spec.delay;
+    float local = static_cast<float>(s.elapsed - s.spec.delay);
     bool done = false;
     float raw;
     if (d <= 0) {

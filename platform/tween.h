@@ -149,9 +149,10 @@ class TweenSystem {
     uint32_t generation = 1;
     ObjectId target;
     bool alive = false, autoKill = true, paused = false, started = false, complete = false, rewound = false;
-    float elapsed = 0;
+    double elapsed = 0;  // double so that fixed steps add up to whole seconds without drift
     int loopsDone = 0;
     Vec3 start, end;
+    Vec3 firstStart, firstEnd;  // as captured when the tween began; incremental loops move start and end
     float effectiveDuration = 0;
   };
   State* Find(TweenId id);
