@@ -159,10 +159,10 @@ void StepAnimator(Object& object, Animator& a, float dt) {
       a.targets.push_back(target.Id());
     }
   }
-  float prev = a.time;
+  double prev = a.time;
   bool firstStep = a.eventsFrom_ < 0;
-  float next = prev + dt * a.speed * st.speed;
-  float length = std::max(clip.length, 0.0001f);
+  double next = prev + static_cast<double>(dt * a.speed * st.speed);
+  double length = std::max(clip.length, 0.0001f);
   bool ended = false;
   if (next >= length) {
     if (clip.loop) {
@@ -175,10 +175,10 @@ void StepAnimator(Object& object, Animator& a, float dt) {
   a.time = next;
   a.eventsFrom_ = 0;
   for (size_t i = 0; i < clip.tracks.size(); ++i)
-    if (Object* t = world.Get(a.targets[i])) ApplyTrack(*t, clip.tracks[i], next);
+    if (Object* t = world.Get(a.targets[i])) ApplyTrack(*t, clip.tracks[i], static_cast<float>(next));
   // Events between the previous and the new time fire in order; a loop wraps around once.
   int stateBefore = a.current;
-  auto fire = [&](float from, float to, bool inclusiveFrom) {
+  auto fire = [&](double from, double to, bool inclusiveFrom) {
     for (const AnimEvent& e : clip.events) {
       bool after = inclusiveFrom ? e.t >= from : e.t > from;
       if (!after || e.t > to) continue;

@@ -57,7 +57,7 @@ struct Animator : Component {
   float speed = 1;
 
   int current = -1;
-  float time = 0;
+  double time = 0;  // double so that fixed steps add up to the clip length without drift
   bool finished = false;
   std::vector<ObjectId> targets;  // resolved track objects of the current state
 
