@@ -324,7 +324,8 @@ TweenSpec ReadTween(const json& t, Context& c, Where w) {
   return s;
 }
 
-std::shared_ptr<AnimClip> ReadClip(const std::string& name, const json& j, const std::string& file) {
+std::shared_ptr<AnimClip> ReadClip(const std::string& name, const json& j, const std::string& file,
+                                   const Content& content) {
   Where w{file, "", "clips." + name};
   CheckKeys(j, {"length", "loop", "tracks", "events"}, w);
   auto clip = std::make_shared<AnimClip>();
@@ -349,6 +350,8 @@ std::shared_ptr<AnimClip> ReadClip(const std::string& name, const json& j, const
         const json& v = k[1];
         if (track.prop == AnimProp::Sprite) {
           key.sprite = Str(v, w);
+          if (!key.sprite.empty() && !content.HasSprite(key.sprite))
+            w.Fail("unknown sprite '" + key.sprite + "'");
         } else if (v.is_boolean()) {
           key.v[0] = v.get<bool>() ? 1.f : 0.f;
         } else if (v.is_number()) {
@@ -669,6 +672,11 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
         ew.field = "animator: clip '" + clipName + "' event";
         CheckOp(&d, e.op, ew);
       }
+      for (auto& t : st.clip->tracks) {
+        Where tw = fw;
+        tw.field = "animator: clip '" + clipName + "' track";
+        if (!t.path.empty()) r.Def(&d, "./" + t.path, tw);
+      }
       a.states.push_back(std::move(st));
     }
     for (auto& st : a.states)
@@ -710,12 +718,16 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
   if (j.contains("scripts")) {
     Where fw = field("scripts");
     if (!j["scripts"].is_array()) fw.Fail("scripts is a list");
-    for (auto& s : j["scripts"]) {
+    for (size_t i = 0; i < j["scripts"].size(); ++i) {
+      const json& s = j["scripts"][i];
       CheckKeys(s, {"type", "fields", "enabled"}, fw);
       std::string type = s.contains("type") ? Str(s["type"], fw) : "";
       const ScriptClass* cls = ScriptRegistry::Get().Find(type);
       if (!cls) fw.Fail("unknown script '" + type + "'");
-      std::unique_ptr<Script> script = cls->create();
+      // While building, the scripts of the whole tree already exist (AttachTree), so that a field
+      // may refer to a script on an object built later; while checking, a probe takes the fields.
+      std::unique_ptr<Script> probe = o ? nullptr : cls->create();
+      Script* script = o ? o->Scripts()[i].get() : probe.get();
       if (s.contains("fields")) {
         if (!s["fields"].is_object()) fw.Fail("fields of '" + type + "' is an object");
         for (auto& [name, value] : s["fields"].items()) {
@@ -732,12 +744,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
           }
         }
       }
-      if (o) {
-        bool enabled = s.value("enabled", true);
-        Script* raw = script.get();
-        world.AttachScript(*o, std::move(script), cls);
-        if (!enabled) raw->SetEnabled(false);
-      }
+      if (o && !s.value("enabled", true)) script->SetEnabled(false);
     }
   }
 }
@@ -780,6 +787,17 @@ ObjectId MakeTree(World& world, const ObjectDef& d, ObjectId parent, Resolver& r
   return o.Id();
 }
 
+// Attaches the scripts of a built tree, without fields or lifecycle calls yet.
+void AttachTree(World& world, const ObjectDef& d, Resolver& r) {
+  Object* o = world.Get(r.built_.at(&d));
+  if (d.node.contains("scripts"))
+    for (auto& s : d.node["scripts"]) {
+      const ScriptClass* cls = ScriptRegistry::Get().Find(s["type"].get<std::string>());
+      world.AttachScript(*o, cls->create(), cls);
+    }
+  for (auto& c : d.children) AttachTree(world, *c, r);
+}
+
 void FillTree(World& world, const ObjectDef& d, Resolver& r, const std::string& file,
               const std::shared_ptr<const ObjectDef>& owner) {
   Object* o = world.Get(r.built_.at(&d));
@@ -817,7 +835,8 @@ std::shared_ptr<const SceneDef> ParseScene(World& world, const std::string& text
   }
   if (j.contains("clips")) {
     if (!j["clips"].is_object()) w.Fail("clips is an object of named clips");
-    for (auto& [name, c] : j["clips"].items()) scene->clips.push_back(ReadClip(name, c, file));
+    for (auto& [name, c] : j["clips"].items())
+      scene->clips.push_back(ReadClip(name, c, file, world.content()));
   }
   auto readList = [&](const char* key, std::vector<std::shared_ptr<ObjectDef>>& out, bool templates) {
     if (!j.contains(key)) return;
@@ -859,6 +878,8 @@ std::vector<ObjectId> BuildScene(World& world, const SceneDef& scene) {
     ObjectId id = MakeTree(world, *d, {}, r, scene.file);
     world.HideTemplate(id);
   }
+  for (auto& d : scene.roots) AttachTree(world, *d, r);
+  for (auto& d : scene.templates) AttachTree(world, *d, r);
   for (auto& d : scene.roots) FillTree(world, *d, r, scene.file, d);
   for (auto& d : scene.templates) FillTree(world, *d, r, scene.file, d);
   return roots;
@@ -885,6 +906,7 @@ ObjectId BuildCopy(World& world, const SceneDef* scene, const ObjectDef& def, Ob
     if (t.get() == &def) self = t;
   for (auto& t : scene->roots)
     if (t.get() == &def) self = t;
+  AttachTree(world, def, r);
   FillTree(world, def, r, scene->file, self);
   return id;
 }

@@ -1,0 +1,37 @@
+// `CakeMaking`: the controller of the cake kitchen ("04_CakeMakingMode"). It stores itself in
+// `instance` when created and holds the scene's shared references; its class-wide ints are the
+// tool numbers (from 1) chosen on the cake selection screens.
+#pragma once
+
+#include "platform/script.h"
+
+class CakeMaking : public cp::Script {
+ public:
+  static inline cp::ClassWide<cp::Ref<CakeMaking>> instance;  // the live controller
+  static inline cp::ClassWide<int> CurrentBowlSelected_IceCream{0};
+  static inline cp::ClassWide<int> CurrentBeaterSelected_IceCream{0};
+  static inline cp::ClassWide<int> CurrentShapeSelected_IceCream{0};
+  static inline cp::ClassWide<int> CurrentTraySelected_IceCream{0};
+  static inline cp::ClassWide<int> CurrentSelected_CakeCream{0};
+  static inline cp::ClassWide<int> CurrentTrollySelected_IceCream{0};   // not used by the cake kitchen
+  static inline cp::ClassWide<int> CurrentFreezerSelected_IceCream{0};  // not used by the cake kitchen
+
+  cp::Obj LoadingBarObj;  // the bar (LoadingScript_IceCreamMaking) the level-complete popup starts
+
+  void OnCreated() override;  // becomes `instance`
+  // With the showAD singleton: logs "interstitial_Ad_is_Called" and asks for an interstitial.
+  void Show_intersitial();
+
+  template <class B>
+  static void Bind(B& b) {
+    b.classField("CurrentBowlSelected_IceCream", &CurrentBowlSelected_IceCream);
+    b.classField("CurrentBeaterSelected_IceCream", &CurrentBeaterSelected_IceCream);
+    b.classField("CurrentShapeSelected_IceCream", &CurrentShapeSelected_IceCream);
+    b.classField("CurrentTraySelected_IceCream", &CurrentTraySelected_IceCream);
+    b.classField("CurrentSelected_CakeCream", &CurrentSelected_CakeCream);
+    b.classField("CurrentTrollySelected_IceCream", &CurrentTrollySelected_IceCream);
+    b.classField("CurrentFreezerSelected_IceCream", &CurrentFreezerSelected_IceCream);
+    b.field("LoadingBarObj", &CakeMaking::LoadingBarObj);
+    b.op("Show_intersitial", &CakeMaking::Show_intersitial);
+  }
+};
