@@ -18,6 +18,16 @@ bool ParseDouble(const std::string& s, double& out) {
   }
 }
 
+bool ParseInt(const std::string& s, int& out) {
+  try {
+    size_t used = 0;
+    out = std::stoi(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+
 Value ParseArg(const std::string& s) {
   try {
     size_t used = 0;
@@ -133,7 +143,12 @@ Obj ActionRunner::Resolve(const std::string& path, std::string& error) {
     std::string field = rest.substr(dot + 1);
     size_t index = 0;
     if (auto br = field.find('['); br != std::string::npos) {
-      index = static_cast<size_t>(std::stoul(field.substr(br + 1)));
+      int i = -1;
+      if (field.back() != ']' || !ParseInt(field.substr(br + 1, field.size() - br - 2), i) || i < 0) {
+        error = "'" + path + "' needs a list index like [0]";
+        return {};
+      }
+      index = static_cast<size_t>(i);
       field = field.substr(0, br);
     }
     auto fi = s->Class().fields.find(field);
@@ -213,14 +228,23 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
     return i < w.size() && ParseDouble(w[i], d) ? d : fallback;
   };
   std::string err;
+  // A number where one is required; a word that is not a number is an error, never a silent 0.
+  auto bad = [&](size_t i, const char* what) {
+    double d;
+    return i < w.size() && !ParseDouble(w[i], d) ? cmd + " needs " + what + ", not '" + w[i] + "'"
+                                                 : std::string();
+  };
   if (cmd == "wait") {
     if (!need(2)) return "wait needs seconds";
+    if (auto e = bad(1, "a number of seconds"); !e.empty()) return e;
     Step(static_cast<int>(std::ceil(num(1, 0) / kStep - 1e-6)));
     return {};
   }
   if (cmd == "until") {
     if (!need(3)) return "until needs 'active PATH' or 'scene NAME'";
+    if (auto e = bad(3, "a number of seconds"); !e.empty()) return e;
     double limit = num(3, 60);
+    std::string limitText = w.size() > 3 ? w[3] : "60";
     if (w[1] == "active") {
       bool ok = StepUntil(
           [&] {
@@ -229,7 +253,7 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
             return o && o->IsActiveInScene();
           },
           limit);
-      return ok ? "" : w[2] + " did not become active within " + w[3 < w.size() ? 3 : 2] + " s";
+      return ok ? "" : w[2] + " did not become active within " + limitText + " s";
     }
     if (w[1] == "scene") {
       bool ok = StepUntil([&] { return world_.SceneName() == w[2]; }, limit);
@@ -242,6 +266,8 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
     Obj o = Resolve(w[1], err);
     if (!o) return err;
     if (!o->IsActiveInScene()) return w[1] + " is not active, so it cannot be touched";
+    if (cmd == "hold")
+      if (auto e = bad(2, "a number of seconds"); !e.empty()) return e;
     Vec2 p = PressPoint(*o);
     world_.input().Press(p);
     Step();
@@ -270,6 +296,8 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
       if (!a) return err;
       if (!a->IsActiveInScene()) return w[1] + " is not active, so it cannot be dragged";
       Vec2 from = PressPoint(*a);
+      for (size_t i : {3u, 4u})
+        if (auto e = bad(i, "offsets DX DY"); !e.empty()) return e;
       float dx = static_cast<float>(num(3, 0)), dy = static_cast<float>(num(4, 0));
       Vec2 to = a->IsUi() ? Vec2{from.x + dx, from.y - dy}
                           : from + Vec2{dx * world_.camera().PixelsPerUnit(),
@@ -296,7 +324,9 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
   }
   if (cmd == "setting") {
     if (!need(3)) return "setting needs a key and a value";
-    world_.settings().SetInt(w[1], static_cast<int>(num(2, 0)));
+    int value;
+    if (!ParseInt(w[2], value)) return "setting needs a whole number, not '" + w[2] + "'";
+    world_.settings().SetInt(w[1], value);
     return {};
   }
   if (cmd == "expect") {
@@ -314,7 +344,8 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
     if (what == "event" && need(3)) {
       int count = world_.trace().EventCount(w[2]);
       if (need(4)) {
-        int want = static_cast<int>(num(3, 1));
+        int want;
+        if (!ParseInt(w[3], want)) return "expect event needs a whole count, not '" + w[3] + "'";
         return count == want ? "" : "event " + w[2] + " was logged " + std::to_string(count) + " times";
       }
       return count > 0 ? "" : "event " + w[2] + " was not logged";
@@ -322,8 +353,9 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
     if (what == "noevent" && need(3))
       return world_.trace().EventCount(w[2]) == 0 ? "" : "event " + w[2] + " was logged";
     if (what == "setting" && need(4)) {
-      int v = world_.settings().GetInt(w[2]);
-      return v == static_cast<int>(num(3, 0)) ? "" : w[2] + " is " + std::to_string(v);
+      int v = world_.settings().GetInt(w[2]), want;
+      if (!ParseInt(w[3], want)) return "expect setting needs a whole number, not '" + w[3] + "'";
+      return v == want ? "" : w[2] + " is " + std::to_string(v);
     }
     if (what == "value" && need(4)) return ExpectValue(w[2], w[3]);
     if (what == "nofaults") {
