@@ -1,9 +1,11 @@
 #include "platform/scene.h"
 
+#include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <set>
-#include <sstream>
+#include <string_view>
 
 #include "platform/world.h"
 
@@ -29,6 +31,13 @@ void CheckKeys(const json& j, const std::set<std::string>& allowed, const Where&
   if (!j.is_object()) w.Fail("expected an object");
   for (auto& [k, v] : j.items())
     if (!allowed.count(k) && k != "comment") w.Fail("unknown key '" + k + "'");
+}
+// The same for a short list written at the call, without building a set each time.
+void CheckKeys(const json& j, std::initializer_list<std::string_view> allowed, const Where& w) {
+  if (!j.is_object()) w.Fail("expected an object");
+  for (auto& [k, v] : j.items())
+    if (std::find(allowed.begin(), allowed.end(), k) == allowed.end() && k != "comment")
+      w.Fail("unknown key '" + k + "'");
 }
 
 float Num(const json& j, const Where& w) {
@@ -403,7 +412,8 @@ const std::set<std::string> kObjectKeys = {
     "text",    "canvasGroup", "canvas", "button",       "touchButton", "particles", "audio",
     "scratch", "animator",    "tweens", "scripts",      "children"};
 
-std::shared_ptr<ObjectDef> ReadTree(const json& j, const std::string& parentPath, const std::string& file,
+// Takes the object's node out of the parsed document (moved, not copied), its children split off.
+std::shared_ptr<ObjectDef> ReadTree(json& j, const std::string& parentPath, const std::string& file,
                                     bool isTemplate) {
   Where w{file, parentPath.empty() ? "(root)" : parentPath + "/?", ""};
   if (!j.is_object()) w.Fail("an object is a JSON object");
@@ -413,7 +423,6 @@ std::shared_ptr<ObjectDef> ReadTree(const json& j, const std::string& parentPath
   if (name.find('/') != std::string::npos) w.Fail("object name '" + name + "' contains '/'");
   auto d = std::make_shared<ObjectDef>();
   d->path = parentPath.empty() ? (isTemplate ? "#" + name : name) : parentPath + "/" + name;
-  d->node = j;
   d->isTemplate = isTemplate;
   w.object = d->path;
   CheckKeys(j, kObjectKeys, w);
@@ -424,11 +433,11 @@ std::shared_ptr<ObjectDef> ReadTree(const json& j, const std::string& parentPath
       auto child = ReadTree(c, d->path, file, isTemplate);
       std::string cn = child->node["name"];
       if (!names.insert(cn).second) w.Fail("two children are named '" + cn + "'");
-      child->node.erase("children");
       d->children.push_back(child);
     }
+    j.erase("children");
   }
-  d->node.erase("children");
+  d->node = std::move(j);
   return d;
 }
 
@@ -861,11 +870,14 @@ std::shared_ptr<const SceneDef> ParseScene(World& world, const std::string& text
 }
 
 std::shared_ptr<const SceneDef> ReadScene(World& world, const fs::path& file) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw SceneError(file.string() + ": no such scene file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ParseScene(world, ss.str(), file.string());
+  std::string text;
+  in.seekg(0, std::ios::end);
+  text.resize(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  return ParseScene(world, text, file.string());
 }
 
 std::vector<ObjectId> BuildScene(World& world, const SceneDef& scene) {
