@@ -1,0 +1,104 @@
+// Loading a 1 MB scene file against parsing the same file with nlohmann::json alone. The loader
+// reads the file, parses it, checks it whole (keys, scripts, fields, paths, sprites, clips, tweens,
+// operations) and builds every object with its components and scripts. Target: at most twice the
+// time of the parse alone. Tearing down the previous scene is not timed.
+// BM_SceneLoadVsParse reports the ratio itself (x_parse), timing both in alternation.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/world.h"
+#include "support/synthetic.h"
+
+namespace {
+
+constexpr size_t kBytes = 1 << 20;
+constexpr const char* kScene = "Large";
+
+struct Fixture {
+  cp::bench::TempDir dir{"chefpop-bench-load"};
+  std::string text;
+  std::unique_ptr<cp::World> world;
+  std::filesystem::path file;
+  Fixture() {
+    cp::WorldOptions options;
+    options.contentDir = cp::bench::WriteContent(dir.path());
+    text = cp::bench::LargeScene(kBytes);
+    cp::bench::WriteScene(options.contentDir, kScene, text);
+    cp::bench::WriteScene(options.contentDir, "Empty", R"({"objects": []})");
+    file = options.contentDir / "scenes" / (std::string(kScene) + ".json");
+    world = std::make_unique<cp::World>(options);
+  }
+  bool Load() { return world->LoadSceneNow(kScene); }
+  void Clear() { world->LoadSceneNow("Empty"); }
+};
+
+// Reads the file the way the loader does: one read into a string of the file's size.
+std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::string text(std::filesystem::file_size(p), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  return text;
+}
+
+void BM_ParseJsonOnly(benchmark::State& state) {
+  Fixture fx;
+  for (auto _ : state) {
+    auto j = nlohmann::json::parse(ReadFile(fx.file));
+    benchmark::DoNotOptimize(j);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fx.text.size()));
+  state.counters["bytes"] = static_cast<double>(fx.text.size());
+}
+BENCHMARK(BM_ParseJsonOnly)->Unit(benchmark::kMillisecond);
+
+void BM_SceneLoad(benchmark::State& state) {
+  Fixture fx;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fx.Clear();
+    state.ResumeTiming();
+    if (!fx.Load()) {
+      state.SkipWithError("the large scene did not load");
+      return;
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fx.text.size()));
+  state.counters["objects"] = static_cast<double>(fx.world->ObjectCount());
+}
+BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMillisecond);
+
+// Both in the same iteration, so that a noisy neighbour slows both alike; reports the median ratio.
+void BM_SceneLoadVsParse(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Fixture fx;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    auto j = nlohmann::json::parse(ReadFile(fx.file));
+    benchmark::DoNotOptimize(j);
+    auto t1 = Clock::now();
+    state.PauseTiming();
+    fx.Clear();
+    state.ResumeTiming();
+    auto t2 = Clock::now();
+    bool ok = fx.Load();
+    auto t3 = Clock::now();
+    if (!ok) {
+      state.SkipWithError("the large scene did not load");
+      return;
+    }
+    ratios.push_back(std::chrono::duration<double>(t3 - t2).count() /
+                     std::chrono::duration<double>(t1 - t0).count());
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["x_parse"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_SceneLoadVsParse)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
