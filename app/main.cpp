@@ -1,13 +1,21 @@
-// chefpop: the game. With a window by default; `--headless` runs without window or sound at fixed
-// 60 Hz steps as fast as the machine allows. See README for the options and the action scripts.
+// chefpop: the game. With a window and sound by default; `--headless` runs without window or sound
+// at fixed 60 Hz steps as fast as the machine allows, drawing off-screen only for `shot` pictures.
+// See README for the options and the action scripts.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "platform/headless/runner.h"
 #include "platform/world.h"
+
+#if CHEFPOP_HAVE_SDL
+#include "platform/sdl/audio.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/window.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -17,6 +25,7 @@ constexpr const char* kFirstScene = "Splash";
 
 struct AppOptions {
   bool headless = false;
+  bool fast = false;  // a script in a window runs as fast as it can instead of in real time
   std::string scene = kFirstScene;
   std::string script, trace, dataDir, contentDir, screenshotDir;
   uint32_t seed = 1;
@@ -26,7 +35,7 @@ struct AppOptions {
 void Usage() {
   std::fputs(
       "usage: chefpop [--headless] [--scene NAME] [--script FILE] [--trace FILE|-] [--data-dir DIR]\n"
-      "               [--seed N] [--max-seconds S] [--screenshot-dir DIR] [--content DIR]\n",
+      "               [--seed N] [--max-seconds S] [--screenshot-dir DIR] [--content DIR] [--fast]\n",
       stderr);
 }
 
@@ -41,6 +50,8 @@ bool Parse(int argc, char** argv, AppOptions& o) {
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--fast") {
+      o.fast = true;
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
     } else if (a == "--script") {
@@ -87,6 +98,58 @@ fs::path FindContent(const AppOptions& o, const char* argv0) {
   return CHEFPOP_CONTENT_DIR;
 }
 
+// Where `shot NAME` writes, or empty without --screenshot-dir.
+fs::path ShotPath(const AppOptions& o, const std::string& name) {
+  if (o.screenshotDir.empty()) return {};
+  std::error_code ec;
+  fs::create_directories(o.screenshotDir, ec);
+  return fs::path(o.screenshotDir) / (name + ".png");
+}
+
+#if CHEFPOP_HAVE_SDL
+// The game in a window, with sound; a script, when given, plays visibly in it.
+int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Options ro) {
+  auto log = [&world](const std::string& line) { world.Log(line); };
+  bool scripted = !opt.script.empty();
+  cp::sdl::Window::Options wo;
+  wo.vsync = !(scripted && opt.fast);
+  wo.renderer.log = log;
+  cp::sdl::Window window(world, wo);
+  if (!window.Ok()) {
+    std::fprintf(stderr, "chefpop: %s (use --headless to run without a display)\n", window.Error().c_str());
+    return 2;
+  }
+  cp::sdl::MixerAudio audio(world.content(), log);
+  if (audio.Open()) world.SetAudio(&audio);
+  struct Unplug {
+    cp::World& w;
+    ~Unplug() { w.SetAudio(nullptr); }
+  } unplug{world};
+  window.onHidden = [&audio](bool hidden) { audio.Pause(hidden); };
+  window.onFrame = [&audio, &world] { audio.Forget(world); };
+  if (!scripted) {
+    window.Run(opt.maxSeconds > 0 ? opt.maxSeconds : 0);
+    return 0;
+  }
+  ro.afterStep = [&window, pace = !opt.fast] { window.ScriptFrame(pace); };
+  ro.shot = [&](const std::string& name) {
+    fs::path file = ShotPath(opt, name);
+    return !file.empty() && window.Screenshot(file.string());
+  };
+  cp::ActionRunner runner(world, ro);
+  try {
+    if (!runner.RunFile(opt.script)) {
+      std::fprintf(stderr, "chefpop: %s\n", runner.Error().c_str());
+      return 1;
+    }
+  } catch (const cp::sdl::WindowClosed& e) {
+    std::fprintf(stderr, "chefpop: %s before the script ended\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,11 +172,31 @@ int main(int argc, char** argv) {
     for (auto& l : world.trace().Lines()) std::cerr << l.dump() << "\n";
     return 2;
   }
-  if (!opt.headless) {
-    std::fputs("chefpop: this build has no window yet; running headless\n", stderr);
-  }
   cp::ActionRunner::Options ro;
   ro.maxSeconds = opt.maxSeconds > 0 ? opt.maxSeconds : 3600;
+  if (!opt.headless) {
+#if CHEFPOP_HAVE_SDL
+    return RunInWindow(world, opt, ro);
+#else
+    std::fputs("chefpop: this build has no window; running headless\n", stderr);
+#endif
+  }
+#if CHEFPOP_HAVE_SDL
+  std::unique_ptr<cp::sdl::Offscreen> offscreen;  // made at the first picture
+  ro.shot = [&](const std::string& name) {
+    fs::path file = ShotPath(opt, name);
+    if (file.empty()) return false;
+    if (!offscreen) {
+      offscreen = std::make_unique<cp::sdl::Offscreen>(
+          world.content(), 1920, 1080,
+          cp::sdl::Renderer::Options{.log = [&](const std::string& l) { world.Log(l); }});
+      if (!offscreen->Ok()) world.Log("No pictures: " + offscreen->Error());
+    }
+    if (!offscreen->Ok()) return false;
+    offscreen->Draw(world);
+    return offscreen->SavePng(file.string());
+  };
+#endif
   cp::ActionRunner runner(world, ro);
   if (!opt.script.empty()) {
     bool ok = runner.RunFile(opt.script);

@@ -1,0 +1,178 @@
+#include "platform/sdl/audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cp::sdl {
+
+namespace {
+
+constexpr int kFirstChannels = 32, kMostChannels = 256;
+
+int MixVolume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+MixerAudio::MixerAudio(const Content& content, std::function<void(const std::string&)> log)
+    : content_(content), log_(std::move(log)) {}
+
+MixerAudio::~MixerAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (auto& [id, c] : chunks_) Mix_FreeChunk(c);
+  for (auto& [id, m] : music_) Mix_FreeMusic(m);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::Log(const std::string& line) {
+  if (logged_.emplace(line, true).second && log_) log_(line);
+}
+
+bool MixerAudio::Open() {
+  if (open_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log(std::string("Sound is off: no audio (") + SDL_GetError() + ")");
+    return false;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log(std::string("Sound is off: no audio device (") + Mix_GetError() + ")");
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  owners_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+  open_ = true;
+  return true;
+}
+
+Mix_Chunk* MixerAudio::ChunkFor(const std::string& clip) {
+  if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
+  Mix_Chunk* c = nullptr;
+  if (auto file = content_.ClipFile(clip)) c = Mix_LoadWAV(file->string().c_str());
+  if (!c) Log("The sound clip '" + clip + "' could not be loaded: " + Mix_GetError());
+  return chunks_[clip] = c;
+}
+
+Mix_Music* MixerAudio::MusicFor(const std::string& clip) {
+  if (auto it = music_.find(clip); it != music_.end()) return it->second;
+  Mix_Music* m = nullptr;
+  if (auto file = content_.ClipFile(clip)) m = Mix_LoadMUS(file->string().c_str());
+  if (!m) Log("The music clip '" + clip + "' could not be loaded: " + Mix_GetError());
+  return music_[clip] = m;
+}
+
+int MixerAudio::FreeChannel() {
+  int n = static_cast<int>(owners_.size());
+  for (int ch = 0; ch < n; ++ch)
+    if (!Mix_Playing(ch)) return ch;
+  if (n >= kMostChannels) return -1;
+  owners_.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(n * 2, kMostChannels))), 0);
+  return static_cast<int>(owners_.size()) > n ? n : -1;
+}
+
+void MixerAudio::Play(ObjectId source, const std::string& clip, float volume, bool loop, bool music) {
+  if (!open_ || clip.empty()) return;
+  uint64_t key = source.generation ? Key(source) : 0;
+  if (music) {
+    Mix_Music* m = MusicFor(clip);
+    if (!m) return;
+    Mix_VolumeMusic(MixVolume(volume));
+    if (Mix_PlayMusic(m, loop ? -1 : 1) == 0) musicSource_ = key;
+    return;
+  }
+  Mix_Chunk* chunk = ChunkFor(clip);
+  if (!chunk) return;
+  int ch = -1;
+  // A source replays on its own channel (replacing its sound), else takes a free one.
+  if (auto it = channels_.find(key);
+      key && it != channels_.end() && owners_[static_cast<size_t>(it->second)] == key)
+    ch = it->second;
+  else
+    ch = FreeChannel();
+  if (ch < 0) return;  // every channel is busy: this sound is dropped
+  Mix_Volume(ch, MixVolume(volume));
+  if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return;
+  owners_[static_cast<size_t>(ch)] = key;
+  if (key) channels_[key] = ch;
+}
+
+int MixerAudio::ChannelOf(ObjectId source) const {
+  auto it = channels_.find(Key(source));
+  if (it == channels_.end() || owners_[static_cast<size_t>(it->second)] != Key(source)) return -1;
+  return it->second;
+}
+
+bool MixerAudio::Sounding(ObjectId source) const {
+  if (!open_) return false;
+  if (musicSource_ && Key(source) == musicSource_) return Mix_PlayingMusic() != 0;
+  int ch = ChannelOf(source);
+  return ch >= 0 && Mix_Playing(ch);
+}
+
+int MixerAudio::MixerVolume(ObjectId source) const {
+  if (!open_) return -1;
+  if (musicSource_ && Key(source) == musicSource_) return Mix_VolumeMusic(-1);
+  int ch = ChannelOf(source);
+  return ch < 0 ? -1 : Mix_Volume(ch, -1);
+}
+
+void MixerAudio::Stop(ObjectId source) {
+  if (!open_) return;
+  if (musicSource_ && Key(source) == musicSource_) {
+    Mix_HaltMusic();
+    musicSource_ = 0;
+    return;
+  }
+  if (int ch = ChannelOf(source); ch >= 0) Mix_HaltChannel(ch);
+}
+
+void MixerAudio::SetVolume(ObjectId source, float volume) {
+  if (!open_) return;
+  if (musicSource_ && Key(source) == musicSource_) {
+    Mix_VolumeMusic(MixVolume(volume));
+    return;
+  }
+  if (int ch = ChannelOf(source); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+}
+
+void MixerAudio::Pause(bool paused) {
+  if (!open_) return;
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
+void MixerAudio::Forget(const World& world) {
+  if (!open_) return;
+  auto gone = [&](uint64_t key) {
+    return !world.Get(ObjectId{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)});
+  };
+  for (auto it = channels_.begin(); it != channels_.end();) {
+    if (!gone(it->first)) {
+      ++it;
+      continue;
+    }
+    size_t ch = static_cast<size_t>(it->second);
+    if (owners_[ch] == it->first) {
+      Mix_HaltChannel(it->second);
+      owners_[ch] = 0;
+    }
+    it = channels_.erase(it);
+  }
+  if (musicSource_ && gone(musicSource_)) {
+    Mix_HaltMusic();
+    musicSource_ = 0;
+  }
+}
+
+}  // namespace cp::sdl

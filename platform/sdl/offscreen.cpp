@@ -1,0 +1,60 @@
+#include "platform/sdl/offscreen.h"
+
+#include <SDL2/SDL_image.h>
+
+namespace cp::sdl {
+
+Offscreen::Offscreen(const Content& content, int width, int height, Renderer::Options options) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!sdl_) {
+    error_ = std::string("no software renderer: ") + SDL_GetError();
+    return;
+  }
+  renderer_ = std::make_unique<Renderer>(sdl_, content, std::move(options));
+}
+
+Offscreen::~Offscreen() {
+  renderer_.reset();
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Offscreen::Draw(const World& world) {
+  renderer_->Draw(world);
+  SDL_RenderFlush(sdl_);
+}
+
+bool Offscreen::SavePng(const std::string& path) {
+  SDL_RenderFlush(sdl_);
+  return IMG_SavePNG(surface_, path.c_str()) == 0;
+}
+
+SDL_Color Offscreen::PixelAt(int x, int y) {
+  SDL_RenderFlush(sdl_);
+  SDL_Color c{0, 0, 0, 0};
+  if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return c;
+  Uint32 px =
+      static_cast<const Uint32*>(surface_->pixels)[static_cast<size_t>(y) * (surface_->pitch / 4) + x];
+  SDL_GetRGBA(px, surface_->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
+}
+
+bool SaveRendererPng(SDL_Renderer* renderer, const std::string& path) {
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer, &view);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  // The viewport is in logical pixels; reading wants output pixels.
+  SDL_Rect out{static_cast<int>(view.x * sx), static_cast<int>(view.y * sy), static_cast<int>(view.w * sx),
+               static_cast<int>(view.h * sy)};
+  if (out.w <= 0 || out.h <= 0) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  bool ok = SDL_RenderReadPixels(renderer, &out, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+            IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace cp::sdl

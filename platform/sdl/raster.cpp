@@ -1,0 +1,178 @@
+#include "platform/sdl/raster.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <regex>
+
+namespace cp::sdl {
+
+namespace {
+
+// The root <svg ...> tag: [begin, end) where end is the index of its closing '>'.
+bool RootTag(const std::string& svg, size_t& begin, size_t& end) {
+  begin = svg.find("<svg");
+  if (begin == std::string::npos) return false;
+  end = svg.find('>', begin);
+  return end != std::string::npos;
+}
+
+bool Attribute(const std::string& tag, const char* name, std::string& value) {
+  std::regex re(std::string("\\s") + name + "\\s*=\\s*(\"([^\"]*)\"|'([^']*)')");
+  std::smatch m;
+  if (!std::regex_search(tag, m, re)) return false;
+  value = m[2].matched ? m[2].str() : m[3].str();
+  return true;
+}
+
+// Reads "12", "12.5px"; 0 when it is no plain length.
+float Length(const std::string& s) {
+  float v = 0;
+  char unit[8] = {};
+  int n = std::sscanf(s.c_str(), "%f%7s", &v, unit);
+  if (n < 1 || (n == 2 && std::strcmp(unit, "px") != 0)) return 0;
+  return v;
+}
+
+// Pixels per band: small enough that bands spread over the cores, large enough to be worth a job.
+constexpr int kBandPixels = 256 * 1024;
+constexpr int kMaxBands = 16;
+
+}  // namespace
+
+bool ReadSvgView(const std::string& svg, SvgView& view) {
+  size_t b, e;
+  if (!RootTag(svg, b, e)) return false;
+  std::string tag = svg.substr(b, e - b);
+  std::string v;
+  if (Attribute(tag, "viewBox", v)) {
+    std::replace(v.begin(), v.end(), ',', ' ');
+    SvgView out;
+    if (std::sscanf(v.c_str(), "%f %f %f %f", &out.x, &out.y, &out.w, &out.h) == 4 && out.w > 0 &&
+        out.h > 0) {
+      view = out;
+      return true;
+    }
+    return false;
+  }
+  std::string w, h;
+  if (!Attribute(tag, "width", w) || !Attribute(tag, "height", h)) return false;
+  view = {0, 0, Length(w), Length(h)};
+  return view.w > 0 && view.h > 0;
+}
+
+std::string SvgWithView(const std::string& svg, const SvgView& view, int w, int h) {
+  size_t b, e;
+  if (!RootTag(svg, b, e)) return svg;
+  static const std::regex kSized(R"(\s(width|height|viewBox|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))");
+  std::string tag = std::regex_replace(svg.substr(b + 4, e - b - 4), kSized, "");
+  char attrs[200];
+  std::snprintf(attrs, sizeof attrs,
+                " width=\"%d\" height=\"%d\" viewBox=\"%.6g %.6g %.6g %.6g\" preserveAspectRatio=\"none\"", w,
+                h, view.x, view.y, view.w, view.h);
+  std::string out;
+  out.reserve(svg.size() + 120);
+  out.append(svg, 0, b + 4).append(attrs).append(tag).append(svg, e, std::string::npos);
+  return out;
+}
+
+SDL_Surface* RasterizeSvg(const std::string& svg, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  if (s && s->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    s = c;
+  }
+  return s;
+}
+
+JobPool::JobPool(unsigned threads) {
+  for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this](std::stop_token st) { Work(st); });
+}
+
+JobPool::~JobPool() {
+  for (auto& t : threads_) t.request_stop();
+  wake_.notify_all();
+  threads_.clear();  // joins
+}
+
+void JobPool::Post(std::function<void()> job) {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void JobPool::Work(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    if (!wake_.wait(lock, stop, [&] { return !queue_.empty(); })) return;
+    auto job = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    job();
+    lock.lock();
+    finished_.notify_all();
+  }
+}
+
+void JobPool::WaitUntil(const std::function<bool()>& done) {
+  std::unique_lock lock(mutex_);
+  while (!done()) {
+    if (!queue_.empty()) {
+      auto job = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+      continue;
+    }
+    finished_.wait(lock);
+  }
+}
+
+RasterTask::~RasterTask() {
+  if (surface) SDL_FreeSurface(surface);
+}
+
+void PostRaster(JobPool& pool, const std::shared_ptr<RasterTask>& task, std::string svg) {
+  SvgView view;
+  task->surface = SDL_CreateRGBSurfaceWithFormat(0, task->w, task->h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!task->surface || !ReadSvgView(svg, view)) {
+    task->failed = true;
+    return;
+  }
+  int bands = std::clamp((task->w * task->h + kBandPixels - 1) / kBandPixels, 1, kMaxBands);
+  bands = std::min(bands, task->h);
+  auto text = std::make_shared<const std::string>(std::move(svg));
+  task->remaining.store(bands, std::memory_order_release);
+  for (int i = 0; i < bands; ++i) {
+    int y0 = task->h * i / bands, y1 = task->h * (i + 1) / bands;
+    pool.Post([task, text, view, y0, y1] {
+      SvgView band = view;
+      band.y = view.y + view.h * static_cast<float>(y0) / static_cast<float>(task->h);
+      band.h = view.h * static_cast<float>(y1 - y0) / static_cast<float>(task->h);
+      SDL_Surface* s = RasterizeSvg(SvgWithView(*text, band, task->w, y1 - y0), task->w, y1 - y0);
+      SDL_Surface* dst = task->surface;
+      if (s && s->w == dst->w && s->h >= y1 - y0) {
+        auto* out = static_cast<uint8_t*>(dst->pixels);
+        for (int y = 0; y < y1 - y0; ++y)
+          std::memcpy(out + static_cast<size_t>(y0 + y) * dst->pitch,
+                      static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                      static_cast<size_t>(dst->w) * 4);
+      } else {
+        task->failed = true;
+      }
+      if (s) SDL_FreeSurface(s);
+      task->remaining.fetch_sub(1, std::memory_order_acq_rel);
+    });
+  }
+}
+
+}  // namespace cp::sdl

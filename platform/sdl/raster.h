@@ -1,0 +1,68 @@
+// Rasterising SVG pictures, side by side on worker threads. The root element's viewBox is
+// rewritten so a picture comes out at exactly the asked pixel size, and large pictures are cut
+// into horizontal bands (each band narrows the viewBox to its rows) that are rasterised in
+// parallel: a full-screen background then costs a fraction of its single-thread time. Workers
+// only make surfaces; textures are made from them on the thread that owns the renderer.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace cp::sdl {
+
+// The user-space rectangle an svg root shows.
+struct SvgView {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
+// Reads the root element's viewBox (or 0 0 width height); false when the text holds no usable root.
+bool ReadSvgView(const std::string& svg, SvgView& view);
+// The same picture showing exactly `view`, stretched over w x h pixels.
+std::string SvgWithView(const std::string& svg, const SvgView& view, int w, int h);
+// Rasterises svg text at w x h pixels into an RGBA32 surface; null on failure.
+SDL_Surface* RasterizeSvg(const std::string& svg, int w, int h);
+
+// Worker threads running small jobs; a thread that waits runs queued jobs itself meanwhile.
+class JobPool {
+ public:
+  explicit JobPool(unsigned threads);
+  ~JobPool();
+  JobPool(const JobPool&) = delete;
+  JobPool& operator=(const JobPool&) = delete;
+
+  void Post(std::function<void()> job);
+  // Returns once done() holds, helping with the queue until then.
+  void WaitUntil(const std::function<bool()>& done);
+
+ private:
+  void Work(std::stop_token stop);
+  std::mutex mutex_;
+  std::condition_variable_any wake_, finished_;
+  std::deque<std::function<void()>> queue_;
+  std::vector<std::jthread> threads_;
+};
+
+// One picture being rasterised; its bands fill `surface` and it is done when `remaining` is 0.
+struct RasterTask {
+  std::string id;
+  int bucket = 0, w = 0, h = 0;
+  SDL_Surface* surface = nullptr;  // RGBA32, owned by the task until taken
+  std::atomic<int> remaining{0};
+  std::atomic<bool> failed{false};
+  bool Done() const { return remaining.load(std::memory_order_acquire) == 0; }
+  ~RasterTask();
+};
+
+// Queues the rasterisation of `svg` at task->w x task->h, in bands when the picture is large.
+void PostRaster(JobPool& pool, const std::shared_ptr<RasterTask>& task, std::string svg);
+
+}  // namespace cp::sdl

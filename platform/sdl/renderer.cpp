@@ -1,0 +1,560 @@
+#include "platform/sdl/renderer.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/content.h"
+#include "platform/input.h"
+#include "platform/world.h"
+
+namespace cp::sdl {
+
+namespace {
+
+constexpr int kBucketsPerOctave = 4;
+constexpr int kMaxPicture = 4096;  // pixels on a side
+constexpr int kDotSize = 64;
+
+const char* const kFonts[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+
+std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+Uint8 Channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
+// The bucket whose picture is at least `scale` times the natural size.
+int BucketOf(float scale) {
+  scale = std::max(scale, 1.f / 64);
+  return static_cast<int>(std::ceil(std::log2(scale) * kBucketsPerOctave - 1e-3f));
+}
+
+float BucketScale(int bucket) {
+  return std::exp2(static_cast<float>(bucket) / kBucketsPerOctave);
+}
+
+bool Visible(const DrawItem& d) {
+  if (d.color.a <= 0.002f || d.size.x == 0 || d.size.y == 0) return false;
+  if (d.kind == DrawItem::Kind::Image && d.fill <= 0) return false;
+  if (d.kind == DrawItem::Kind::Text) return true;  // its extent is known only once it is made
+  float r = 0.5f * std::hypot(d.size.x, d.size.y);
+  return d.centre.x + r >= 0 && d.centre.x - r <= Camera::kScreenW && d.centre.y + r >= 0 &&
+         d.centre.y - r <= Camera::kScreenH;
+}
+
+bool UsesSprite(const DrawItem& d) {
+  switch (d.kind) {
+    case DrawItem::Kind::Sprite:
+    case DrawItem::Kind::Image:
+    case DrawItem::Kind::Scratch:
+      return !d.sprite.empty();
+    case DrawItem::Kind::Particle:
+      return !d.sprite.empty();
+    default:
+      return false;
+  }
+}
+
+std::string BitesKey(const std::string& id, int bucket, const std::vector<Vec3>& bites) {
+  size_t h = std::hash<std::string>{}(id) ^ (static_cast<size_t>(bucket) * 0x9e3779b97f4a7c15ull);
+  for (const Vec3& b : bites)
+    for (float v : {b.x, b.y, b.z}) h = (h ^ std::hash<float>{}(v)) * 1099511628211ull;
+  return id + "|" + std::to_string(bucket) + "|" + std::to_string(h);
+}
+
+// Clears alpha inside each bite: a round bite with a scalloped rim of tooth marks.
+void CutBites(SDL_Surface* s, const std::vector<Vec3>& bites, float naturalW, float naturalH) {
+  float sx = static_cast<float>(s->w) / naturalW, sy = static_cast<float>(s->h) / naturalH;
+  auto* px = static_cast<uint8_t*>(s->pixels);
+  for (const Vec3& b : bites) {
+    float r = (b.z > 0 ? b.z : 0.15f * std::min(naturalW, naturalH)) * 0.5f * (sx + sy);
+    float cx = static_cast<float>(s->w) / 2 + b.x * sx, cy = static_cast<float>(s->h) / 2 - b.y * sy;
+    struct Disc {
+      float x, y, r;
+    };
+    Disc discs[7] = {{cx, cy, r}};
+    for (int k = 0; k < 6; ++k) {
+      float a = static_cast<float>(M_PI) / 6 + static_cast<float>(k) * static_cast<float>(M_PI) / 3;
+      discs[k + 1] = {cx + std::cos(a) * r * 0.92f, cy + std::sin(a) * r * 0.92f, r * 0.3f};
+    }
+    float reach = r * 1.25f + 1;
+    int x0 = std::max(0, static_cast<int>(cx - reach)), x1 = std::min(s->w - 1, static_cast<int>(cx + reach));
+    int y0 = std::max(0, static_cast<int>(cy - reach)), y1 = std::min(s->h - 1, static_cast<int>(cy + reach));
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        float cover = 0;
+        for (const Disc& d : discs) {
+          float dist = std::hypot(static_cast<float>(x) + 0.5f - d.x, static_cast<float>(y) + 0.5f - d.y);
+          cover = std::max(cover, std::clamp(d.r - dist + 0.5f, 0.f, 1.f));
+        }
+        uint8_t& a = px[static_cast<size_t>(y) * s->pitch + static_cast<size_t>(x) * 4 + 3];
+        a = static_cast<uint8_t>(std::lround(a * (1 - cover)));
+      }
+    }
+  }
+}
+
+SDL_Surface* SoftDot() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  auto* px = static_cast<uint8_t*>(s->pixels);
+  for (int y = 0; y < kDotSize; ++y) {
+    for (int x = 0; x < kDotSize; ++x) {
+      float dx = (static_cast<float>(x) + 0.5f) / (kDotSize / 2.f) - 1;
+      float dy = (static_cast<float>(y) + 0.5f) / (kDotSize / 2.f) - 1;
+      float t = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+      uint8_t* p = px + static_cast<size_t>(y) * s->pitch + static_cast<size_t>(x) * 4;
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<uint8_t>(std::lround(255 * std::min(1.f, t * t * (3 - 2 * t) * 1.6f)));
+    }
+  }
+  return s;
+}
+
+unsigned PickThreads(unsigned asked) {
+  if (asked) return asked;
+  unsigned cores = std::thread::hardware_concurrency();
+  return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 8u);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, const Content& content, Options options)
+    : renderer_(renderer),
+      content_(content),
+      options_(std::move(options)),
+      pool_(PickThreads(options_.threads)) {
+  SDL_RenderSetLogicalSize(renderer_, static_cast<int>(Camera::kScreenW), static_cast<int>(Camera::kScreenH));
+  if (TTF_Init() == 0) {
+    for (const char* f : kFonts)
+      if ((font_ = TTF_OpenFont(f, 48))) break;
+    if (font_) {
+      fontSize_ = 48;
+      TTF_SetFontWrappedAlign(font_, TTF_WRAPPED_ALIGN_CENTER);
+    } else {
+      Log("No DejaVu Sans font found; texts are not drawn");
+    }
+  } else {
+    Log(std::string("SDL_ttf did not start: ") + TTF_GetError());
+  }
+  if (SDL_Surface* dot = SoftDot()) {
+    dot_ = MakeTexture(dot);
+    SDL_FreeSurface(dot);
+  }
+}
+
+Renderer::~Renderer() {
+  inflight_.clear();
+  auto free = [](auto& map) {
+    for (auto& [k, p] : map)
+      if (p.texture) SDL_DestroyTexture(p.texture);
+    map.clear();
+  };
+  for (auto& [id, s] : sprites_)
+    for (auto& p : s.pictures) SDL_DestroyTexture(p.texture);
+  free(texts_);
+  free(bitten_);
+  free(table_);
+  if (dot_) SDL_DestroyTexture(dot_);
+  if (font_) {
+    TTF_CloseFont(font_);
+    TTF_Quit();
+  } else if (TTF_WasInit()) {
+    TTF_Quit();
+  }
+}
+
+float Renderer::OutputScale() const {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  return sx > 0 ? sx : 1;
+}
+
+void Renderer::Log(const std::string& line) {
+  if (logged_.emplace(line, true).second && options_.log) options_.log(line);
+}
+
+SDL_Texture* Renderer::MakeTexture(SDL_Surface* surface) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!t) {
+    Log(std::string("A texture could not be made: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+bool Renderer::SetTexture(const std::string& key, SDL_Surface* surface) {
+  SDL_Texture* t = surface ? MakeTexture(surface) : nullptr;
+  if (!t) return false;
+  SetTexture(key, t);
+  return true;
+}
+
+void Renderer::SetTexture(const std::string& key, SDL_Texture* texture) {
+  RemoveTexture(key);
+  Picture p;
+  p.texture = texture;
+  SDL_QueryTexture(texture, nullptr, nullptr, &p.w, &p.h);
+  table_[key] = p;
+  if (auto it = sprites_.find(key); it != sprites_.end() && it->second.source == Sprite::Source::Missing)
+    sprites_.erase(it);  // looked up again as a table sprite
+}
+
+void Renderer::RemoveTexture(const std::string& key) {
+  if (auto it = table_.find(key); it != table_.end()) {
+    SDL_DestroyTexture(it->second.texture);
+    table_.erase(it);
+  }
+}
+
+Renderer::Sprite& Renderer::SpriteFor(const std::string& id) {
+  auto it = sprites_.find(id);
+  if (it != sprites_.end()) return it->second;
+  Sprite s;
+  if (auto file = content_.SpriteFile(id)) {
+    s.file = *file;
+    s.source = file->extension() == ".png" ? Sprite::Source::Png : Sprite::Source::Svg;
+    Vec2 n = content_.SpritePixels(id);
+    s.naturalW = std::max(1.f, n.x);
+    s.naturalH = std::max(1.f, n.y);
+  } else if (table_.count(id)) {
+    s.source = Sprite::Source::Table;
+  } else {
+    Log("No picture for sprite '" + id + "'");
+  }
+  return sprites_.emplace(id, std::move(s)).first->second;
+}
+
+Renderer::Want Renderer::WantFor(const DrawItem& item, float scale) {
+  Want w;
+  w.sprite = &SpriteFor(item.sprite);
+  Sprite& s = *w.sprite;
+  if (s.source != Sprite::Source::Svg) return w;
+  float need =
+      std::max(std::abs(item.size.x) * scale / s.naturalW, std::abs(item.size.y) * scale / s.naturalH);
+  int b = BucketOf(need);
+  if (item.kind == DrawItem::Kind::Particle)  // particles shrink as they age: one picture an octave
+    b = static_cast<int>(std::ceil(static_cast<float>(b) / kBucketsPerOctave)) * kBucketsPerOctave;
+  while (b > -6 * kBucketsPerOctave && std::max(s.naturalW, s.naturalH) * BucketScale(b) > kMaxPicture) --b;
+  w.bucket = b;
+  w.w = std::max(1, static_cast<int>(std::lround(s.naturalW * BucketScale(b))));
+  w.h = std::max(1, static_cast<int>(std::lround(s.naturalH * BucketScale(b))));
+  return w;
+}
+
+void Renderer::Request(Want& want, const std::string& id, std::vector<std::shared_ptr<RasterTask>>& waits) {
+  Sprite& s = *want.sprite;
+  if (s.source == Sprite::Source::Png && s.pictures.empty()) {
+    SDL_Surface* surf = IMG_Load(s.file.string().c_str());
+    SDL_Texture* t = surf ? MakeTexture(surf) : nullptr;
+    if (surf) SDL_FreeSurface(surf);
+    if (!t) {
+      Log("The picture " + s.file.string() + " could not be loaded: " + IMG_GetError());
+      s.source = Sprite::Source::Missing;
+      return;
+    }
+    Picture p;
+    p.texture = t;
+    SDL_QueryTexture(t, nullptr, nullptr, &p.w, &p.h);
+    s.pictures.push_back(p);
+    ++stats_.rasterised;
+    return;
+  }
+  if (s.source != Sprite::Source::Svg) return;
+  for (const Picture& p : s.pictures)
+    if (p.bucket == want.bucket) return;
+  bool mustWait = options_.waitForPictures || s.pictures.empty();
+  for (auto& t : s.pending) {
+    if (t->bucket == want.bucket) {
+      if (mustWait) waits.push_back(t);
+      return;
+    }
+  }
+  auto task = std::make_shared<RasterTask>();
+  task->id = id;
+  task->bucket = want.bucket;
+  task->w = want.w;
+  task->h = want.h;
+  PostRaster(pool_, task, ReadFile(s.file));
+  s.pending.push_back(task);
+  inflight_.emplace_back(id, task);
+  if (mustWait) waits.push_back(task);
+}
+
+void Renderer::Collect() {
+  for (size_t i = 0; i < inflight_.size();) {
+    auto& [id, task] = inflight_[i];
+    if (!task->Done()) {
+      ++i;
+      continue;
+    }
+    auto it = sprites_.find(id);
+    if (it != sprites_.end()) {
+      Sprite& s = it->second;
+      std::erase(s.pending, task);
+      SDL_Texture* t = task->failed ? nullptr : MakeTexture(task->surface);
+      if (t) {
+        Picture p;
+        p.texture = t;
+        p.w = task->w;
+        p.h = task->h;
+        p.bucket = task->bucket;
+        s.pictures.push_back(p);
+        ++stats_.rasterised;
+      } else {
+        Log("The picture " + s.file.string() + " could not be rasterised");
+        if (s.pictures.empty()) s.source = Sprite::Source::Missing;
+      }
+    }
+    inflight_.erase(inflight_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+const Renderer::Picture* Renderer::PictureFor(const Want& want, const std::string& id) {
+  Sprite& s = *want.sprite;
+  if (s.source == Sprite::Source::Table || s.source == Sprite::Source::Missing) {
+    // Sprites that exist only in memory draw from the texture table.
+    auto it = table_.find(id);
+    return it == table_.end() ? nullptr : &it->second;
+  }
+  Picture* best = nullptr;
+  for (Picture& p : s.pictures) {
+    if (!best) {
+      best = &p;
+      continue;
+    }
+    int d = std::abs(p.bucket - want.bucket), bd = std::abs(best->bucket - want.bucket);
+    if (d < bd || (d == bd && p.bucket > best->bucket)) best = &p;
+  }
+  if (best) best->used = frame_;
+  return best;
+}
+
+SDL_Surface* Renderer::SurfaceNow(const Want& want) {
+  Sprite& s = *want.sprite;
+  SDL_Surface* out = nullptr;
+  if (s.source == Sprite::Source::Svg) {
+    auto task = std::make_shared<RasterTask>();
+    task->w = want.w;
+    task->h = want.h;
+    PostRaster(pool_, task, ReadFile(s.file));
+    pool_.WaitUntil([&] { return task->Done(); });
+    if (!task->failed) std::swap(out, task->surface);
+  } else if (s.source == Sprite::Source::Png) {
+    if (SDL_Surface* raw = IMG_Load(s.file.string().c_str())) {
+      out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(raw);
+    }
+  }
+  return out;
+}
+
+const Renderer::Picture* Renderer::BittenFor(const DrawItem& item, const Want& want) {
+  Sprite& s = *want.sprite;
+  if (s.source != Sprite::Source::Svg && s.source != Sprite::Source::Png)
+    return PictureFor(want, item.sprite);
+  std::string key = BitesKey(item.sprite, want.bucket, *item.bites);
+  if (auto it = bitten_.find(key); it != bitten_.end()) {
+    it->second.used = frame_;
+    return &it->second;
+  }
+  SDL_Surface* surf = SurfaceNow(want);
+  if (!surf) return PictureFor(want, item.sprite);
+  CutBites(surf, *item.bites, s.naturalW, s.naturalH);
+  Picture p;
+  p.texture = MakeTexture(surf);
+  p.w = surf->w;
+  p.h = surf->h;
+  p.bucket = want.bucket;
+  p.used = frame_;
+  SDL_FreeSurface(surf);
+  if (!p.texture) return PictureFor(want, item.sprite);
+  ++stats_.bitten;
+  return &(bitten_[key] = p);
+}
+
+const Renderer::Picture* Renderer::TextFor(const DrawItem& item, float scale, float& stretch) {
+  if (!font_) return nullptr;
+  float want = item.textSize * scale;
+  if (want < 1) return nullptr;
+  int pt = std::max(1, static_cast<int>(std::lround(BucketScale(BucketOf(want)))));
+  stretch = want / static_cast<float>(pt);
+  std::string key = item.sprite + '\x1f' + std::to_string(pt);
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second.used = frame_;
+    return &it->second;
+  }
+  if (fontSize_ != pt) {
+    TTF_SetFontSize(font_, pt);
+    fontSize_ = pt;
+  }
+  SDL_Surface* surf =
+      TTF_RenderUTF8_Blended_Wrapped(font_, item.sprite.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  if (!surf) return nullptr;
+  Picture p;
+  p.texture = MakeTexture(surf);
+  p.w = surf->w;
+  p.h = surf->h;
+  p.used = frame_;
+  SDL_FreeSurface(surf);
+  if (!p.texture) return nullptr;
+  ++stats_.texts;
+  return &(texts_[key] = p);
+}
+
+void Renderer::DrawPicture(const DrawItem& item, SDL_Texture* texture, int texW, int texH, float w, float h) {
+  SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
+  int flip = SDL_FLIP_NONE;
+  if (item.flipX != (w < 0)) flip |= SDL_FLIP_HORIZONTAL;
+  if (h < 0) flip |= SDL_FLIP_VERTICAL;
+  w = std::abs(w);
+  h = std::abs(h);
+  SDL_Rect src{0, 0, texW, texH};
+  SDL_FRect dst{item.centre.x - w / 2, item.centre.y - h / 2, w, h};
+  if (item.kind == DrawItem::Kind::Image && item.fill < 1) {
+    float fill = std::max(0.f, item.fill);
+    src.w = static_cast<int>(std::lround(static_cast<float>(texW) * fill));
+    if (src.w <= 0) return;
+    float fullLeft = dst.x;
+    dst.w = w * fill;
+    if (flip & SDL_FLIP_HORIZONTAL) {
+      src.x = texW - src.w;
+      dst.x = fullLeft + w - dst.w;
+    }
+  }
+  float angle = -item.angle;
+  if (std::fmod(std::abs(angle), 360.f) < 1e-3f && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  } else {
+    SDL_FPoint pivot{item.centre.x - dst.x, item.centre.y - dst.y};
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+  }
+  ++stats_.drawn;
+}
+
+void Renderer::Draw(const World& world) {
+  BuildDrawList(world, items_);
+  Draw(items_);
+}
+
+void Renderer::Draw(const std::vector<DrawItem>& items) {
+  ++frame_;
+  ++stats_.frames;
+  stats_.drawn = 0;
+  float scale = OutputScale();
+  Collect();
+  wants_.assign(items.size(), Want{});
+  std::vector<std::shared_ptr<RasterTask>> waits;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& d = items[i];
+    if (!UsesSprite(d) || !Visible(d)) continue;
+    wants_[i] = WantFor(d, scale);
+    Request(wants_[i], d.sprite, waits);
+  }
+  if (!waits.empty()) {
+    pool_.WaitUntil(
+        [&] { return std::all_of(waits.begin(), waits.end(), [](auto& t) { return t->Done(); }); });
+  }
+  Collect();
+
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& d = items[i];
+    if (!Visible(d)) continue;
+    switch (d.kind) {
+      case DrawItem::Kind::Sprite:
+      case DrawItem::Kind::Image:
+      case DrawItem::Kind::Scratch: {
+        if (!wants_[i].sprite) break;
+        const Picture* p =
+            d.bites && !d.bites->empty() ? BittenFor(d, wants_[i]) : PictureFor(wants_[i], d.sprite);
+        if (p && p->texture) DrawPicture(d, p->texture, p->w, p->h, d.size.x, d.size.y);
+        break;
+      }
+      case DrawItem::Kind::Particle: {
+        if (wants_[i].sprite) {
+          if (const Picture* p = PictureFor(wants_[i], d.sprite))
+            DrawPicture(d, p->texture, p->w, p->h, d.size.x, d.size.y);
+        } else if (dot_) {
+          DrawPicture(d, dot_, kDotSize, kDotSize, d.size.x, d.size.y);
+        }
+        break;
+      }
+      case DrawItem::Kind::RawImage: {
+        auto it = table_.find(d.sprite);
+        if (it != table_.end())
+          DrawPicture(d, it->second.texture, it->second.w, it->second.h, d.size.x, d.size.y);
+        break;
+      }
+      case DrawItem::Kind::Text: {
+        float stretch = 1;
+        if (const Picture* p = TextFor(d, scale, stretch)) {
+          DrawItem t = d;
+          t.flipX = false;
+          DrawPicture(t, p->texture, p->w, p->h, static_cast<float>(p->w) * stretch / scale,
+                      static_cast<float>(p->h) * stretch / scale);
+        }
+        break;
+      }
+    }
+  }
+  Evict();
+}
+
+void Renderer::Evict() {
+  size_t total = 0;
+  for (auto& [id, s] : sprites_)
+    for (auto& p : s.pictures) total += p.Bytes();
+  for (auto* map : {&texts_, &bitten_})
+    for (auto& [key, p] : *map) total += p.Bytes();
+  stats_.textureBytes = total;
+  if (total <= options_.textureBudget) return;
+  // Over budget: drop the least recently drawn pictures that this frame did not use.
+  struct Old {
+    uint64_t used;
+    SDL_Texture* texture;
+  };
+  std::vector<Old> old;
+  for (auto& [id, s] : sprites_)
+    for (auto& p : s.pictures)
+      if (p.used < frame_) old.push_back({p.used, p.texture});
+  for (auto* map : {&texts_, &bitten_})
+    for (auto& [key, p] : *map)
+      if (p.used < frame_) old.push_back({p.used, p.texture});
+  std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.used < b.used; });
+  std::unordered_map<SDL_Texture*, bool> drop;
+  size_t freed = 0;
+  for (const Old& o : old) {
+    if (total - freed <= options_.textureBudget) break;
+    int w = 0, h = 0;
+    SDL_QueryTexture(o.texture, nullptr, nullptr, &w, &h);
+    freed += static_cast<size_t>(w) * h * 4;
+    drop[o.texture] = true;
+  }
+  auto dropped = [&](const Picture& p) {
+    if (!drop.count(p.texture)) return false;
+    SDL_DestroyTexture(p.texture);
+    return true;
+  };
+  for (auto& [id, s] : sprites_) std::erase_if(s.pictures, dropped);
+  for (auto* map : {&texts_, &bitten_}) std::erase_if(*map, [&](auto& kv) { return dropped(kv.second); });
+  stats_.textureBytes = total - freed;
+}
+
+}  // namespace cp::sdl

@@ -1,0 +1,118 @@
+// Draws a world's draw list with an SDL_Renderer onto a 1920x1080 logical canvas, which SDL
+// letterboxes into a window of any shape. Pictures are made at the size they are drawn, in output
+// pixels: SVG sprites are rasterised through SDL2_image at bucketed sizes (four buckets an octave,
+// so a growing tween makes a new picture only every 19 %), PNG sprites load once, texts are made
+// with SDL2_ttf per text and size, and bite marks are cut out of a copy of the sprite's picture.
+// All cached textures share a byte budget; the least recently drawn go first.
+// When `waitForPictures` is off (a window), a sprite whose bucket changed is drawn from its nearest
+// existing picture while the sharper one is made on worker threads; when it is on (screenshots),
+// every picture is finished before the frame is drawn, so frames are exact and repeatable.
+// Bite marks (DrawItem::bites) are x, y from the sprite's centre (x right, y up) and a radius z, all
+// in the sprite's natural pixels; a radius of 0 or less takes 15 % of the sprite's smaller side.
+#pragma once
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/draw.h"
+#include "platform/sdl/raster.h"
+
+namespace cp {
+class Content;
+class World;
+}  // namespace cp
+
+namespace cp::sdl {
+
+class Renderer {
+ public:
+  struct Options {
+    bool waitForPictures = true;                  // finish every picture before drawing (screenshots)
+    size_t textureBudget = 40u << 20;             // bytes of cached textures kept between frames
+    unsigned threads = 0;                         // rasterising threads; 0 picks from the cores
+    std::function<void(const std::string&)> log;  // debug lines (missing files, failures), once each
+  };
+  struct Stats {
+    uint64_t frames = 0, rasterised = 0, texts = 0, bitten = 0;
+    size_t textureBytes = 0;
+    int drawn = 0;  // items drawn in the last frame
+  };
+
+  Renderer(SDL_Renderer* renderer, const Content& content, Options options);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Clears the target and draws a frame of `world` (it does not present).
+  void Draw(const World& world);
+  void Draw(const std::vector<DrawItem>& items);
+
+  // The texture table of raw images (and of sprites that exist only in memory). Main thread only.
+  bool SetTexture(const std::string& key, SDL_Surface* surface);  // copies the surface
+  void SetTexture(const std::string& key, SDL_Texture* texture);  // takes ownership
+  void RemoveTexture(const std::string& key);
+  bool HasTexture(const std::string& key) const { return table_.count(key) > 0; }
+
+  const Stats& stats() const { return stats_; }
+  SDL_Renderer* sdl() const { return renderer_; }
+  // Output pixels per logical pixel (below 1 in a window smaller than 1920x1080).
+  float OutputScale() const;
+
+ private:
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0, bucket = 0;
+    uint64_t used = 0;
+    size_t Bytes() const { return static_cast<size_t>(w) * h * 4; }
+  };
+  struct Sprite {
+    enum class Source { Svg, Png, Table, Missing } source = Source::Missing;
+    std::filesystem::path file;
+    float naturalW = 100, naturalH = 100;
+    std::vector<Picture> pictures;  // SVG: one a bucket
+    std::vector<std::shared_ptr<RasterTask>> pending;
+  };
+  struct Want {
+    Sprite* sprite = nullptr;
+    int bucket = 0, w = 0, h = 0;
+  };
+
+  Sprite& SpriteFor(const std::string& id);
+  Want WantFor(const DrawItem& item, float scale);
+  void Request(Want& want, const std::string& id, std::vector<std::shared_ptr<RasterTask>>& waits);
+  void Collect();
+  const Picture* PictureFor(const Want& want, const std::string& id);
+  const Picture* BittenFor(const DrawItem& item, const Want& want);
+  SDL_Surface* SurfaceNow(const Want& want);
+  const Picture* TextFor(const DrawItem& item, float scale, float& stretch);
+  SDL_Texture* MakeTexture(SDL_Surface* surface);
+  void DrawPicture(const DrawItem& item, SDL_Texture* texture, int texW, int texH, float w, float h);
+  void Evict();
+  void Log(const std::string& line);
+
+  SDL_Renderer* renderer_;
+  const Content& content_;
+  Options options_;
+  JobPool pool_;
+  TTF_Font* font_ = nullptr;
+  int fontSize_ = 0;
+  SDL_Texture* dot_ = nullptr;  // soft round particle
+  std::unordered_map<std::string, Sprite> sprites_;
+  std::unordered_map<std::string, Picture> texts_, bitten_, table_;
+  std::vector<std::pair<std::string, std::shared_ptr<RasterTask>>> inflight_;
+  std::vector<DrawItem> items_;
+  std::vector<Want> wants_;
+  std::unordered_map<std::string, bool> logged_;
+  Stats stats_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace cp::sdl

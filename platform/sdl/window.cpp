@@ -1,0 +1,234 @@
+#include "platform/sdl/window.h"
+
+#include <algorithm>
+
+#include "platform/sdl/offscreen.h"
+#include "platform/world.h"
+
+namespace cp::sdl {
+
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+constexpr int kMaxStepsPerFrame = 5;  // beyond this the game slows down instead of stuttering
+
+}  // namespace
+
+Window::Window(World& world, Options options) : world_(world), options_(std::move(options)) {
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error_ = std::string("no display: ") + SDL_GetError();
+    return;
+  }
+  window_ =
+      SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                       options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    error_ = std::string("no window: ") + SDL_GetError();
+    return;
+  }
+  SDL_SetWindowMinimumSize(window_, 320, 180);
+  Uint32 flags = options_.software ? SDL_RENDERER_SOFTWARE : 0;
+  if (options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+  sdl_ = SDL_CreateRenderer(window_, -1, flags);
+  if (!sdl_ && !options_.software) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl_) {
+    error_ = std::string("no renderer: ") + SDL_GetError();
+    return;
+  }
+  renderer_ = std::make_unique<Renderer>(sdl_, world_.content(), options_.renderer);
+
+  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+    haptic_ = SDL_HapticOpen(0);
+    if (haptic_ && SDL_HapticRumbleInit(haptic_) != 0) {
+      SDL_HapticClose(haptic_);
+      haptic_ = nullptr;
+    }
+  }
+  if (haptic_) world_.device().onVibrate = [h = haptic_] { SDL_HapticRumblePlay(h, 0.75f, 300); };
+  world_.device().onOpenAddress = [this](const std::string& url) {
+    // The device has already refused anything but web and store addresses; check again anyway.
+    if (Device::IsAllowedAddress(url) && SDL_OpenURL(url.c_str()) != 0)
+      world_.Log("The address could not be opened: " + std::string(SDL_GetError()));
+  };
+  lastFrame_ = SDL_GetPerformanceCounter();
+}
+
+Window::~Window() {
+  world_.device().onOpenAddress = nullptr;
+  if (haptic_) {
+    world_.device().onVibrate = nullptr;
+    SDL_HapticClose(haptic_);
+  }
+  renderer_.reset();
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (SDL_WasInit(SDL_INIT_HAPTIC)) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::string Window::RendererName() const {
+  SDL_RendererInfo info;
+  if (!sdl_ || SDL_GetRendererInfo(sdl_, &info) != 0) return "none";
+  return info.name;
+}
+
+void Window::ToggleFullscreen() {
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::UpdatePause() {
+  world_.SetAppPaused(!focused_ || minimised_ || background_);
+  if (Hidden() != wasHidden_) {
+    wasHidden_ = Hidden();
+    if (onHidden) onHidden(wasHidden_);
+  }
+}
+
+bool Window::PumpEvents() {
+  Input& in = world_.input();
+  // With a logical size set, SDL hands over mouse positions in screen pixels and finger positions
+  // as fractions of the letterboxed screen.
+  auto finger = [](const SDL_TouchFingerEvent& f) {
+    return Vec2{f.x * Camera::kScreenW, f.y * Camera::kScreenH};
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) quit_ = true;
+        if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
+        mouseHeld_ = true;
+        in.Press({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
+        in.MoveTo({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_) break;
+        mouseHeld_ = false;
+        in.Release({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        break;
+      case SDL_FINGERDOWN:
+        if (fingerDown_ || mouseHeld_) break;
+        fingerDown_ = true;
+        finger_ = e.tfinger.fingerId;
+        in.Press(finger(e.tfinger));
+        break;
+      case SDL_FINGERMOTION:
+        if (fingerDown_ && e.tfinger.fingerId == finger_) in.MoveTo(finger(e.tfinger));
+        break;
+      case SDL_FINGERUP:
+        if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+        fingerDown_ = false;
+        in.Release(finger(e.tfinger));
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            minimised_ = true;
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            break;
+          default:
+            break;
+        }
+        UpdatePause();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        background_ = true;
+        UpdatePause();
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        background_ = false;
+        UpdatePause();
+        break;
+      default:
+        break;
+    }
+  }
+  return !quit_;
+}
+
+void Window::Draw() {
+  renderer_->Draw(world_);
+}
+
+void Window::Present() {
+  SDL_RenderPresent(sdl_);
+}
+
+bool Window::Screenshot(const std::string& path) {
+  Draw();
+  return SaveRendererPng(sdl_, path);
+}
+
+void Window::Pace() {
+  Uint64 freq = SDL_GetPerformanceFrequency();
+  Uint64 next = lastFrame_ + static_cast<Uint64>(kStep * static_cast<double>(freq));
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (now < next) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / freq));
+  now = SDL_GetPerformanceCounter();
+  // After a long stall start afresh rather than racing to catch up.
+  lastFrame_ = now > next + freq / 4 ? now : next;
+}
+
+void Window::ScriptFrame(bool pace) {
+  if (!PumpEvents()) throw WindowClosed();
+  Draw();
+  Present();
+  if (onFrame) onFrame();
+  if (pace) Pace();
+}
+
+void Window::Run(double maxSeconds) {
+  Uint64 freq = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  double carry = kStep;  // the first frame steps at once
+  while (PumpEvents()) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    carry += std::min(0.25, static_cast<double>(now - last) / static_cast<double>(freq));
+    last = now;
+    if (Hidden()) {
+      carry = 0;
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+    int steps = 0;
+    while (carry >= kStep && steps < kMaxStepsPerFrame) {
+      world_.Step(static_cast<float>(kStep));
+      carry -= kStep;
+      ++steps;
+    }
+    if (steps == kMaxStepsPerFrame) carry = 0;
+    if (steps == 0) {  // nothing changed: wait for the next step instead of drawing again
+      SDL_Delay(static_cast<Uint32>(std::max(0.0, (kStep - carry) * 1000)));
+      continue;
+    }
+    Draw();
+    Present();
+    if (onFrame) onFrame();
+    if (maxSeconds > 0 && world_.Time() >= maxSeconds - 1e-9) break;
+  }
+}
+
+}  // namespace cp::sdl

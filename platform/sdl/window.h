@@ -1,0 +1,85 @@
+// The game in a window. The 1920x1080 screen is letterboxed into a resizable window (SDL maps
+// mouse and finger positions back to screen pixels); F11 toggles fullscreen; Escape, the back key
+// or closing the window quits. The mouse and the first finger down drive the engine's pointer
+// (further fingers are ignored until the first lifts). Losing focus, minimising and the
+// background events of a phone pause the app; while the window is hidden the game does not step.
+// Vibration goes to an SDL haptic device when there is one (the engine's trace line is written
+// either way) and allowed addresses open in the system browser.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/sdl/renderer.h"
+
+namespace cp::sdl {
+
+// Thrown out of a scripted frame when the player closes the window.
+struct WindowClosed : std::runtime_error {
+  WindowClosed() : std::runtime_error("the window was closed") {}
+};
+
+class Window {
+ public:
+  struct Options {
+    int width = 1280, height = 720;
+    std::string title = "Chef Pop";
+    bool vsync = true;
+    bool software = false;  // use SDL's software renderer instead of the default one
+    Renderer::Options renderer{.waitForPictures = false};
+  };
+
+  Window(World& world, Options options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  bool Ok() const { return renderer_ != nullptr; }
+  const std::string& Error() const { return error_; }
+
+  // Handles the pending events; false once the player has asked to quit.
+  bool PumpEvents();
+  void Draw();                               // draws the world into the back buffer
+  void Present();                            // shows what was drawn
+  bool Screenshot(const std::string& path);  // draws the world and writes it as PNG
+  void ToggleFullscreen();
+  bool Hidden() const { return minimised_ || background_; }
+
+  // Plays at a fixed 60 Hz until the player quits or `maxSeconds` of game time (0: no limit).
+  void Run(double maxSeconds);
+  // One frame of a script run: events, drawing, presenting, and with `pace` waiting out the rest
+  // of the 1/60 s. Throws WindowClosed when the player quits.
+  void ScriptFrame(bool pace);
+
+  // Told when the window is hidden or shown again (sound pauses meanwhile).
+  std::function<void(bool hidden)> onHidden;
+  // Called after each frame shown.
+  std::function<void()> onFrame;
+
+  Renderer& renderer() { return *renderer_; }
+  SDL_Window* sdlWindow() const { return window_; }
+  std::string RendererName() const;
+
+ private:
+  void UpdatePause();
+  void Pace();
+
+  World& world_;
+  Options options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  SDL_Haptic* haptic_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  std::string error_;
+  bool quit_ = false, focused_ = true, minimised_ = false, background_ = false, wasHidden_ = false;
+  bool mouseHeld_ = false;
+  SDL_FingerID finger_ = 0;
+  bool fingerDown_ = false;
+  Uint64 lastFrame_ = 0;
+};
+
+}  // namespace cp::sdl

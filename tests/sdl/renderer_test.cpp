@@ -1,0 +1,223 @@
+// Drawing through the software renderer into memory: what lands on which pixel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "platform/sdl/offscreen.h"
+#include "platform/world.h"
+#include "tests/sdl/picture.h"
+
+namespace cp::test {
+namespace {
+
+constexpr int kCx = 960, kCy = 540;
+constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0};
+
+class Drawing : public ::testing::Test {
+ protected:
+  void Load(const std::string& objects) {
+    WorldOptions o;
+    o.contentDir = swatches_.Root();
+    world_ = std::make_unique<World>(o);
+    world_->trace().KeepLines(true);
+    ASSERT_TRUE(world_->LoadSceneText(R"({"scene":"Test","objects":)" + objects + "}", "test")) << Faults();
+    world_->Step(1.f / 60);
+    if (!off_) off_ = std::make_unique<sdl::Offscreen>(world_->content());
+    ASSERT_TRUE(off_->Ok()) << off_->Error();
+    off_->Draw(*world_);
+  }
+  std::string Faults() const {
+    std::string all;
+    for (auto& l : world_->trace().Lines()) all += l.dump() + "\n";
+    return all;
+  }
+  SDL_Color At(int x, int y) { return off_->PixelAt(x, y); }
+  Object& Get(const std::string& name) { return *world_->FindAny(name).Get(); }
+
+  SwatchContent swatches_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<sdl::Offscreen> off_;
+};
+
+TEST_F(Drawing, higher_sorting_order_covers_lower_whatever_the_hierarchy_order) {
+  // 200 px sprites are 2 units wide, 216 screen pixels; they overlap between x = -0.5 and 0.5.
+  Load(R"([{"name":"High","pos":[0.5,0],"sprite":{"id":"blue","order":2}},
+           {"name":"Low","pos":[-0.5,0],"sprite":{"id":"red","order":1}}])");
+  EXPECT_GT(SampledColours(off_->surface()), 2);
+  EXPECT_TRUE(Near(At(kCx, kCy), kBlue)) << Show(At(kCx, kCy));
+  EXPECT_TRUE(Near(At(kCx - 100, kCy), kRed)) << Show(At(kCx - 100, kCy));
+  EXPECT_TRUE(Near(At(kCx + 100, kCy), kBlue));
+  EXPECT_TRUE(Near(At(kCx - 200, kCy), kBlack));
+}
+
+TEST_F(Drawing, filled_image_covers_its_fill_share_of_the_width_from_the_left) {
+  for (float fill : {0.25f, 0.5f, 1.f}) {
+    SCOPED_TRACE(fill);
+    Load(R"([{"name":"Canvas","canvas":{},"children":[
+               {"name":"Bar","size":[400,100],"image":{"sprite":"green","filled":true,"fill":)" +
+         std::to_string(fill) + "}}]}]");
+    int left = kCx - 200, edge = left + static_cast<int>(400 * fill);
+    EXPECT_TRUE(Near(At(left + 6, kCy), kGreen));
+    EXPECT_TRUE(Near(At(edge - 6, kCy), kGreen)) << Show(At(edge - 6, kCy));
+    EXPECT_TRUE(Near(At(edge + 6, kCy), kBlack)) << Show(At(edge + 6, kCy));
+  }
+}
+
+TEST_F(Drawing, canvas_group_alpha_fades_its_children) {
+  struct Case {
+    float alpha;
+    int green;
+  };
+  for (Case c : {Case{0, 0}, Case{0.5f, 128}, Case{1, 255}}) {
+    SCOPED_TRACE(c.alpha);
+    Load(R"([{"name":"Canvas","canvas":{},"children":[
+               {"name":"Group","canvasGroup":{"alpha":)" +
+         std::to_string(c.alpha) + R"(},"children":[
+                 {"name":"Inner","children":[{"name":"Pic","pos":[0,0],"image":{"sprite":"green"}}]}]},
+               {"name":"Other","pos":[0,300],"image":{"sprite":"green"}}]}])");
+    EXPECT_NEAR(At(kCx, kCy).g, c.green, 3);
+    EXPECT_TRUE(Near(At(kCx, kCy - 300), kGreen));  // outside the group: untouched
+  }
+}
+
+TEST_F(Drawing, rotation_is_counter_clockwise_and_flips_mirror) {
+  // "halves" is red on its left half and blue on its right; on screen it is 216 x 108 pixels.
+  struct Case {
+    const char* placement;
+    Rgb left, right, top, bottom;
+  };
+  const Case cases[] = {
+      {R"("sprite":{"id":"halves"})", kRed, kBlue, kBlack, kBlack},
+      {R"("sprite":{"id":"halves","flipX":true})", kBlue, kRed, kBlack, kBlack},
+      {R"("scale":[-1,1],"sprite":{"id":"halves"})", kBlue, kRed, kBlack, kBlack},
+      {R"("rot":90,"sprite":{"id":"halves"})", kBlack, kBlack, kBlue, kRed},
+      {R"("rot":-90,"sprite":{"id":"halves"})", kBlack, kBlack, kRed, kBlue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.placement);
+    Load(std::string(R"([{"name":"H",)") + c.placement + "}]");
+    EXPECT_TRUE(Near(At(kCx - 60, kCy), c.left)) << Show(At(kCx - 60, kCy));
+    EXPECT_TRUE(Near(At(kCx + 60, kCy), c.right)) << Show(At(kCx + 60, kCy));
+    EXPECT_TRUE(Near(At(kCx, kCy - 80), c.top)) << Show(At(kCx, kCy - 80));
+    EXPECT_TRUE(Near(At(kCx, kCy + 80), c.bottom)) << Show(At(kCx, kCy + 80));
+  }
+}
+
+TEST_F(Drawing, bites_cut_holes_where_they_are_and_nowhere_else) {
+  Load(R"([{"name":"Cake","sprite":{"id":"red"}}])");
+  auto& bites = Get("Cake").Find<SpriteRenderer>()->bites;
+  bites.push_back({0, 0, 40});    // the middle, radius 40 natural pixels (43 on screen)
+  bites.push_back({100, 60, 0});  // the right edge above the middle, default radius
+  off_->Draw(*world_);
+  EXPECT_TRUE(Near(At(kCx, kCy), kBlack)) << Show(At(kCx, kCy));
+  EXPECT_TRUE(Near(At(kCx + 30, kCy), kBlack));
+  EXPECT_TRUE(Near(At(kCx + 105, kCy - 65), kBlack)) << Show(At(kCx + 105, kCy - 65));
+  EXPECT_TRUE(Near(At(kCx + 80, kCy + 60), kRed));
+  EXPECT_TRUE(Near(At(kCx - 80, kCy), kRed));
+  bites.clear();  // eating again makes the cake whole
+  off_->Draw(*world_);
+  EXPECT_TRUE(Near(At(kCx, kCy), kRed));
+}
+
+TEST_F(Drawing, text_is_drawn_in_its_colour) {
+  Load(R"([{"name":"Canvas","canvas":{},"children":[
+             {"name":"Label","size":[600,200],"text":{"text":"Yummy!","size":96,"color":[1,1,0]}}]}])");
+  int yellow = 0;
+  for (int y = kCy - 80; y < kCy + 80; y += 2)
+    for (int x = kCx - 300; x < kCx + 300; x += 2) yellow += Near(At(x, y), {255, 255, 0}, 30);
+  EXPECT_GT(yellow, 300);
+  EXPECT_TRUE(Near(At(kCx, kCy - 150), kBlack));
+}
+
+TEST_F(Drawing, raw_images_show_the_texture_registered_under_their_key) {
+  Load(R"([{"name":"Canvas","canvas":{},"children":[
+             {"name":"Promo","size":[300,300],"rawImage":{"texture":"promo/1"}}]}])");
+  EXPECT_TRUE(Near(At(kCx, kCy), kBlack));  // nothing downloaded yet
+  SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(pic, nullptr, SDL_MapRGBA(pic->format, 255, 0, 255, 255));
+  ASSERT_TRUE(off_->renderer().SetTexture("promo/1", pic));
+  SDL_FreeSurface(pic);
+  off_->Draw(*world_);
+  EXPECT_TRUE(Near(At(kCx + 140, kCy - 140), {255, 0, 255}));
+  EXPECT_TRUE(Near(At(kCx + 160, kCy), kBlack));
+}
+
+TEST_F(Drawing, a_growing_sprite_is_rasterised_once_a_bucket_not_once_a_frame) {
+  Load(R"([{"name":"Pop","sprite":{"id":"red"}}])");
+  uint64_t before = off_->renderer().stats().rasterised;
+  for (int i = 0; i < 60; ++i) {  // grows from 1x to 1.8x
+    Get("Pop").SetLocalScale({1 + 0.8f * i / 59.f, 1 + 0.8f * i / 59.f, 1});
+    off_->Draw(*world_);
+  }
+  EXPECT_LE(off_->renderer().stats().rasterised - before, 5u);
+  EXPECT_TRUE(Near(At(kCx + 190, kCy), kRed));  // 1.8 x 216 px wide: reaches x + 194
+}
+
+TEST_F(Drawing, cached_textures_stay_within_the_budget) {
+  WorldOptions o;
+  o.contentDir = swatches_.Root();
+  world_ = std::make_unique<World>(o);
+  sdl::Renderer::Options ro;
+  ro.textureBudget = 1 << 20;
+  off_ = std::make_unique<sdl::Offscreen>(world_->content(), 1920, 1080, ro);
+  for (int i = 0; i < 12; ++i) {
+    DrawItem d;
+    d.sprite = "red";
+    d.centre = {kCx, kCy};
+    d.size = {200.f + 60.f * i, 200.f + 60.f * i};
+    off_->renderer().Draw(std::vector<DrawItem>{d});
+    size_t current = static_cast<size_t>(d.size.x * 1.2f) * static_cast<size_t>(d.size.y * 1.2f) * 4;
+    EXPECT_LE(off_->renderer().stats().textureBytes, (1u << 20) + current) << i;
+  }
+}
+
+TEST(Raster, svg_views_are_read_from_the_root_element) {
+  struct Case {
+    const char* svg;
+    bool ok;
+    sdl::SvgView view;
+  };
+  const Case cases[] = {
+      {R"(<svg viewBox="0 0 10 20" width="5" height="10">)", true, {0, 0, 10, 20}},
+      {R"(<?xml version="1.0"?><svg xmlns="x" viewBox='1,2,30,40'>)", true, {1, 2, 30, 40}},
+      {R"(<svg width="64px" height="32">)", true, {0, 0, 64, 32}},
+      {R"(<svg width="10mm" height="10mm">)", false, {}},
+      {R"(<html>)", false, {}},
+  };
+  for (const Case& c : cases) {
+    sdl::SvgView v;
+    EXPECT_EQ(sdl::ReadSvgView(c.svg, v), c.ok) << c.svg;
+    if (c.ok) {
+      EXPECT_TRUE(v.x == c.view.x && v.y == c.view.y && v.w == c.view.w && v.h == c.view.h) << c.svg;
+    }
+  }
+}
+
+TEST(Raster, banded_rasterisation_matches_the_whole_picture) {
+  // Shapes that cross every band boundary: a gradient, a circle and a diagonal.
+  std::string svg =
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200" viewBox="0 0 300 200">
+    <defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ff8800"/>
+    <stop offset="1" stop-color="#0088ff"/></linearGradient></defs>
+    <rect width="300" height="200" fill="url(#g)"/><circle cx="150" cy="100" r="90" fill="#22cc44"/>
+    <path d="M0,0 L300,200 L280,200 L0,20 Z" fill="#ffffff"/></svg>)svg";
+  const int w = 1500, h = 1000;  // six bands
+  sdl::JobPool pool(3);
+  auto task = std::make_shared<sdl::RasterTask>();
+  task->w = w;
+  task->h = h;
+  sdl::PostRaster(pool, task, svg);
+  pool.WaitUntil([&] { return task->Done(); });
+  ASSERT_FALSE(task->failed);
+  SDL_Surface* whole = sdl::RasterizeSvg(svg, w, h);
+  ASSERT_NE(whole, nullptr);
+  ASSERT_EQ(whole->w, w);
+  ASSERT_EQ(whole->h, h);
+  EXPECT_GT(SampledColours(task->surface), 20);
+  EXPECT_LT(DifferingShare(task->surface, whole), 0.002);
+  SDL_FreeSurface(whole);
+}
+
+}  // namespace
+}  // namespace cp::test
