@@ -8,33 +8,29 @@ namespace cp {
 
 namespace {
 
-bool ParseDouble(const std::string& s, double& out) {
+// True when `convert` (a std::sto* call) reads the whole word; a word that is not a number is false.
+template <class Convert>
+bool ParseWhole(const std::string& s, Convert convert) {
   try {
     size_t used = 0;
-    out = std::stod(s, &used);
+    convert(s, &used);
     return used == s.size();
   } catch (...) {
     return false;
   }
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+  return ParseWhole(s, [&](const std::string& w, size_t* used) { out = std::stod(w, used); });
 }
 
 bool ParseInt(const std::string& s, int& out) {
-  try {
-    size_t used = 0;
-    out = std::stoi(s, &used);
-    return used == s.size();
-  } catch (...) {
-    return false;
-  }
+  return ParseWhole(s, [&](const std::string& w, size_t* used) { out = std::stoi(w, used); });
 }
 
 Value ParseArg(const std::string& s) {
-  try {
-    size_t used = 0;
-    int i = std::stoi(s, &used);
-    if (used == s.size()) return i;
-  } catch (...) {
-  }
+  int i;
+  if (ParseInt(s, i)) return i;
   double d;
   if (ParseDouble(s, d)) return static_cast<float>(d);
   return s;
