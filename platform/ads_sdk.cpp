@@ -81,14 +81,19 @@ std::string AdError::ToString() const {
 }
 
 std::string ResponseInfo::ToString() const {
-  return nlohmann::json{{"Response ID", responseId}, {"Mediation Adapter Class Name", adapterClassName}}.dump();
+  return nlohmann::json{{"Response ID", responseId}, {"Mediation Adapter Class Name", adapterClassName}}
+      .dump();
 }
 
 // --- full-screen ads -------------------------------------------------------------------------------
 
 FullScreenAd::FullScreenAd(std::weak_ptr<AdsSdk> sdk, AdFormat format, std::string unit, Behaviour behaviour,
                            ResponseInfo info)
-    : sdk_(std::move(sdk)), format_(format), unit_(std::move(unit)), behaviour_(behaviour), info_(std::move(info)) {}
+    : sdk_(std::move(sdk)),
+      format_(format),
+      unit_(std::move(unit)),
+      behaviour_(behaviour),
+      info_(std::move(info)) {}
 
 bool FullScreenAd::CanShowAd() const {
   std::lock_guard lock(mutex_);
@@ -333,7 +338,8 @@ void BannerView::Report(Event event) {
 }
 
 void BannerView::Deliver(Event event, const AdError& error) {
-  static const char* const kNames[] = {"loaded", "failed", "paid", "impression", "clicked", "opened", "closed"};
+  static const char* const kNames[] = {"loaded",  "failed", "paid",  "impression",
+                                       "clicked", "opened", "closed"};
   BannerCallbacks cb;
   {
     std::lock_guard lock(mutex_);
@@ -371,7 +377,8 @@ void BannerView::Deliver(Event event, const AdError& error) {
 
 // --- the SDK -----------------------------------------------------------------------------------------
 
-AdsSdk::AdsSdk(std::shared_ptr<SdkWorker> worker, Hooks hooks) : worker_(std::move(worker)), hooks_(std::move(hooks)) {
+AdsSdk::AdsSdk(std::shared_ptr<SdkWorker> worker, Hooks hooks)
+    : worker_(std::move(worker)), hooks_(std::move(hooks)) {
   adapters_["com.google.android.gms.ads.MobileAds"] = {AdapterStatus::State::Ready, "Ready", 0};
 }
 
@@ -455,23 +462,24 @@ void AdsSdk::Load(AdFormat format, const std::string& unit, const AdRequest& /*r
   Behaviour behaviour = BehaviourFor(format, unit);
   Trace("load", format, unit);
   std::weak_ptr<AdsSdk> weak = weak_from_this();
-  worker_->After(timing().loadSeconds, [weak, format, unit, error, behaviour, onComplete = std::move(onComplete)] {
-    auto self = weak.lock();
-    if (!self || !onComplete) return;
-    if (error) {
-      self->Trace("failed", format, unit, {{"error", error->message}});
-      onComplete(nullptr, error);
-      return;
-    }
-    if (behaviour == Behaviour::Null) {
-      self->Trace("failed", format, unit, {{"error", "null"}});
-      onComplete(nullptr, std::nullopt);
-      return;
-    }
-    auto ad = std::make_shared<FullScreenAd>(weak, format, unit, behaviour, self->NextResponse());
-    self->Trace("loaded", format, unit);
-    onComplete(ad, std::nullopt);
-  });
+  worker_->After(
+      timing().loadSeconds, [weak, format, unit, error, behaviour, onComplete = std::move(onComplete)] {
+        auto self = weak.lock();
+        if (!self || !onComplete) return;
+        if (error) {
+          self->Trace("failed", format, unit, {{"error", error->message}});
+          onComplete(nullptr, error);
+          return;
+        }
+        if (behaviour == Behaviour::Null) {
+          self->Trace("failed", format, unit, {{"error", "null"}});
+          onComplete(nullptr, std::nullopt);
+          return;
+        }
+        auto ad = std::make_shared<FullScreenAd>(weak, format, unit, behaviour, self->NextResponse());
+        self->Trace("loaded", format, unit);
+        onComplete(ad, std::nullopt);
+      });
 }
 
 std::shared_ptr<BannerView> AdsSdk::CreateBanner(const std::string& unit, AdSize size, AdPosition position) {
@@ -515,7 +523,12 @@ std::vector<ShownAd> AdsSdk::OnScreen() const {
   }
   if (full) {
     std::lock_guard lock(full->mutex_);
-    out.push_back({ShownAd::Kind::FullScreen, full->format_, full->unit_, {}, AdPosition::Center, full->rewardGranted_});
+    out.push_back({ShownAd::Kind::FullScreen,
+                   full->format_,
+                   full->unit_,
+                   {},
+                   AdPosition::Center,
+                   full->rewardGranted_});
   }
   return out;
 }
@@ -582,7 +595,8 @@ std::string AdsSdk::Configure(const nlohmann::json& j) {
   if (!j.is_object()) return "the ad settings must be a JSON object";
   Timing t = timing();
   std::string error;
-  if (!ReadSeconds(j, "initSeconds", t.initSeconds, error) || !ReadSeconds(j, "loadSeconds", t.loadSeconds, error) ||
+  if (!ReadSeconds(j, "initSeconds", t.initSeconds, error) ||
+      !ReadSeconds(j, "loadSeconds", t.loadSeconds, error) ||
       !ReadSeconds(j, "showSeconds", t.showSeconds, error) ||
       !ReadSeconds(j, "rewardSeconds", t.rewardSeconds, error) ||
       !ReadSeconds(j, "bannerRefreshSeconds", t.refreshSeconds, error))
@@ -612,7 +626,8 @@ std::string AdsSdk::Configure(const nlohmann::json& j) {
     if (!j["adapters"].is_object()) return "adapters must map adapter class names to ready or notready";
     adapters.emplace();
     for (auto& [k, v] : j["adapters"].items()) {
-      if (!v.is_string() || (v != "ready" && v != "notready")) return "adapter " + k + ": expected ready or notready";
+      if (!v.is_string() || (v != "ready" && v != "notready"))
+        return "adapter " + k + ": expected ready or notready";
       bool ready = v == "ready";
       (*adapters)[k] = {ready ? AdapterStatus::State::Ready : AdapterStatus::State::NotReady,
                         ready ? "Ready" : "Not ready", 0};

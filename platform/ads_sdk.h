@@ -31,7 +31,7 @@
 namespace cp::ads {
 
 enum class AdFormat { Interstitial, Rewarded, RewardedInterstitial, AppOpen, Banner };
-const char* FormatName(AdFormat format);                           // "interstitial", "rewarded", ...
+const char* FormatName(AdFormat format);                          // "interstitial", "rewarded", ...
 std::optional<AdFormat> FormatFromName(const std::string& name);  // the inverse
 
 // What the simulation does with requests of one kind or unit.
@@ -124,10 +124,10 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
 
   AdFormat Format() const { return format_; }
   const std::string& AdUnitId() const { return unit_; }
-  bool CanShowAd() const;                    // loaded, never shown, not destroyed
+  bool CanShowAd() const;  // loaded, never shown, not destroyed
   // Puts the ad on screen; `onUserEarnedReward` runs (on an SDK thread) if a rewarded kind pays.
   void Show(std::function<void(const Reward&)> onUserEarnedReward = {});
-  void Destroy();                            // releases the ad; it can no longer show
+  void Destroy();  // releases the ad; it can no longer show
   ResponseInfo GetResponseInfo() const;
   void SetCallbacks(FullScreenContentCallbacks callbacks);  // replaces the event handlers
   // Simulation: the ad reports `event` now, on the calling thread (as one of the SDK's threads).
@@ -210,8 +210,8 @@ struct ShownAd {
 class AdsSdk : public std::enable_shared_from_this<AdsSdk> {
  public:
   struct Hooks {
-    std::function<void(std::function<void()>)> toMainThread;       // the main-thread executor
-    std::function<void(const nlohmann::json&)> trace;              // an "ad" trace line
+    std::function<void(std::function<void()>)> toMainThread;  // the main-thread executor
+    std::function<void(const nlohmann::json&)> trace;         // an "ad" trace line
   };
 
   AdsSdk(std::shared_ptr<SdkWorker> worker, Hooks hooks);

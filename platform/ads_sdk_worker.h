@@ -34,10 +34,10 @@ class SdkWorker {
   void After(double seconds, std::function<void()> work);
   // Main thread: moves the clock to `now` and runs everything due, waiting until it has run.
   void Pump(double now);
-  double Now() const;                 // the game time of the last Pump
-  size_t Pending() const;             // work scheduled and not yet run
-  bool OnWorkerThread() const;        // whether the calling thread is one of this worker's
-  void SetThreads(int threads);       // main thread, between pumps: restarts with that many threads
+  double Now() const;            // the game time of the last Pump
+  size_t Pending() const;        // work scheduled and not yet run
+  bool OnWorkerThread() const;   // whether the calling thread is one of this worker's
+  void SetThreads(int threads);  // main thread, between pumps: restarts with that many threads
   int Threads() const { return threadCount_; }
 
  private:

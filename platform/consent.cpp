@@ -68,7 +68,8 @@ void ConsentSdk::Update(const ConsentRequestParameters& parameters, ErrorCallbac
       if (!error) {
         // Outside the consent area, and for users tagged under the age of consent, none is asked for.
         bool outside = parameters.consentDebugSettings.debugGeography == DebugGeography::NotEEA;
-        self->status_ = outside || parameters.tagForUnderAgeOfConsent ? ConsentStatus::NotRequired : self->configured_;
+        self->status_ =
+            outside || parameters.tagForUnderAgeOfConsent ? ConsentStatus::NotRequired : self->configured_;
         self->updated_ = true;
       }
       status = self->status_;
@@ -88,7 +89,8 @@ ConsentStatus ConsentSdk::GetConsentStatus() const {
   return status_;
 }
 
-void ConsentSdk::LoadForm(std::function<void(std::shared_ptr<ConsentForm>, std::optional<FormError>)> onLoaded) {
+void ConsentSdk::LoadForm(
+    std::function<void(std::shared_ptr<ConsentForm>, std::optional<FormError>)> onLoaded) {
   std::optional<FormError> error;
   double delay;
   {
@@ -220,8 +222,8 @@ void ConsentSdk::SetReachability(Reachability network) {
 
 std::string ConsentSdk::Configure(const nlohmann::json& j) {
   if (!j.is_object()) return "consent must be a JSON object";
-  static const char* const kKeys[] = {"status", "afterForm", "formAvailable", "updateSeconds", "loadSeconds",
-                                      "formSeconds"};
+  static const char* const kKeys[] = {"status",        "afterForm",   "formAvailable",
+                                      "updateSeconds", "loadSeconds", "formSeconds"};
   for (auto& [k, v] : j.items())
     if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* key) { return k == key; }))
       return "consent: unknown setting '" + k + "'";
@@ -251,9 +253,9 @@ std::string ConsentSdk::Configure(const nlohmann::json& j) {
     form = formSeconds_;
     available = formConfigured_;
   }
-  for (const std::string& e : {status("status", configured), status("afterForm", afterForm),
-                               seconds("updateSeconds", update), seconds("loadSeconds", load),
-                               seconds("formSeconds", form)})
+  for (const std::string& e :
+       {status("status", configured), status("afterForm", afterForm), seconds("updateSeconds", update),
+        seconds("loadSeconds", load), seconds("formSeconds", form)})
     if (!e.empty()) return e;
   if (j.contains("formAvailable")) {
     if (!j["formAvailable"].is_boolean()) return "consent.formAvailable: expected true or false";

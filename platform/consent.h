@@ -34,8 +34,9 @@ struct ConsentRequestParameters {
 };
 
 enum class ConsentStatus { Unknown, Required, NotRequired, Obtained };
-const char* StatusName(ConsentStatus status);                              // "required", ...
-std::optional<ConsentStatus> StatusFromName(const std::string& name);     // required, obtained, notrequired, unknown
+const char* StatusName(ConsentStatus status);  // "required", ...
+std::optional<ConsentStatus> StatusFromName(
+    const std::string& name);  // required, obtained, notrequired, unknown
 
 struct FormError {
   int code = 0;
