@@ -189,4 +189,29 @@ void Script::LogEvent(const std::string& name) const {
   world_->LogEvent(name);
 }
 
+namespace {
+const FieldInfo& NeedField(const Script& script, const std::string& field) {
+  auto it = script.Class().fields.find(field);
+  if (it == script.Class().fields.end())
+    throw ScriptFault(script.ClassName() + " has no field '" + field + "'");
+  return it->second;
+}
+}  // namespace
+
+Obj FieldObjectAt(const Script& script, const std::string& field, size_t i) {
+  return NeedField(script, field).objectAt(script, i);
+}
+
+std::string FieldTextAt(const Script& script, const std::string& field, size_t i) {
+  return NeedField(script, field).showEntry(script, i);
+}
+
+std::string ClassFieldText(const std::string& className, const std::string& field) {
+  const ScriptClass* cls = ScriptRegistry::Get().Find(className);
+  if (!cls) throw ScriptFault("no script class '" + className + "'");
+  auto it = cls->classFields.find(field);
+  if (it == cls->classFields.end()) throw ScriptFault(className + " has no class-wide field '" + field + "'");
+  return it->second.show();
+}
+
 }  // namespace cp

@@ -487,6 +487,17 @@ bool RegisterScript(const char* name) {
   return true;
 }
 
+// --- reading fields by name ------------------------------------------------------------------------
+// For scripts that reach another script only through its class name. Each throws ScriptFault
+// naming the class and field when the class has no such field.
+
+// The object in entry i of a list field (or the field itself for i 0); empty past the end.
+Obj FieldObjectAt(const Script& script, const std::string& field, size_t i = 0);
+// The text of entry i of a list field (or of the field itself for i 0); empty past the end.
+std::string FieldTextAt(const Script& script, const std::string& field, size_t i = 0);
+// The text of class-wide field `field` of the class registered as `className`.
+std::string ClassFieldText(const std::string& className, const std::string& field);
+
 }  // namespace cp
 
 // Registers script class T under its own name.

@@ -58,6 +58,16 @@ class Blackboard : public cp::Script {
   static inline cp::ClassWide<int> CashPaidByCustomer{0};
   static inline cp::ClassWide<int> CashChangeToCustomer{0};
 
+  // Flag `Item_<n>_Dragged` for n in 1..16; a fault for any other n.
+  static cp::ClassWide<bool>& ItemDragged(int n) {
+    cp::ClassWide<bool>* flags[] = {&Item_1_Dragged,  &Item_2_Dragged,  &Item_3_Dragged,  &Item_4_Dragged,
+                                    &Item_5_Dragged,  &Item_6_Dragged,  &Item_7_Dragged,  &Item_8_Dragged,
+                                    &Item_9_Dragged,  &Item_10_Dragged, &Item_11_Dragged, &Item_12_Dragged,
+                                    &Item_13_Dragged, &Item_14_Dragged, &Item_15_Dragged, &Item_16_Dragged};
+    if (n < 1 || n > 16) throw cp::ScriptFault("there is no flag Item_" + std::to_string(n) + "_Dragged");
+    return *flags[n - 1];
+  }
+
   // `instance`, first creating a bare object of the class (kept across scenes) when there is none.
   static T& Instance(cp::World& world) {
     if (!instance.get()) {
