@@ -23,6 +23,7 @@ void BM_GameFromSplash(benchmark::State& state) {
   cp::bench::TempDir data("chefpop-bench-game");
   for (auto _ : state) {
     state.PauseTiming();
+    cp::ClassWideState::ResetAll();  // each iteration starts like a fresh process
     cp::WorldOptions options;
     options.contentDir = Content();
     options.dataDir = data.path();

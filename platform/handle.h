@@ -1,6 +1,8 @@
 // Checked references to scene objects.
 // An object reference is a slot index plus a generation count: once the object is destroyed the
 // generation no longer matches, so a stale reference reads as "no object" instead of dangling.
+// The world is named the same way, so a reference that outlives its whole world (one kept in a
+// class-wide field, say) reads as "no object" too.
 // Dereferencing a missing object throws ScriptFault, which the engine reports and survives.
 #pragma once
 
@@ -29,7 +31,7 @@ struct ObjectId {
 class Obj {
  public:
   Obj() = default;
-  Obj(World* world, ObjectId id) : world_(world), id_(id) {}
+  Obj(World* world, ObjectId id);
 
   // The object, or nullptr when the reference is empty or the object was destroyed.
   Object* Get() const;
@@ -40,11 +42,12 @@ class Obj {
   explicit operator bool() const { return Get() != nullptr; }
   bool IsEmpty() const { return id_.generation == 0; }
   ObjectId Id() const { return id_; }
-  World* GetWorld() const { return world_; }
+  World* GetWorld() const;  // nullptr once that world is gone
   friend bool operator==(const Obj& a, const Obj& b) { return a.id_ == b.id_; }
 
  private:
-  World* world_ = nullptr;
+  uint32_t worldSlot_ = 0;  // the world's place in the table of live worlds (0: none)
+  uint32_t worldGeneration_ = 0;
   ObjectId id_;
 };
 

@@ -1,6 +1,10 @@
 #include "platform/world.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
 
 #include "platform/scene.h"
 
@@ -10,11 +14,38 @@ namespace {
 uint64_t Key(ObjectId id) {
   return (static_cast<uint64_t>(id.index) << 32) | id.generation;
 }
+
+// The live worlds. An object reference names its world by slot and generation rather than by
+// address, so a reference kept after its world has gone finds nothing instead of freed memory.
+// Slots are claimed and released under the mutex; a reference reads its slot without locking.
+struct WorldSlot {
+  std::atomic<World*> world{nullptr};
+  std::atomic<uint32_t> generation{0};
+};
+constexpr size_t kWorldSlots = 4096;  // worlds alive at the same time; slot 0 is never used
+std::array<WorldSlot, kWorldSlots> gWorldSlots;
+std::mutex gWorldSlotsMutex;
+
 }  // namespace
 
+Obj::Obj(World* world, ObjectId id) : id_(id) {
+  if (world) {
+    worldSlot_ = world->worldSlot_;
+    worldGeneration_ = world->worldGeneration_;
+  }
+}
+
+World* Obj::GetWorld() const {
+  if (worldSlot_ == 0) return nullptr;
+  const WorldSlot& slot = gWorldSlots[worldSlot_];
+  if (slot.generation.load(std::memory_order_acquire) != worldGeneration_) return nullptr;
+  return slot.world.load(std::memory_order_relaxed);
+}
+
 Object* Obj::Get() const {
-  if (!world_ || id_.generation == 0) return nullptr;
-  return world_->Get(id_);
+  if (id_.generation == 0) return nullptr;
+  World* world = GetWorld();
+  return world ? world->Get(id_) : nullptr;
 }
 
 Object* Obj::operator->() const {
@@ -39,12 +70,30 @@ World::World(WorldOptions options)
   });
   device_.UseSimulatedClock(1798761600, [this] { return time_; });  // 2027-01-01 00:00 UTC
   slots_.emplace_back();  // index 0 is never used, so a zero id is always empty
+  std::lock_guard lock(gWorldSlotsMutex);
+  for (size_t i = 1; i < kWorldSlots; ++i) {
+    WorldSlot& slot = gWorldSlots[i];
+    if (slot.world.load(std::memory_order_relaxed)) continue;
+    uint32_t generation = slot.generation.load(std::memory_order_relaxed) + 1;
+    if (generation == 0) generation = 1;
+    slot.world.store(this, std::memory_order_relaxed);
+    slot.generation.store(generation, std::memory_order_release);
+    worldSlot_ = static_cast<uint32_t>(i);
+    worldGeneration_ = generation;
+    return;
+  }
+  throw std::runtime_error("more than " + std::to_string(kWorldSlots - 1) + " worlds at once");
 }
 
 World::~World() {
   for (auto& r : routines_) r.routine = Routine();
   for (ObjectId root : std::vector<ObjectId>(roots_)) DestroyNow(root);
   for (ObjectId t : std::vector<ObjectId>(templateRoots_)) DestroyNow(t);
+  // From here on every reference into this world reads as empty.
+  std::lock_guard lock(gWorldSlotsMutex);
+  WorldSlot& slot = gWorldSlots[worldSlot_];
+  slot.generation.store(slot.generation.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+  slot.world.store(nullptr, std::memory_order_relaxed);
 }
 
 // --- objects ---------------------------------------------------------------------------------------

@@ -231,6 +231,8 @@ class World {
   float frameTime_ = 0;
   uint64_t frames_ = 0;
   bool paused_ = false;
+  uint32_t worldSlot_ = 0, worldGeneration_ = 0;  // how object references name this world
+  friend class Obj;
   std::string sceneName_, pendingScene_;
   std::shared_ptr<const SceneDef> sceneDef_;
 };

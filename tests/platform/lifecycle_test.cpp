@@ -196,6 +196,21 @@ TEST(Destroy, a_reused_slot_does_not_revive_an_old_reference) {
   EXPECT_EQ(old.Get(), nullptr);
 }
 
+TEST(Destroy, a_reference_that_outlives_its_world_reads_as_empty_even_in_a_new_world) {
+  cp::Obj kept;
+  {
+    cp::test::TestWorld first;
+    kept = first->Create("Kept");
+    ASSERT_TRUE(kept);
+  }
+  cp::test::TestWorld second;  // may well reuse the first world's memory and slot
+  cp::Obj other = second->Create("Other");
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(kept.GetWorld(), nullptr);
+  EXPECT_THROW(kept->Name(), cp::ScriptFault);
+  EXPECT_EQ(other.GetWorld(), &second.get());
+}
+
 // Points at parts of its own tree and at something outside it.
 class Wiring : public cp::Script {
  public:
