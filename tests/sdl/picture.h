@@ -6,7 +6,9 @@
 #include <SDL2/SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -85,12 +87,30 @@ inline int SampledColours(SDL_Surface* s) {
   return static_cast<int>(seen.size());
 }
 
-// The fraction of sampled pixels at which two pictures of one size differ clearly.
-inline double DifferingShare(SDL_Surface* a, SDL_Surface* b) {
+// The fraction of sampled pixels in rows [y0, y1) at which picture `a` differs clearly from `b`.
+// With `slack` a pixel of `a` may lie anywhere between the lowest and highest values that `b` has
+// within `slack` pixels of it (an edge that moved by less than that, anti-aliased either way).
+inline double DifferingShare(SDL_Surface* a, SDL_Surface* b, int y0 = 0, int y1 = -1, int slack = 0) {
+  if (y1 < 0) y1 = a->h;
+  constexpr int kTolerance = 24;
   int differ = 0, all = 0;
-  for (int y = 0; y < a->h; y += 8)
-    for (int x = 0; x < a->w; x += 8, ++all)
-      if (!Near(PixelOf(a, x, y), {PixelOf(b, x, y).r, PixelOf(b, x, y).g, PixelOf(b, x, y).b}, 24)) ++differ;
+  for (int y = y0; y < y1; y += 4)
+    for (int x = 0; x < a->w; x += 4, ++all) {
+      SDL_Color c = PixelOf(a, x, y);
+      int lo[4] = {255, 255, 255, 255}, hi[4] = {0, 0, 0, 0};
+      for (int dy = -slack; dy <= slack; ++dy)
+        for (int dx = -slack; dx <= slack; ++dx) {
+          SDL_Color o = PixelOf(b, std::clamp(x + dx, 0, b->w - 1), std::clamp(y + dy, 0, b->h - 1));
+          const int v[4] = {o.r, o.g, o.b, o.a};
+          for (int k = 0; k < 4; ++k) lo[k] = std::min(lo[k], v[k]), hi[k] = std::max(hi[k], v[k]);
+        }
+      const int mine[4] = {c.r, c.g, c.b, c.a};
+      for (int k = 0; k < 4; ++k)
+        if (mine[k] < lo[k] - kTolerance || mine[k] > hi[k] + kTolerance) {
+          ++differ;
+          break;
+        }
+    }
   return all ? static_cast<double>(differ) / all : 0;
 }
 

@@ -195,7 +195,7 @@ TEST(Raster, svg_views_are_read_from_the_root_element) {
 }
 
 TEST(Raster, banded_rasterisation_matches_the_whole_picture) {
-  // Shapes that cross every band boundary: a gradient, a circle and a diagonal.
+  // Shapes that cross every band boundary: a gradient, a circle and a long thin diagonal.
   std::string svg =
       R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200" viewBox="0 0 300 200">
     <defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ff8800"/>
@@ -215,8 +215,31 @@ TEST(Raster, banded_rasterisation_matches_the_whole_picture) {
   ASSERT_EQ(whole->w, w);
   ASSERT_EQ(whole->h, h);
   EXPECT_GT(SampledColours(task->surface), 20);
-  EXPECT_LT(DifferingShare(task->surface, whole), 0.002);
+  // The first band starts where the whole picture starts, so it must match it pixel for pixel.
+  EXPECT_EQ(DifferingShare(task->surface, whole, 0, h / 6, 0), 0);
+  // Further down, the whole picture's long edges drift by up to a pixel (see raster.h), while each
+  // band starts its edges afresh: the pictures agree wherever an edge is not within a pixel.
+  EXPECT_EQ(DifferingShare(task->surface, whole, 0, h, 1), 0);
   SDL_FreeSurface(whole);
+}
+
+TEST(Raster, bands_place_long_edges_where_they_belong) {
+  // A triangle below the diagonal from the top left to the bottom right corner: row y is covered
+  // up to x = 1.5 (y + 0.5). Long edges drift in one whole rasterisation; bands keep them in place.
+  std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200">
+    <path d="M0,0 L300,200 L0,200 Z" fill="#ffffff"/></svg>)svg";
+  sdl::JobPool pool(2);
+  auto task = std::make_shared<sdl::RasterTask>();
+  task->w = 1500;
+  task->h = 1000;
+  sdl::PostRaster(pool, task, svg);
+  pool.WaitUntil([&] { return task->Done(); });
+  ASSERT_FALSE(task->failed);
+  for (int y = 0; y < 1000; y += 37) {
+    float covered = 0;
+    for (int x = 0; x < 1500; ++x) covered += static_cast<float>(PixelOf(task->surface, x, y).a) / 255.f;
+    EXPECT_NEAR(covered, 1.5f * (static_cast<float>(y) + 0.5f), 0.25f) << "row " << y;
+  }
 }
 
 }  // namespace
