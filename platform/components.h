@@ -37,6 +37,13 @@ struct SpriteRenderer : Component {
   std::vector<Vec3> bites;  // bite marks cut out of the sprite, in the sprite's local units
 };
 
+// A bite mark: cuts a round bite with tooth marks out of every sprite under its parent object (the
+// parent's own and its descendants'), centred on the mask's position. Copies of a mask template
+// placed as children of the food are how eating leaves bites; destroying them makes it whole.
+struct SpriteMask : Component {
+  float radius = 0.4f;  // world units at scale 1
+};
+
 // Makes an object and its children sort together at one order.
 struct SortingGroup : Component {
   int order = 0;

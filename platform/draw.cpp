@@ -1,6 +1,8 @@
 #include "platform/draw.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "platform/world.h"
 
@@ -8,10 +10,51 @@ namespace cp {
 
 namespace {
 
+// A bite mark in world space: centre and radius in world units.
+struct WorldBite {
+  Vec3 centre;
+  float radius;
+};
+
 struct Walk {
   const World& world;
   std::vector<DrawItem>& out;
   uint32_t seq = 0;
+
+  // Appends the bites of the active masks among o's children to `bites`.
+  void AddMasks(const Object& o, std::vector<WorldBite>& bites) const {
+    for (ObjectId c : o.ChildIds()) {
+      const Object* m = world.Get(c);
+      if (!m || !m->IsActive()) continue;
+      if (const SpriteMask* mask = m->Find<SpriteMask>(); mask && mask->enabled) {
+        Vec3 s = m->LossyScale();
+        bites.push_back({m->Position(), mask->radius * 0.5f * (std::abs(s.x) + std::abs(s.y))});
+      }
+    }
+  }
+
+  // The bites that reach a sprite of `o`, in its natural pixels from its centre (x right, y up).
+  void LocalBites(const Object& o, const SpriteRenderer& s, Vec2 natural, const std::vector<WorldBite>& bites,
+                  std::vector<Vec3>& out) const {
+    out = s.bites;
+    if (bites.empty()) return;
+    Vec3 scale = o.LossyScale();
+    if (scale.x == 0 || scale.y == 0) return;
+    float a = -o.Euler().z * std::numbers::pi_v<float> / 180.f, c = std::cos(a), sn = std::sin(a);
+    Vec3 at = o.Position();
+    for (const WorldBite& b : bites) {
+      float dx = b.centre.x - at.x, dy = b.centre.y - at.y;
+      float x = (dx * c - dy * sn) / scale.x * Content::kPixelsPerUnit;
+      float y = (dx * sn + dy * c) / scale.y * Content::kPixelsPerUnit;
+      if (s.flipX) x = -x;
+      float r = b.radius * 2 / (std::abs(scale.x) + std::abs(scale.y)) * Content::kPixelsPerUnit;
+      // Tooth marks reach a quarter beyond the radius; bites that miss the sprite are left out.
+      if (std::abs(x) - 1.3f * r > natural.x / 2 || std::abs(y) - 1.3f * r > natural.y / 2) continue;
+      // Quarter pixels: a food that moves with its bites keeps the same cut-out picture.
+      auto quarter = [](float v) { return std::round(v * 4) / 4; };
+      out.push_back({quarter(x), quarter(y), quarter(r)});
+    }
+  }
 
   float ScaleFactorOf(const Object& o) const {
     for (const Object* a = &o; a; a = a->Parent().Get())
@@ -25,8 +68,16 @@ struct Walk {
     return {Camera::kScreenW / 2 + p.x * sf, Camera::kScreenH / 2 - p.y * sf};
   }
 
-  void Visit(const Object& o, float alpha, int group, bool grouped, int canvasOrder) {
+  void Visit(const Object& o, float alpha, int group, bool grouped, int canvasOrder,
+             const std::vector<WorldBite>& inherited) {
     if (!o.IsActive()) return;
+    std::vector<WorldBite> own;
+    const std::vector<WorldBite>* bites = &inherited;
+    if (!o.IsUi()) {
+      own = inherited;
+      AddMasks(o, own);
+      if (own.size() != inherited.size()) bites = &own;
+    }
     if (const CanvasGroup* g = o.Find<CanvasGroup>(); g && g->enabled) alpha *= g->alpha;
     if (const SortingGroup* sg = o.Find<SortingGroup>(); sg && sg->enabled) {
       group = sg->order;
@@ -53,7 +104,7 @@ struct Walk {
         d.color = s->color;
         d.color.a *= alpha;
         d.sprite = s->sprite;
-        d.bites = s->bites.empty() ? nullptr : &s->bites;
+        LocalBites(o, *s, px, *bites, d.bites);
         out.push_back(std::move(d));
       }
       if (const ScratchReveal* sc = o.Find<ScratchReveal>(); sc && sc->enabled && !sc->layers.empty()) {
@@ -128,7 +179,7 @@ struct Walk {
       }
     }
     for (ObjectId c : o.ChildIds())
-      if (const Object* co = world.Get(c)) Visit(*co, alpha, group, grouped, canvasOrder);
+      if (const Object* co = world.Get(c)) Visit(*co, alpha, group, grouped, canvasOrder, *bites);
   }
 };
 
@@ -137,8 +188,9 @@ struct Walk {
 void BuildDrawList(const World& world, std::vector<DrawItem>& out) {
   out.clear();
   Walk w{world, out};
+  const std::vector<WorldBite> none;
   for (ObjectId r : world.Roots())
-    if (const Object* o = world.Get(r)) w.Visit(*o, 1, 0, false, 0);
+    if (const Object* o = world.Get(r)) w.Visit(*o, 1, 0, false, 0, none);
   std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.ui != b.ui) return !a.ui;
     if (a.group != b.group) return a.group < b.group;

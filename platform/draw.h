@@ -29,7 +29,9 @@ struct DrawItem {
   std::string sprite;  // sprite id, texture key (raw image) or text
   float fill = 1;      // horizontal fill from the left
   float textSize = 0;
-  const std::vector<Vec3>* bites = nullptr;  // bite marks in sprite-local pixels
+  // Bite marks to cut out: x, y from the sprite's centre (x right, y up) and a radius, all in the
+  // sprite's natural pixels. Set bites of the sprite and masks under its parent that reach it.
+  std::vector<Vec3> bites;
 };
 
 // Everything visible in the world, in drawing order.

@@ -69,6 +69,10 @@ const char* Object::ComponentName<ScratchReveal>() {
   return "scratch surface";
 }
 template <>
+const char* Object::ComponentName<SpriteMask>() {
+  return "mask";
+}
+template <>
 const char* Object::ComponentName<Animator>() {
   return "animator";
 }

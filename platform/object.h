@@ -160,7 +160,8 @@ class Object {
              std::unique_ptr<Image>, std::unique_ptr<RawImage>, std::unique_ptr<Text>,
              std::unique_ptr<CanvasGroup>, std::unique_ptr<Canvas>, std::unique_ptr<UiButton>,
              std::unique_ptr<TouchButton>, std::unique_ptr<Particles>, std::unique_ptr<AudioSource>,
-             std::unique_ptr<ScratchReveal>, std::unique_ptr<Animator>, std::unique_ptr<NamedTweens>>
+             std::unique_ptr<ScratchReveal>, std::unique_ptr<Animator>, std::unique_ptr<NamedTweens>,
+             std::unique_ptr<SpriteMask>>
       components_;
   std::vector<std::unique_ptr<Script>> scripts_;
   std::shared_ptr<const ObjectDef> def_;  // the scene data it was made from, for copies

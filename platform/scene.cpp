@@ -410,7 +410,7 @@ const std::set<std::string> kObjectKeys = {
     "name",    "tag",         "active", "pos",          "rot",         "scale",     "ui",
     "size",    "keep",        "sprite", "sortingGroup", "touch",       "image",     "rawImage",
     "text",    "canvasGroup", "canvas", "button",       "touchButton", "particles", "audio",
-    "scratch", "animator",    "tweens", "scripts",      "children"};
+    "scratch", "animator",    "tweens", "scripts",      "children",    "mask"};
 
 // Takes the object's node out of the parsed document (moved, not copied), its children split off.
 std::shared_ptr<ObjectDef> ReadTree(json& j, const std::string& parentPath, const std::string& file,
@@ -654,6 +654,19 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       auto& c = o->Add<ScratchReveal>();
       s.owner = o;
       c = s;
+    }
+  }
+  if (j.contains("mask")) {
+    Where fw = field("mask");
+    CheckKeys(j["mask"], {"radius", "enabled"}, fw);
+    SpriteMask m;
+    if (j["mask"].contains("radius")) m.radius = Num(j["mask"]["radius"], fw);
+    if (j["mask"].contains("enabled")) m.enabled = Bool(j["mask"]["enabled"], fw);
+    if (m.radius <= 0) fw.Fail("a mask's radius is above 0");
+    if (o) {
+      auto& c = o->Add<SpriteMask>();
+      m.owner = o;
+      c = m;
     }
   }
   if (j.contains("animator")) {

@@ -367,14 +367,14 @@ const Renderer::Picture* Renderer::BittenFor(const DrawItem& item, const Want& w
   Sprite& s = *want.sprite;
   if (s.source != Sprite::Source::Svg && s.source != Sprite::Source::Png)
     return PictureFor(want, item.sprite);
-  std::string key = BitesKey(item.sprite, want.bucket, *item.bites);
+  std::string key = BitesKey(item.sprite, want.bucket, item.bites);
   if (auto it = bitten_.find(key); it != bitten_.end()) {
     it->second.used = frame_;
     return &it->second;
   }
   SDL_Surface* surf = SurfaceNow(want);
   if (!surf) return PictureFor(want, item.sprite);
-  CutBites(surf, *item.bites, s.naturalW, s.naturalH);
+  CutBites(surf, item.bites, s.naturalW, s.naturalH);
   Picture p;
   p.texture = MakeTexture(surf);
   p.w = surf->w;
@@ -483,7 +483,7 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
       case DrawItem::Kind::Scratch: {
         if (!wants_[i].sprite) break;
         const Picture* p =
-            d.bites && !d.bites->empty() ? BittenFor(d, wants_[i]) : PictureFor(wants_[i], d.sprite);
+            !d.bites.empty() ? BittenFor(d, wants_[i]) : PictureFor(wants_[i], d.sprite);
         if (p && p->texture) DrawPicture(d, p->texture, p->w, p->h, d.size.x, d.size.y);
         break;
       }

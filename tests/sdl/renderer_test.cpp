@@ -120,6 +120,38 @@ TEST_F(Drawing, bites_cut_holes_where_they_are_and_nowhere_else) {
   EXPECT_TRUE(Near(At(kCx, kCy), kRed));
 }
 
+TEST_F(Drawing, copies_of_a_mask_bite_every_layer_of_the_food_they_are_placed_on) {
+  // On screen the turned food is 108 px wide and 216 px tall (108 px a unit), the topping a 108 px
+  // square in its middle; a bite of radius 0.3 units is 32 px.
+  std::string scene = R"({"scene":"Test","templates":[{"name":"Mask","mask":{"radius":0.3}}],"objects":[
+      {"name":"Food","rot":90,"scale":[1,0.5,1],"sprite":{"id":"red"},"children":[
+        {"name":"Topping","scale":[0.5,1,1],"sprite":{"id":"blue","order":1}}]},
+      {"name":"Plate","pos":[0,-3],"sprite":{"id":"green"}}]})";
+  WorldOptions o;
+  o.contentDir = swatches_.Root();
+  world_ = std::make_unique<World>(o);
+  ASSERT_TRUE(world_->LoadSceneText(scene, "test"));
+  off_ = std::make_unique<sdl::Offscreen>(world_->content());
+  Obj food = world_->FindAny("Food");
+  std::vector<Obj> bites;
+  for (Vec3 at : {Vec3{0, 0, 0}, Vec3{0, 0.75f, 0}, Vec3{0, -3, 0}}) {
+    bites.push_back(world_->CopyTemplate("Mask", food));
+    bites.back().Get()->SetPosition(at);
+  }
+  world_->Step(1.f / 60);
+  off_->Draw(*world_);
+  EXPECT_TRUE(Near(At(kCx, kCy), kBlack)) << Show(At(kCx, kCy));  // through the topping and the food
+  EXPECT_TRUE(Near(At(kCx, kCy - 81), kBlack)) << Show(At(kCx, kCy - 81));  // the food alone
+  EXPECT_TRUE(Near(At(kCx + 45, kCy - 45), kBlue)) << Show(At(kCx + 45, kCy - 45));
+  EXPECT_TRUE(Near(At(kCx - 30, kCy + 80), kRed)) << Show(At(kCx - 30, kCy + 80));
+  EXPECT_TRUE(Near(At(kCx, kCy + 324), kGreen));  // the plate is no part of the food
+  for (Obj& b : bites) world_->Destroy(b);
+  world_->Step(1.f / 60);
+  off_->Draw(*world_);
+  EXPECT_TRUE(Near(At(kCx, kCy), kBlue));
+  EXPECT_TRUE(Near(At(kCx, kCy - 81), kRed)) << Show(At(kCx, kCy - 81));
+}
+
 TEST_F(Drawing, text_is_drawn_in_its_colour) {
   Load(R"([{"name":"Canvas","canvas":{},"children":[
              {"name":"Label","size":[600,200],"text":{"text":"Yummy!","size":96,"color":[1,1,0]}}]}])");
