@@ -37,8 +37,16 @@ void SdkWorker::Stop() {
   running_ = 0;
 }
 
+void SdkWorker::Shutdown() {
+  Stop();
+  std::map<std::pair<double, uint64_t>, std::function<void()>> dropped;
+  std::lock_guard lock(mutex_);
+  shutDown_ = true;
+  dropped.swap(scheduled_);
+}
+
 void SdkWorker::SetThreads(int threads) {
-  if (std::max(1, threads) == threadCount_) return;
+  if (shutDown_ || std::max(1, threads) == threadCount_) return;
   std::deque<std::function<void()>> keep;
   {
     std::lock_guard lock(mutex_);
@@ -54,11 +62,13 @@ void SdkWorker::SetThreads(int threads) {
 
 void SdkWorker::After(double seconds, std::function<void()> work) {
   std::lock_guard lock(mutex_);
+  if (shutDown_) return;
   scheduled_.emplace(std::make_pair(now_ + std::max(0.0, seconds), order_++), std::move(work));
 }
 
 void SdkWorker::Pump(double now) {
   std::unique_lock lock(mutex_);
+  if (shutDown_) return;
   now_ = std::max(now_, now);
   while (!stopping_) {
     // Work that due work schedules for now (a show that opens at once) runs in the same pump.

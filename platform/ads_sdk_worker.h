@@ -38,6 +38,7 @@ class SdkWorker {
   size_t Pending() const;        // work scheduled and not yet run
   bool OnWorkerThread() const;   // whether the calling thread is one of this worker's
   void SetThreads(int threads);  // main thread, between pumps: restarts with that many threads
+  void Shutdown();               // stops the threads for good; later work is dropped
   int Threads() const { return threadCount_; }
 
  private:
@@ -52,7 +53,7 @@ class SdkWorker {
   int running_ = 0;
   double now_ = 0;
   uint64_t order_ = 0;
-  bool stopping_ = false;
+  bool stopping_ = false, shutDown_ = false;
   int threadCount_ = 0;
   std::vector<std::thread> threads_;
   ErrorFn onError_;

@@ -65,6 +65,7 @@ World::World(WorldOptions options)
   auto log = [this](const std::string& line) { Log(line); };
   settings_ = options_.dataDir.empty() ? std::make_unique<Settings>()
                                        : std::make_unique<Settings>(options_.dataDir, log);
+  analytics_ = std::make_unique<Analytics>(options_.dataDir, log);
   settings_->OnChange([this](const std::string& key, int value) {
     trace_.Emit("setting", {{"key", key}, {"value", value}});
   });
@@ -89,6 +90,9 @@ World::~World() {
   for (auto& r : routines_) r.routine = Routine();
   for (ObjectId root : std::vector<ObjectId>(roots_)) DestroyNow(root);
   for (ObjectId t : std::vector<ObjectId>(templateRoots_)) DestroyNow(t);
+  // Attached services go last, newest first: scripts may still have reached them while being destroyed.
+  frameStart_.clear();
+  while (!attached_.empty()) attached_.pop_back();
   // From here on every reference into this world reads as empty.
   std::lock_guard lock(gWorldSlotsMutex);
   WorldSlot& slot = gWorldSlots[worldSlot_];
@@ -353,6 +357,7 @@ void World::Step(float dt) {
   time_ += dt;
   clockTime_.store(time_, std::memory_order_relaxed);
   ++frames_;
+  for (size_t i = 0; i < frameStart_.size(); ++i) Guard(nullptr, "frame start", frameStart_[i]);
   executor_.Drain([this](const std::function<void()>& work) { Guard(nullptr, "main-thread work", work); });
   DeliverPointer();
   RunFirstRuns();
@@ -768,6 +773,7 @@ void World::Log(const std::string& line) {
 
 void World::LogEvent(const std::string& name) {
   trace_.Emit("event", {{"name", name}});
+  analytics_->Submit(name);
   if (analyticsSink_) analyticsSink_(name);
 }
 

@@ -16,9 +16,11 @@
 #include <random>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <unordered_set>
 #include <vector>
 
+#include "platform/analytics.h"
 #include "platform/content.h"
 #include "platform/device.h"
 #include "platform/executor.h"
@@ -126,7 +128,8 @@ class World {
   void Log(const std::string& line);       // a debug line
   void LogEvent(const std::string& name);  // an analytics event
   void SetAnalyticsSink(std::function<void(const std::string&)> sink) { analyticsSink_ = std::move(sink); }
-  int RandomInt(int lo, int hi);  // uniform in [lo, hi], both inclusive
+  Analytics& analytics() { return *analytics_; }  // the analytics client and its durable outbox
+  int RandomInt(int lo, int hi);                  // uniform in [lo, hi], both inclusive
   float RandomFloat(float lo, float hi);
   void Reseed(uint32_t seed) { rng_.seed(seed); }
   std::mt19937& Rng() { return rng_; }
@@ -136,6 +139,13 @@ class World {
   Obj PickAt(Vec2 screen) const;
   // Where an object sits on the screen (centre of its sprite, touch area or element).
   Vec2 ScreenPositionOf(const Object& o) const;
+
+  // --- services other platform parts attach (the simulated SDKs, downloaded pictures) ---
+  // The world's service of type T, made by `make` on first use; kept until the world's objects are gone.
+  template <class T, class Make>
+  T& Attached(Make&& make);
+  // Runs `fn` at the start of every frame, before the main-thread executor's work.
+  void OnFrameStart(std::function<void()> fn) { frameStart_.push_back(std::move(fn)); }
 
   // --- used by objects and scripts (not by game code) ---
   void OnActivityChanged(Object& object, bool wasActiveInScene);
@@ -202,7 +212,10 @@ class World {
   MainThreadExecutor executor_;
   AudioOut* audio_ = nullptr;
   std::function<void(const std::string&)> analyticsSink_;
+  std::unique_ptr<Analytics> analytics_;
   std::mt19937 rng_;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> attached_;
+  std::vector<std::function<void()>> frameStart_;
 
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
@@ -236,6 +249,16 @@ class World {
   std::string sceneName_, pendingScene_;
   std::shared_ptr<const SceneDef> sceneDef_;
 };
+
+template <class T, class Make>
+T& World::Attached(Make&& make) {
+  for (auto& [type, service] : attached_)
+    if (type == std::type_index(typeid(T))) return *static_cast<T*>(service.get());
+  std::shared_ptr<T> made = make();
+  T& ref = *made;
+  attached_.emplace_back(std::type_index(typeid(T)), std::move(made));
+  return ref;
+}
 
 template <class T>
 T* World::FindScript(bool includeInactive) const {

@@ -3,6 +3,26 @@
 #include "ads/facade/loading_ads.h"
 #include "platform/world.h"
 
+namespace {
+constexpr const char* kPositionNames[] = {"Top",        "Bottom",      "TopLeft", "TopRight",
+                                          "BottomLeft", "BottomRight", "Center"};
+}  // namespace
+
+void cp::FieldCodec<AdPosition>::Load(AdPosition& v, const nlohmann::json& j, FieldContext&) {
+  if (j.is_string())
+    for (int i = 0; i < 7; ++i)
+      if (j.get<std::string>() == kPositionNames[i]) {
+        v = static_cast<AdPosition>(i);
+        return;
+      }
+  throw FieldError(
+      "expected an ad position (Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center)");
+}
+
+std::string cp::FieldCodec<AdPosition>::Show(const AdPosition& v) {
+  return kPositionNames[static_cast<int>(v)];
+}
+
 AdsHandler* AdsHandler::Find(const cp::World& world) {
   return world.FindScript<AdsHandler>();
 }

@@ -24,6 +24,13 @@ template <>
 struct FieldCodec<AdsLoadingStatus> {
   static std::string Show(const AdsLoadingStatus& v) { return std::to_string(static_cast<int>(v)); }
 };
+// An ad position in scene data: "Top", "Bottom", "TopLeft", "TopRight", "BottomLeft", "BottomRight",
+// "Center".
+template <>
+struct FieldCodec<AdPosition> {
+  static void Load(AdPosition& v, const nlohmann::json& j, FieldContext&);
+  static std::string Show(const AdPosition& v);
+};
 }  // namespace cp
 
 class AdsHandler : public cp::Script {

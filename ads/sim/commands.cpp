@@ -1,0 +1,96 @@
+// Action-script commands that steer the simulated SDKs and the device:
+//   ads KIND fill|nofill|failshow|null   KIND: interstitial, rewarded, rewardedinterstitial, appopen,
+//                                        banner, all, or an ad unit id
+//   consent required|obtained|notrequired|unknown
+//   network none|wifi|cellular
+//   background S                          the app goes to the background for S seconds and returns
+//   adclose / adclick                     the player closes / taps the full-screen ad on screen
+//   consentanswer yes|no                  the player consents or closes the consent dialog
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/ads_sim.h"
+#include "platform/headless/runner.h"
+
+namespace {
+
+using cp::ActionRunner;
+using Words = std::vector<std::string>;
+
+cp::ads::SimulatedSdks& Sdks(ActionRunner& r) {
+  return cp::ads::SimulatedSdks::Of(r.world());
+}
+
+std::string Ads(ActionRunner& r, const Words& w) {
+  if (w.size() != 3) return "ads needs a kind (or unit id) and fill, nofill, failshow or null";
+  auto behaviour = cp::ads::BehaviourFromName(w[2]);
+  if (!behaviour) return "ads: expected fill, nofill, failshow or null, not '" + w[2] + "'";
+  auto& sdk = Sdks(r).ads();
+  if (w[1] == "all") {
+    sdk.SetBehaviour(std::nullopt, *behaviour);
+  } else if (auto format = cp::ads::FormatFromName(w[1])) {
+    sdk.SetBehaviour(format, *behaviour);
+  } else {
+    sdk.SetUnitBehaviour(w[1], *behaviour);
+  }
+  return {};
+}
+
+std::string Consent(ActionRunner& r, const Words& w) {
+  auto status = w.size() == 2 ? cp::consent::StatusFromName(w[1]) : std::nullopt;
+  if (!status) return "consent needs required, obtained, notrequired or unknown";
+  Sdks(r).consent().SetStatus(*status);
+  return {};
+}
+
+std::string Network(ActionRunner& r, const Words& w) {
+  auto network = w.size() == 2 ? cp::ads::SimulatedSdks::NetworkFromName(w[1]) : std::nullopt;
+  if (!network) return "network needs none, wifi or cellular";
+  Sdks(r).SetNetwork(*network);
+  return {};
+}
+
+std::string Background(ActionRunner& r, const Words& w) {
+  double seconds = 0;
+  try {
+    size_t used = 0;
+    seconds = w.size() == 2 ? std::stod(w[1], &used) : -1;
+    if (used != w[1].size()) seconds = -1;
+  } catch (...) {
+    seconds = -1;
+  }
+  if (!(seconds >= 0) || !std::isfinite(seconds)) return "background needs a number of seconds, 0 or more";
+  // The game gets no frames while in the background; only the device clock moves on.
+  r.world().SetAppPaused(true);
+  r.world().device().AdvanceClock(seconds);
+  r.world().SetAppPaused(false);
+  r.Step();
+  return {};
+}
+
+std::string AdClose(ActionRunner& r, const Words&) {
+  return Sdks(r).ads().CloseFullScreen() ? "" : "no full-screen ad is on screen";
+}
+
+std::string AdClick(ActionRunner& r, const Words&) {
+  return Sdks(r).ads().ClickFullScreen() ? "" : "no full-screen ad is on screen";
+}
+
+std::string ConsentAnswer(ActionRunner& r, const Words& w) {
+  if (w.size() != 2 || (w[1] != "yes" && w[1] != "no")) return "consentanswer needs yes or no";
+  return Sdks(r).consent().AnswerForm(w[1] == "yes") ? "" : "no consent form is on screen";
+}
+
+[[maybe_unused]] const bool registered = [] {
+  ActionRunner::AddCommand("ads", Ads);
+  ActionRunner::AddCommand("consent", Consent);
+  ActionRunner::AddCommand("network", Network);
+  ActionRunner::AddCommand("background", Background);
+  ActionRunner::AddCommand("adclose", AdClose);
+  ActionRunner::AddCommand("adclick", AdClick);
+  ActionRunner::AddCommand("consentanswer", ConsentAnswer);
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,272 @@
+#include "platform/analytics.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+
+#include "platform/http.h"
+
+namespace cp {
+
+namespace {
+
+double WallSeconds() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace
+
+Analytics::Analytics(const std::filesystem::path& dir, LogFn log) : log_(std::move(log)) {
+  std::string why;
+  if (dir.empty()) {
+    Open(":memory:", why);
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::filesystem::path file = dir / "analytics.db";
+    if (!Open(file, why)) {
+      Log("The analytics outbox " + file.string() + " could not be used (" + why + "); it is set aside");
+      for (int i = 1; i < 1000; ++i) {
+        std::filesystem::path aside = file;
+        aside += ".damaged-" + std::to_string(i);
+        if (std::filesystem::exists(aside, ec)) continue;
+        std::filesystem::rename(file, aside, ec);
+        for (const char* extra : {"-wal", "-shm"}) {
+          std::filesystem::path side = file;
+          side += extra;
+          std::filesystem::remove(side, ec);
+        }
+        break;
+      }
+      if (!Open(file, why)) {
+        Log("The analytics outbox keeps events in memory only (" + why + ")");
+        Open(":memory:", why);
+      }
+    }
+  }
+}
+
+Analytics::~Analytics() {
+  StopSender();
+  std::lock_guard lock(dbMutex_);
+  if (db_) sqlite3_close(db_);
+}
+
+bool Analytics::Open(const std::filesystem::path& file, std::string& why) {
+  std::lock_guard lock(dbMutex_);
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    why = db ? sqlite3_errmsg(db) : "cannot open";
+    sqlite3_close(db);
+    return false;
+  }
+  sqlite3_busy_timeout(db, 2000);
+  // WAL with normal sync keeps every committed event through a crash of the process.
+  bool ok =
+      Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=NORMAL") &&
+      Exec(db,
+           "CREATE TABLE IF NOT EXISTS outbox (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+           "time REAL NOT NULL)") &&
+      Exec(db, "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  if (ok) {
+    // A quick read proves the file is a database of ours.
+    sqlite3_stmt* st = nullptr;
+    ok = sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE key='source'", -1, &st, nullptr) == SQLITE_OK;
+    if (ok && sqlite3_step(st) == SQLITE_ROW)
+      source_ = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+  }
+  if (!ok) {
+    why = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return false;
+  }
+  if (source_.empty()) {
+    std::random_device rd;
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%08x%08x", rd(), rd());
+    source_ = buf;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO meta (key, value) VALUES ('source', ?)", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, source_.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(st);
+    sqlite3_finalize(st);
+  }
+  db_ = db;
+  return true;
+}
+
+void Analytics::Log(const std::string& line) const {
+  if (log_) log_(line);
+}
+
+void Analytics::Submit(const std::string& name) {
+  {
+    std::lock_guard lock(dbMutex_);
+    if (!db_) return;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "INSERT INTO outbox (name, time) VALUES (?, ?)", -1, &st, nullptr) ==
+        SQLITE_OK) {
+      sqlite3_bind_text(st, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_double(st, 2, WallSeconds());
+      if (sqlite3_step(st) != SQLITE_DONE) {
+        sqlite3_finalize(st);
+        st = nullptr;
+        // Logged outside the lock would be nicer, but the log only reaches the thread-safe trace.
+        if (log_) log_("An analytics event could not be stored: " + std::string(sqlite3_errmsg(db_)));
+      }
+    }
+    sqlite3_finalize(st);
+  }
+  std::lock_guard lock(senderMutex_);
+  nudged_ = true;
+  wake_.notify_all();
+}
+
+std::vector<Analytics::Row> Analytics::Oldest(size_t n, int64_t after) const {
+  std::vector<Row> rows;
+  std::lock_guard lock(dbMutex_);
+  if (!db_) return rows;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT id, name, time FROM outbox WHERE id > ? ORDER BY id LIMIT ?", -1, &st,
+                         nullptr) != SQLITE_OK)
+    return rows;
+  sqlite3_bind_int64(st, 1, after);
+  sqlite3_bind_int64(st, 2, static_cast<sqlite3_int64>(n));
+  while (sqlite3_step(st) == SQLITE_ROW)
+    rows.push_back({sqlite3_column_int64(st, 0), reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                    sqlite3_column_double(st, 2)});
+  sqlite3_finalize(st);
+  return rows;
+}
+
+void Analytics::Delete(const std::vector<int64_t>& ids) {
+  std::lock_guard lock(dbMutex_);
+  if (!db_ || ids.empty()) return;
+  Exec(db_, "BEGIN");
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db_, "DELETE FROM outbox WHERE id = ?", -1, &st, nullptr);
+  for (int64_t id : ids) {
+    sqlite3_bind_int64(st, 1, id);
+    sqlite3_step(st);
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  Exec(db_, "COMMIT");
+}
+
+size_t Analytics::Pending() const {
+  std::lock_guard lock(dbMutex_);
+  if (!db_) return 0;
+  sqlite3_stmt* st = nullptr;
+  size_t n = 0;
+  if (sqlite3_prepare_v2(db_, "SELECT COUNT(*) FROM outbox", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    n = static_cast<size_t>(sqlite3_column_int64(st, 0));
+  sqlite3_finalize(st);
+  return n;
+}
+
+std::vector<std::string> Analytics::PendingNames() const {
+  std::vector<std::string> names;
+  for (auto& r : Oldest(SIZE_MAX >> 1)) names.push_back(r.name);
+  return names;
+}
+
+size_t Analytics::Flush(size_t batchSize) {
+  std::lock_guard sending(sendMutex_);
+  std::string url;
+  {
+    std::lock_guard lock(senderMutex_);
+    url = collector_;
+  }
+  if (url.empty()) return 0;
+  size_t acknowledged = 0;
+  int64_t after = 0;
+  failed_ = false;
+  for (;;) {
+    std::vector<Row> rows = Oldest(batchSize, after);
+    if (rows.empty()) break;
+    nlohmann::json batch = {{"source", source_}, {"events", nlohmann::json::array()}};
+    std::set<int64_t> sent;
+    for (auto& r : rows) {
+      batch["events"].push_back({{"id", r.id}, {"name", r.name}, {"time", r.time}});
+      sent.insert(r.id);
+    }
+    http::Response reply =
+        http::Post(url, batch.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                   "application/json", {.seconds = 10, .maxBytes = 1u << 20});
+    if (!reply.ok) {
+      Log("Analytics: the collector did not take " + std::to_string(rows.size()) + " events (" + reply.error +
+          ")");
+      failed_ = true;
+      break;
+    }
+    std::vector<int64_t> ack;
+    auto j = nlohmann::json::parse(reply.body, nullptr, false);
+    if (j.is_object() && j.contains("ack") && j["ack"].is_array())
+      for (auto& v : j["ack"])
+        if (v.is_number_integer() && sent.count(v.get<int64_t>())) ack.push_back(v.get<int64_t>());
+    if (ack.empty()) {
+      Log("Analytics: the collector acknowledged none of " + std::to_string(rows.size()) + " events");
+      break;
+    }
+    Delete(ack);
+    acknowledged += ack.size();
+    // Events it did not acknowledge stay for the next flush; this one moves past the batch.
+    after = rows.back().id;
+  }
+  return acknowledged;
+}
+
+void Analytics::SetCollector(const std::string& url, double intervalSeconds) {
+  StopSender();
+  if (!url.empty() && !http::IsWebAddress(url)) {
+    Log("Analytics: the collector address is not http or https: " + url);
+    return;
+  }
+  std::lock_guard lock(senderMutex_);
+  collector_ = url;
+  interval_ = intervalSeconds > 0 ? intervalSeconds : 30;
+  if (url.empty()) return;
+  stopping_ = false;
+  nudged_ = Pending() > 0;
+  sender_ = std::thread([this] { SenderLoop(); });
+}
+
+void Analytics::StopSender() {
+  {
+    std::lock_guard lock(senderMutex_);
+    stopping_ = true;
+    wake_.notify_all();
+  }
+  if (sender_.joinable()) sender_.join();
+}
+
+void Analytics::SenderLoop() {
+  std::unique_lock lock(senderMutex_);
+  while (!stopping_) {
+    // After a failed send, new events wait for the next round instead of retrying at once.
+    wake_.wait_for(lock, std::chrono::duration<double>(interval_),
+                   [this] { return stopping_ || (nudged_ && !failed_); });
+    if (stopping_) break;
+    nudged_ = false;
+    lock.unlock();
+    // A short pause gathers the events of one moment into one batch.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Flush();
+    lock.lock();
+  }
+}
+
+}  // namespace cp

@@ -1,0 +1,74 @@
+// The analytics client. Every submitted event is written to a durable outbox (dir/analytics.db, an
+// SQLite file; in memory when the world has no data folder) before Submit returns, so nothing is lost
+// offline or when the process dies. With a collector address set, a sender thread posts the outbox
+// in batches and deletes an event only once the collector has acknowledged it:
+//   request  POST {"source": ID, "events": [{"id": N, "name": "...", "time": SECONDS}, ...]}
+//   reply    2xx  {"ack": [N, ...]}   (the ids it has stored; anything else deletes nothing)
+// Ids are unique per outbox and never reused, so a collector can drop a batch it has seen before.
+// Submit and Flush are safe from any thread (the ad SDKs report from their own threads).
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct sqlite3;
+
+namespace cp {
+
+class Analytics {
+ public:
+  using LogFn = std::function<void(const std::string&)>;
+
+  // Opens or creates dir/analytics.db (a damaged file is set aside); an empty dir keeps it in memory.
+  Analytics(const std::filesystem::path& dir, LogFn log);
+  ~Analytics();  // stops the sender; whatever is unsent stays in the outbox
+  Analytics(const Analytics&) = delete;
+  Analytics& operator=(const Analytics&) = delete;
+
+  // Stores one event by name, exactly as given.
+  void Submit(const std::string& name);
+  // Where batches go (http or https); a sender thread flushes every `intervalSeconds` and soon
+  // after events arrive. An empty address stops sending.
+  void SetCollector(const std::string& url, double intervalSeconds = 30);
+  // Sends the outbox now in batches of `batchSize`; returns how many events were acknowledged.
+  size_t Flush(size_t batchSize = 100);
+  size_t Pending() const;                         // events still in the outbox
+  std::vector<std::string> PendingNames() const;  // their names, oldest first
+  const std::string& Source() const { return source_; }
+
+ private:
+  struct Row {
+    int64_t id;
+    std::string name;
+    double time;
+  };
+  bool Open(const std::filesystem::path& file, std::string& why);
+  std::vector<Row> Oldest(size_t n, int64_t after = 0) const;
+  void Delete(const std::vector<int64_t>& ids);
+  void SenderLoop();
+  void StopSender();
+  void Log(const std::string& line) const;
+
+  LogFn log_;
+  mutable std::mutex dbMutex_;  // the connection
+  sqlite3* db_ = nullptr;
+  std::string source_;
+  std::mutex sendMutex_;  // one flush at a time
+  std::mutex senderMutex_;
+  std::condition_variable wake_;
+  std::string collector_;
+  double interval_ = 30;
+  bool stopping_ = false, nudged_ = false;
+  std::atomic<bool> failed_{false};  // the last flush could not reach the collector
+  std::thread sender_;
+};
+
+}  // namespace cp

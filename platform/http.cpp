@@ -1,0 +1,127 @@
+#include "platform/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+namespace cp::http {
+
+namespace {
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Sink {
+  std::string* body;
+  size_t max;
+  bool tooBig = false;
+};
+
+size_t Write(char* data, size_t size, size_t n, void* user) {
+  auto* sink = static_cast<Sink*>(user);
+  size_t bytes = size * n;
+  if (sink->body->size() + bytes > sink->max) {
+    sink->tooBig = true;
+    return 0;  // makes curl stop with a write error
+  }
+  sink->body->append(data, bytes);
+  return bytes;
+}
+
+Response Perform(const std::string& url, const std::string* postBody, const std::string& contentType,
+                 const Limits& limits) {
+  Response r;
+  if (!IsWebAddress(url)) {
+    r.error = "not an http or https address: " + url;
+    return r;
+  }
+  GlobalInit();
+  CURL* curl = curl_easy_init();
+  if (!curl) {
+    r.error = "the HTTP client could not start";
+    return r;
+  }
+  Sink sink{&r.body, limits.maxBytes};
+  char errorText[CURL_ERROR_SIZE] = {};
+  curl_slist* headers = nullptr;
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, limits.maxRedirects > 0 ? 1L : 0L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, limits.maxRedirects)));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.seconds * 1000));
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, "chefpop/0.1");
+  if (postBody) {
+    headers = curl_slist_append(headers, ("Content-Type: " + contentType).c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, postBody->data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
+  }
+  CURLcode code = curl_easy_perform(curl);
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+  char* type = nullptr;
+  if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) r.contentType = type;
+  if (code != CURLE_OK) {
+    if (sink.tooBig || code == CURLE_FILESIZE_EXCEEDED)
+      r.error = "the response is larger than " + std::to_string(limits.maxBytes) + " bytes";
+    else if (code == CURLE_OPERATION_TIMEDOUT)
+      r.error = "no complete response within " + std::to_string(limits.seconds) + " s";
+    else
+      r.error = errorText[0] ? errorText : curl_easy_strerror(code);
+  } else if (r.status < 200 || r.status > 299) {
+    r.error = "HTTP status " + std::to_string(r.status);
+  } else {
+    r.ok = true;
+  }
+  if (!r.ok) r.body.clear();
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(curl);
+  return r;
+}
+
+}  // namespace
+
+bool IsWebAddress(const std::string& url) {
+  auto colon = url.find("://");
+  if (colon == std::string::npos || colon + 3 >= url.size()) return false;
+  std::string scheme = url.substr(0, colon);
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  return scheme == "http" || scheme == "https";
+}
+
+Response Get(const std::string& url, const Limits& limits) {
+  return Perform(url, nullptr, {}, limits);
+}
+
+Response Post(const std::string& url, const std::string& body, const std::string& contentType,
+              const Limits& limits) {
+  return Perform(url, &body, contentType, limits);
+}
+
+Request::Request(std::string url, Limits limits) : url_(std::move(url)), limits_(limits) {}
+
+std::shared_ptr<Request> Request::Start(std::string url, Limits limits) {
+  std::shared_ptr<Request> r(new Request(std::move(url), limits));
+  Request* raw = r.get();
+  raw->thread_ = std::thread([raw] {
+    raw->result_ = Get(raw->url_, raw->limits_);
+    raw->done_.store(true, std::memory_order_release);
+  });
+  return r;
+}
+
+Request::~Request() {
+  if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace cp::http
