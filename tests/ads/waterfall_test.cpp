@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "ads/logging/admob_events.h"
+#include "ads_fixture.h"
+
+namespace {
+
+using cp::ads::AdFormat;
+using cp::ads::Behaviour;
+using cp::test::AdsWorld;
+using S = AdsLoadingStatus;
+
+void NoFill(AdFormat f, cp::ads::SimulatedSdks& s) {
+  s.ads().SetBehaviour(f, Behaviour::NoFill);
+}
+
+TEST(Waterfall, rewarded_unlock_alternates_and_pays_on_open_or_dismissal) {
+  // With fill, the first tap shows a rewarded video whose opening pays, before it has been watched.
+  {
+    AdsWorld a;
+    a.w.Run(2);
+    int paid = 0;
+    std::thread::id payer;
+    a.manager().ShowRewardedAdsBoth([&] {
+      ++paid;
+      payer = std::this_thread::get_id();
+    });
+    a.w.Frame();
+    a.w.Frame();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(payer, std::this_thread::get_id()) << "the reward runs on the game's thread";
+    EXPECT_EQ(a.SdkCount("show", "rewarded"), 1);
+    a.w.Run(6);  // closes by itself and the next video loads
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(a.SdkCount("load", "rewarded"), 2);
+    EXPECT_EQ(a.manager().a, 1);
+  }
+  // With the video unfilled, the first tap shows nothing; the second asks for a rewarded
+  // interstitial, which pays when dismissed, also when the viewer closes it early.
+  {
+    AdsWorld a([](auto& s) { NoFill(AdFormat::Rewarded, s); });
+    a.w.Run(2);
+    int paid = 0;
+    a.manager().ShowRewardedAdsBoth([&] { ++paid; });
+    a.w.Run(1);
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(a.SdkCount("show", "rewarded"), 0);
+    a.manager().ShowRewardedAdsBoth([&] { ++paid; });
+    a.w.Run(0.5);
+    EXPECT_EQ(a.SdkCount("show", "rewardedinterstitial"), 1);
+    EXPECT_EQ(paid, 0) << "a rewarded interstitial pays only when dismissed";
+    ASSERT_TRUE(a.sdks().ads().CloseFullScreen());
+    a.w.Frame();
+    a.w.Frame();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(a.w.Faults(), 0) << a.w.LastFault();
+  }
+}
+
+TEST(Waterfall, a_second_rewarded_request_replaces_the_callback) {
+  AdsWorld a;
+  a.w.Run(2);
+  int first = 0, second = 0;
+  a.manager().ShowRewardedVideo([&] { ++first; });
+  a.manager().ShowRewardedVideo([&] { ++second; });  // before the first video has opened
+  a.w.Run(1);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+}
+
+TEST(Waterfall, remove_ads_stops_banners_and_interstitials_but_not_rewarded_ads) {
+  AdsWorld a;
+  a.w->settings().SetInt("RemoveAds", 1);
+  a.w.Run(2);
+  a.manager().LoadInterstitialAd();
+  a.manager().Show_SmallBanner1();
+  a.manager().ShowMediumBanner(AdPosition::BottomRight);
+  a.w.Run(2);
+  a.manager().ShowInterstitialAd();
+  EXPECT_EQ(a.SdkCount("load", "interstitial"), 0);
+  EXPECT_EQ(a.SdkCount("load", "banner"), 0);
+  EXPECT_EQ(a.SdkCount("bannerShow", "banner"), 0);
+  int paid = 0;
+  a.manager().ShowRewardedAdsBoth([&] { ++paid; });
+  a.w.Run(6);
+  a.manager().ShowRewardedAdsBoth([&] { ++paid; });
+  a.w.Run(6);
+  EXPECT_EQ(paid, 2) << "both rewarded kinds load and show with ads removed";
+}
+
+// The status words after each step, per kind and simulated behaviour.
+TEST(Waterfall, status_words_follow_the_load_show_and_failure_steps) {
+  struct Case {
+    const char* what;
+    AdFormat format;
+    Behaviour behaviour;
+    bool show;  // ask for a show after loading
+    cp::ClassWide<S>* word;
+    S afterLoad, afterShow;
+  };
+  const Case cases[] = {
+      {"interstitial filled", AdFormat::Interstitial, Behaviour::Fill, true, &AdsHandler::iAdStatus,
+       S::Loading, S::Loaded},  // opened, then impression: Loaded while on screen
+      {"interstitial unfilled", AdFormat::Interstitial, Behaviour::NoFill, true, &AdsHandler::iAdStatus,
+       S::Loading, S::Loading},
+      {"interstitial fails to show", AdFormat::Interstitial, Behaviour::FailShow, true,
+       &AdsHandler::iAdStatus, S::Loading, S::NoInventory},
+      {"rewarded filled", AdFormat::Rewarded, Behaviour::Fill, true, &AdsHandler::rAdStatus, S::Loading,
+       S::Loaded},
+      {"rewarded unfilled", AdFormat::Rewarded, Behaviour::NoFill, true, &AdsHandler::rAdStatus, S::Loading,
+       S::Loading},
+      {"rewarded fails to show", AdFormat::Rewarded, Behaviour::FailShow, true, &AdsHandler::rAdStatus,
+       S::Loading, S::NoInventory},
+      {"rewarded interstitial filled", AdFormat::RewardedInterstitial, Behaviour::Fill, true,
+       &AdsHandler::riAdStatus, S::Loading, S::NotLoaded},
+      {"rewarded interstitial fails to present", AdFormat::RewardedInterstitial, Behaviour::FailShow, true,
+       &AdsHandler::riAdStatus, S::Loading, S::NotLoaded},
+      {"small banners filled", AdFormat::Banner, Behaviour::Fill, false, &AdsHandler::smallBannerStatus,
+       S::Loaded, S::Loaded},
+      {"small banners unfilled", AdFormat::Banner, Behaviour::NoFill, false,
+       &AdsHandler::small2ndBannerStatus, S::NoInventory, S::NoInventory},
+      {"medium banner unfilled", AdFormat::Banner, Behaviour::NoFill, false, &AdsHandler::mediumBannerStatus,
+       S::NotLoaded, S::NotLoaded},
+  };
+  for (const Case& c : cases) {
+    AdsWorld a([&](auto& s) { s.ads().SetBehaviour(c.format, c.behaviour); });
+    a.w.Run(0.6);  // initialised; the loads have started
+    a.manager().LoadInterstitialAd();
+    a.w.Frame();
+    EXPECT_EQ(c.word->get(), c.format == AdFormat::Banner ? S::NotLoaded : S::Loading)
+        << c.what << ": loading";
+    a.w.Run(1.5);
+    EXPECT_EQ(c.word->get(), c.afterLoad) << c.what << ": after the load";
+    if (c.show) {
+      if (c.format == AdFormat::Interstitial) a.manager().ShowInterstitialAd();
+      if (c.format == AdFormat::Rewarded) a.manager().ShowRewardedVideo([] {});
+      if (c.format == AdFormat::RewardedInterstitial) a.manager().ShowRewardedInterstitialAd([] {});
+      a.w.Run(0.2);
+      EXPECT_EQ(c.word->get(), c.afterShow) << c.what << ": shown";
+    }
+    EXPECT_EQ(a.w.Faults(), 0) << c.what << ": " << a.w.LastFault();
+  }
+}
+
+TEST(Waterfall, closing_full_screen_ads_leaves_them_not_loaded_and_reloads_rewarded_kinds) {
+  AdsWorld a;
+  a.w.Run(0.6);
+  a.manager().LoadInterstitialAd();
+  a.w.Run(1.5);
+  a.manager().ShowInterstitialAd();
+  a.w.Run(6);
+  EXPECT_EQ(AdsHandler::iAdStatus.get(), S::NotLoaded);
+  EXPECT_FALSE(a.manager().IsInterstitialAdReady()) << "a closed interstitial is destroyed";
+  a.manager().ShowRewardedInterstitialAd([] {});
+  a.w.Run(6);
+  EXPECT_EQ(AdsHandler::riAdStatus.get(), S::Loading) << "the next rewarded interstitial is loading";
+  EXPECT_EQ(a.SdkCount("load", "rewardedinterstitial"), 2);
+}
+
+TEST(Waterfall, a_rewarded_interstitial_that_fails_to_present_stays_ready_and_pays_nothing) {
+  AdsWorld a([](auto& s) { s.ads().SetBehaviour(AdFormat::RewardedInterstitial, Behaviour::FailShow); });
+  a.w.Run(2);
+  int paid = 0;
+  for (int tap = 0; tap < 2; ++tap) {
+    a.manager().ShowRewardedInterstitialAd([&] { ++paid; });
+    a.w.Run(0.2);
+    EXPECT_TRUE(a.manager().IsRewardedInterstitialAdReady()) << "tap " << tap;
+  }
+  EXPECT_EQ(a.SdkCount("show", "rewardedinterstitial"), 2) << "the second request tries to show it again";
+  EXPECT_EQ(a.SdkCount("failedToOpen", "rewardedinterstitial"), 2);
+  EXPECT_TRUE(a.Logged("Admob:riad:FailedToShow:HCPM"));
+  EXPECT_EQ(paid, 0);
+}
+
+TEST(Waterfall, a_failed_first_tier_switches_its_kind_off_for_the_run) {
+  // Small banner: never requested again, although Show_SmallBanner1 is called again.
+  {
+    AdsWorld a([](auto& s) { s.ads().SetUnitBehaviour("unit/banner1", Behaviour::NoFill); });
+    a.w.Run(2);
+    EXPECT_FALSE(QorAdmobAdsManager::FirstBanner_Medium_Ecpm.get());
+    EXPECT_TRUE(QorAdmobAdsManager::FirstBanner_Low_Ecpm.get());
+    EXPECT_TRUE(QorAdmobAdsManager::SecondBanner_Medium_Ecpm.get()) << "the second banner is separate";
+    a.sdks().ads().SetBehaviour(std::nullopt, Behaviour::Fill);
+    for (int i = 0; i < 3; ++i) a.manager().Show_SmallBanner1();
+    a.w.Run(2);
+    int loads = 0;
+    for (auto& l : a.w->trace().Lines())
+      loads += l.value("action", "") == "load" && l.value("unit", "") == "unit/banner1";
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(a.Logged("FirstSmallBanner_M_Fail_Ecpm"));
+  }
+  // Interstitial: a failure to open turns the kind off; later loads and shows are refused.
+  {
+    AdsWorld a([](auto& s) { s.ads().SetBehaviour(AdFormat::Interstitial, Behaviour::FailShow); });
+    a.w.Run(0.6);
+    a.manager().LoadInterstitialAd();
+    a.w.Run(1.5);
+    a.manager().ShowInterstitialAd();
+    a.w.Run(0.2);
+    EXPECT_FALSE(QorAdmobAdsManager::Interstitial_HighEcpm.get());
+    EXPECT_TRUE(QorAdmobAdsManager::VexaAds.get());
+    a.sdks().ads().SetBehaviour(AdFormat::Interstitial, Behaviour::Fill);
+    a.manager().LoadInterstitialAd();
+    a.w.Run(2);
+    EXPECT_EQ(a.SdkCount("load", "interstitial"), 1);
+    EXPECT_EQ(a.w->trace().EventCount("Admob_iAd_NoInventery_H_Ecpm"), 1);
+  }
+}
+
+TEST(Waterfall, nothing_loads_offline_or_before_the_sdk_is_ready) {
+  AdsWorld a([](auto& s) { s.SetNetwork(cp::Reachability::None); });
+  a.manager().LoadRewardedVideo();  // before initialisation
+  a.w.Run(2);
+  a.manager().LoadInterstitialAd();
+  a.w.Run(2);
+  EXPECT_TRUE(a.manager().isAdmobInitialized);
+  for (const char* f : {"interstitial", "rewarded", "rewardedinterstitial", "banner"})
+    EXPECT_EQ(a.SdkCount("load", f), 0) << f;
+  a.sdks().SetNetwork(cp::Reachability::Carrier);
+  a.manager().LoadRewardedVideo();
+  a.w.Run(2);
+  EXPECT_TRUE(a.manager().IsRewardedAdReady());
+}
+
+TEST(Waterfall, an_interstitial_at_a_next_button_shows_over_the_flow_and_the_next_loads_half_a_second_later) {
+  AdsWorld a;
+  a.w.Run(0.6);
+  showAD::Instance.get()->loadInter();
+  a.w.Run(1.5);
+  ASSERT_TRUE(a.manager().IsInterstitialAdReady());
+  EXPECT_TRUE(showAD::CallInterstitial(*a.w, "IceCreamMaking_FreezerMode"));
+  a.w.Frame();
+  EXPECT_EQ(a.SdkCount("show", "interstitial"), 1);
+  EXPECT_EQ(a.w->trace().EventCount("interstitial_Ad_is_Called"), 1);
+  a.w.Run(0.45);
+  EXPECT_EQ(a.SdkCount("load", "interstitial"), 1);
+  a.w.Run(0.1);
+  EXPECT_EQ(a.SdkCount("load", "interstitial"), 2) << "the next interstitial loads 0.5 s after the request";
+  a.w.Run(6);
+  EXPECT_TRUE(a.manager().IsInterstitialAdReady()) << "closing the first does not destroy the next";
+}
+
+}  // namespace
