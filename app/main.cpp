@@ -119,6 +119,10 @@ int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Optio
     std::fprintf(stderr, "chefpop: %s (use --headless to run without a display)\n", window.Error().c_str());
     return 2;
   }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(window.renderer().sdl(), &w, &h);
+  world.Log("Window open: " + std::to_string(w) + "x" + std::to_string(h) + ", renderer " +
+            window.RendererName());
   cp::sdl::MixerAudio audio(world.content(), log);
   if (audio.Open()) world.SetAudio(&audio);
   struct Unplug {

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace cp::sdl {
 
 Offscreen::Offscreen(const Content& content, int width, int height, Renderer::Options options) {
@@ -41,13 +44,18 @@ SDL_Color Offscreen::PixelAt(int x, int y) {
 }
 
 bool SaveRendererPng(SDL_Renderer* renderer, const std::string& path) {
-  SDL_Rect view;
-  SDL_RenderGetViewport(renderer, &view);
-  float sx = 1, sy = 1;
-  SDL_RenderGetScale(renderer, &sx, &sy);
-  // The viewport is in logical pixels; reading wants output pixels.
-  SDL_Rect out{static_cast<int>(view.x * sx), static_cast<int>(view.y * sy), static_cast<int>(view.w * sx),
-               static_cast<int>(view.h * sy)};
+  // The letterboxed screen in output pixels, worked out from the output size: SDL's own viewport
+  // is in logical pixels and cut to whole ones (1280 wide comes back as 1279).
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0) return false;
+  int lw = 0, lh = 0;
+  SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+  if (lw <= 0 || lh <= 0) lw = ow, lh = oh;
+  float scale = std::min(static_cast<float>(ow) / static_cast<float>(lw),
+                         static_cast<float>(oh) / static_cast<float>(lh));
+  int w = std::min(ow, static_cast<int>(std::lround(static_cast<float>(lw) * scale)));
+  int h = std::min(oh, static_cast<int>(std::lround(static_cast<float>(lh) * scale)));
+  SDL_Rect out{(ow - w) / 2, (oh - h) / 2, w, h};
   if (out.w <= 0 || out.h <= 0) return false;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;

@@ -152,20 +152,20 @@ bool Window::PumpEvents() {
           default:
             break;
         }
-        UpdatePause();
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         background_ = true;
-        UpdatePause();
         break;
       case SDL_APP_DIDENTERFOREGROUND:
         background_ = false;
-        UpdatePause();
         break;
       default:
         break;
     }
   }
+  // Once per frame, after every event: a window that loses and regains focus within one frame (as
+  // it opens, say) neither pauses nor resumes the app.
+  UpdatePause();
   return !quit_;
 }
 
