@@ -3,6 +3,9 @@
 // tool numbers (from 1) chosen on the cake selection screens.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/script.h"
 
 class CakeMaking : public cp::Script {
@@ -16,7 +19,12 @@ class CakeMaking : public cp::Script {
   static inline cp::ClassWide<int> CurrentTrollySelected_IceCream{0};   // not used by the cake kitchen
   static inline cp::ClassWide<int> CurrentFreezerSelected_IceCream{0};  // not used by the cake kitchen
 
-  cp::Obj LoadingBarObj;  // the bar (LoadingScript_IceCreamMaking) the level-complete popup starts
+  cp::Obj LoadingBarObj;       // the bar (LoadingScript_IceCreamMaking) the level-complete popup starts
+  std::vector<cp::Obj> Modes;  // step roots, in chain order
+  std::vector<cp::Obj> TaskParticles;  // step-completion bursts; 5 is the common "done" burst
+  std::vector<cp::SpriteId> IceCreamBowl_Sprites, IceCreamBowlFront_Sprites;      // the chosen mixing bowl
+  std::vector<cp::SpriteId> IceCreamBeater_Sprites, IceCreamBeaterBlade_Sprites;  // the chosen beater
+  std::vector<std::string> IceCreamBeaterBladeAnim_Names;  // blade animation state per beater
 
   void OnCreated() override;  // becomes `instance`
   // With the showAD singleton: logs "interstitial_Ad_is_Called" and asks for an interstitial.
@@ -32,6 +40,12 @@ class CakeMaking : public cp::Script {
     b.classField("CurrentTrollySelected_IceCream", &CurrentTrollySelected_IceCream);
     b.classField("CurrentFreezerSelected_IceCream", &CurrentFreezerSelected_IceCream);
     b.field("LoadingBarObj", &CakeMaking::LoadingBarObj);
+    b.field("Modes", &CakeMaking::Modes).field("TaskParticles", &CakeMaking::TaskParticles);
+    b.field("IceCreamBowl_Sprites", &CakeMaking::IceCreamBowl_Sprites);
+    b.field("IceCreamBowlFront_Sprites", &CakeMaking::IceCreamBowlFront_Sprites);
+    b.field("IceCreamBeater_Sprites", &CakeMaking::IceCreamBeater_Sprites);
+    b.field("IceCreamBeaterBlade_Sprites", &CakeMaking::IceCreamBeaterBlade_Sprites);
+    b.field("IceCreamBeaterBladeAnim_Names", &CakeMaking::IceCreamBeaterBladeAnim_Names);
     b.op("Show_intersitial", &CakeMaking::Show_intersitial);
   }
 };

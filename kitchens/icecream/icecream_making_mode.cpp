@@ -1,7 +1,14 @@
 #include "kitchens/icecream/icecream_making_mode.h"
 
+#include <array>
+
 #include "ads/facade/show_ad.h"
+#include "kitchens/icecream/fruit_picker.h"
+#include "kitchens/icecream/kitchen.h"
+#include "kitchens/icecream/mixing_mode.h"
 #include "platform/settings.h"
+#include "platform/world.h"
+#include "shell/sound/sound_bank.h"
 #include "shell/state/blackboards.h"
 #include "shell/state/keys.h"
 
@@ -27,4 +34,105 @@ void IceCream_MakingMode::Show_intersitial() {
   showAD::CallInterstitial(world());
 }
 
+void IceCream_MakingMode::RotateObject_At_ZAxis(const cp::Obj& MyObject, float rotation_At_ZAxis, float Time,
+                                                float DelayTime, cp::Ease easetype,
+                                                const std::string& Next_Function_Calling) {
+  kitchen::RotateZ(MyObject, rotation_At_ZAxis, Time, DelayTime, easetype, Self(), Next_Function_Calling);
+}
+
+void IceCream_MakingMode::ScaleObject(const cp::Obj& MyObject, float Scale_At_XAxis, float Scale_At_YAxis,
+                                      float Time, float DelayTime, cp::Ease easetype,
+                                      const std::string& Next_Function_Calling) {
+  kitchen::ScaleXY(MyObject, Scale_At_XAxis, Scale_At_YAxis, Time, DelayTime, easetype, Self(),
+                   Next_Function_Calling);
+}
+
+namespace {
+
+// What each draw of the decoration reward plays: one or two sounds and one decoration burst.
+struct RewardDraw {
+  std::array<SoundCue, 2> sounds;
+  int soundCount;
+  int particle;
+};
+constexpr std::array<RewardDraw, 13> kRewardDraws = {{
+    {{{{SoundList::VoiceSounds, 11}, {SoundList::ParticlesSounds, 7}}}, 2, 0},  // 1
+    {{{{SoundList::OtherzSounds, 23}}}, 1, 1},                                  // 2
+    {{{{SoundList::VoiceSounds, 10}, {SoundList::TaskSounds, 9}}}, 2, 2},       // 3
+    {{{{SoundList::TaskSounds, 1}}}, 1, 3},                                     // 4
+    {{{{SoundList::OtherzSounds, 20}}}, 1, 4},                                  // 5
+    {{{{SoundList::VoiceSounds, 2}, {SoundList::OtherzSounds, 37}}}, 2, 5},     // 6
+    {{{{SoundList::VoiceSounds, 19}, {SoundList::OtherzSounds, 37}}}, 2, 5},    // 7
+    {{{{SoundList::OtherzSounds, 17}, {SoundList::OtherzSounds, 37}}}, 2, 5},   // 8
+    {{{{SoundList::OtherzSounds, 30}, {SoundList::OtherzSounds, 37}}}, 2, 5},   // 9
+    {{{{SoundList::TaskSounds, 1}, {SoundList::OtherzSounds, 37}}}, 2, 5},      // 10
+    {{{{SoundList::OtherzSounds, 37}, {SoundList::VoiceSounds, 5}}}, 2, 5},     // 11
+    {{{{SoundList::OtherzSounds, 20}}}, 1, 4},                                  // 12, as 5
+    {{{{SoundList::TaskSounds, 1}}}, 1, 3},                                     // 13, as 4
+}};
+
+}  // namespace
+
+void IceCream_MakingMode::PlaySoundRadomly() {
+  const RewardDraw& draw = kRewardDraws[static_cast<size_t>(world().RandomInt(1, 13) - 1)];
+  for (int i = 0; i < draw.soundCount; ++i)
+    SoundController_IceCreamMaking::Play(draw.sounds[static_cast<size_t>(i)]);
+  kitchen::PlayParticles(kitchen::At(DecoreParticles, draw.particle, "DecoreParticles"));
+}
+
 CP_SCRIPT(IceCream_MakingMode);
+
+// --- the relay -------------------------------------------------------------------------------
+
+namespace {
+
+// The cone machine's screen is reached by class name, so the relay does not depend on it.
+void CallPouring(cp::World& world, const std::string& op) {
+  cp::Script* pouring = world.FindScriptByClass("PouringMode_IceCreamMaking", true);
+  if (!pouring) throw cp::ScriptFault("no PouringMode_IceCreamMaking in the scene");
+  world.CallOp(*pouring, op, {});
+}
+
+}  // namespace
+
+void AnimationCompleted_IceCreamMaking::PourSound() {
+  SoundController_IceCreamMaking::Play(SoundList::CookingSounds, 35);
+}
+void AnimationCompleted_IceCreamMaking::ScissorSound() {
+  SoundController_IceCreamMaking::Play(SoundList::CookingSounds, 40);
+}
+void AnimationCompleted_IceCreamMaking::PlayMachineSound() {
+  SoundController_IceCreamMaking::Play(SoundList::CookingSounds, 30);
+}
+void AnimationCompleted_IceCreamMaking::SetEnabledFalse_FruitItemsAnimation() {
+  FruitsSelection_IceCreamMaking::instance->SetEnabledFalse_FruitItemsAnimation();
+}
+void AnimationCompleted_IceCreamMaking::SetActiveTrue_BrokenEgg1() {
+  MixingMode_IceCreamMaking::instance->SetActiveTrue_BrokenEgg1();
+}
+void AnimationCompleted_IceCreamMaking::SetActiveTrue_BrokenEgg2() {
+  MixingMode_IceCreamMaking::instance->SetActiveTrue_BrokenEgg2();
+}
+void AnimationCompleted_IceCreamMaking::RotateFruitBowlAgain() {
+  MixingMode_IceCreamMaking::instance->RotateFruitBowlAgain();
+}
+void AnimationCompleted_IceCreamMaking::FruitAnimationCompleted() {
+  MixingMode_IceCreamMaking::instance->FruitAnimationCompleted();
+}
+void AnimationCompleted_IceCreamMaking::SetFalse_AllSingleFruits_OBJS() {
+  MixingMode_IceCreamMaking::instance->SetFalse_AllSingleFruits_OBJS();
+}
+void AnimationCompleted_IceCreamMaking::FruitMixerAnimationCompleted() {
+  MixingMode_IceCreamMaking::instance->FruitMixerAnimationCompleted();
+}
+void AnimationCompleted_IceCreamMaking::MixingAnimCompleted_PouringMode() {
+  CallPouring(world(), "MixingAnimCompleted_PouringMode");
+}
+void AnimationCompleted_IceCreamMaking::PlaySugarPackCutAnimation_PouringMode() {
+  CallPouring(world(), "PlayAnimation_SugarPackCut");
+}
+void AnimationCompleted_IceCreamMaking::ScissorAnimCompleted_PouringSugar() {
+  CallPouring(world(), "ScissorAnimCompleted_PouringSugar");
+}
+
+CP_SCRIPT(AnimationCompleted_IceCreamMaking);

@@ -4,6 +4,7 @@
 // tools. Its class-wide ints are the tool numbers (from 1) chosen on the selection screens.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/script.h"
@@ -31,6 +32,16 @@ class IceCream_MakingMode : public cp::Script {
   void OnCreated() override;   // becomes `instance`
   void OnFirstRun() override;  // scene start: clears the drop flags and the chosen fruit
 
+  // A rotation of `MyObject` about z to `rotation_At_ZAxis` degrees, `Time` seconds after
+  // `DelayTime`; when it completes, `Next_Function_Calling` is called on the controller's object
+  // (nothing when empty).
+  void RotateObject_At_ZAxis(const cp::Obj& MyObject, float rotation_At_ZAxis, float Time, float DelayTime,
+                             cp::Ease easetype, const std::string& Next_Function_Calling);
+  // The same for a scale tween to (`Scale_At_XAxis`, `Scale_At_YAxis`).
+  void ScaleObject(const cp::Obj& MyObject, float Scale_At_XAxis, float Scale_At_YAxis, float Time,
+                   float DelayTime, cp::Ease easetype, const std::string& Next_Function_Calling);
+  // The decoration reward: draws 1 to 13 and plays that draw's sounds and one decoration burst.
+  void PlaySoundRadomly();
   // Writes 1 under the eighteen global unlock keys, in order; screens opened later see them.
   void UnlockEverything();
   // With the showAD singleton: logs "interstitial_Ad_is_Called" and asks for an interstitial.
@@ -52,6 +63,43 @@ class IceCream_MakingMode : public cp::Script {
     b.field("IceCreamFreezer_Sprites", &T::IceCreamFreezer_Sprites);
     b.field("IceCreamFreezerDoor_Sprites", &T::IceCreamFreezerDoor_Sprites);
     b.field("IceCreamBeater_Sprites", &T::IceCreamBeater_Sprites);
+    b.op("PlaySoundRadomly", &T::PlaySoundRadomly);
     b.op("UnlockEverything", &T::UnlockEverything).op("Show_intersitial", &T::Show_intersitial);
+  }
+};
+
+// The kitchen's animation-event relay: clips call its operations by name at key frames; each
+// forwards to the screen that owns the step or plays one sound.
+class AnimationCompleted_IceCreamMaking : public cp::Script {
+ public:
+  void PourSound();
+  void ScissorSound();
+  void PlayMachineSound();
+  void SetEnabledFalse_FruitItemsAnimation();
+  void SetActiveTrue_BrokenEgg1();
+  void SetActiveTrue_BrokenEgg2();
+  void RotateFruitBowlAgain();
+  void FruitAnimationCompleted();
+  void SetFalse_AllSingleFruits_OBJS();
+  void FruitMixerAnimationCompleted();
+  void MixingAnimCompleted_PouringMode();
+  void PlaySugarPackCutAnimation_PouringMode();
+  void ScissorAnimCompleted_PouringSugar();
+
+  template <class B>
+  static void Bind(B& b) {
+    using T = AnimationCompleted_IceCreamMaking;
+    b.op("PourSound", &T::PourSound).op("ScissorSound", &T::ScissorSound);
+    b.op("PlayMachineSound", &T::PlayMachineSound);
+    b.op("SetEnabledFalse_FruitItemsAnimation", &T::SetEnabledFalse_FruitItemsAnimation);
+    b.op("SetActiveTrue_BrokenEgg1", &T::SetActiveTrue_BrokenEgg1);
+    b.op("SetActiveTrue_BrokenEgg2", &T::SetActiveTrue_BrokenEgg2);
+    b.op("RotateFruitBowlAgain", &T::RotateFruitBowlAgain);
+    b.op("FruitAnimationCompleted", &T::FruitAnimationCompleted);
+    b.op("SetFalse_AllSingleFruits_OBJS", &T::SetFalse_AllSingleFruits_OBJS);
+    b.op("FruitMixerAnimationCompleted", &T::FruitMixerAnimationCompleted);
+    b.op("MixingAnimCompleted_PouringMode", &T::MixingAnimCompleted_PouringMode);
+    b.op("PlaySugarPackCutAnimation_PouringMode", &T::PlaySugarPackCutAnimation_PouringMode);
+    b.op("ScissorAnimCompleted_PouringSugar", &T::ScissorAnimCompleted_PouringSugar);
   }
 };

@@ -1,0 +1,142 @@
+#include "kitchens/icecream/fruit_picker.h"
+
+#include "ads/facade/show_ad.h"
+#include "kitchens/icecream/kitchen.h"
+#include "kitchens/icecream/mixing_mode.h"
+#include "platform/settings.h"
+#include "platform/world.h"
+#include "shell/state/blackboards.h"
+
+using kitchen::At;
+
+// --- shared button behaviour -----------------------------------------------------------------
+
+bool FruitPickerButton::Unlocked() {
+  return kitchen::ItemUnlocked(*this, object().Name());
+}
+
+void FruitPickerButton::HideLock() {
+  if (object().ChildCount() > 0) kitchen::Hide(object().Child(0));
+}
+
+void FruitPickerButton::PlayParticles() {
+  kitchen::PlayParticles(Particle1);
+  kitchen::PlayParticles(Particle2);
+}
+
+void FruitPickerButton::OnFirstRun() {
+  auto& button = object().Need<cp::TouchButton>();
+  if (Unlocked()) {
+    button.pressMessage = "RewarVideoAdButtonClicked_FruitSelection";
+    HideLock();
+  } else {
+    button.pressMessage = "ItemSelected";
+  }
+}
+
+// --- ice cream popup -------------------------------------------------------------------------
+
+void FruitsSelection_IceCreamMaking::Open() {
+  ShopBG->RestartTween("ScaleOn_SelectionPopup");
+  SetEnabledTrue_FruitItemsAnimation();
+  kitchen::SetTouch(CrossButton, true);
+}
+
+void FruitsSelection_IceCreamMaking::SetEnabledFalse_FruitItemsAnimation() {
+  for (auto& item : Items) kitchen::EnableAnimator(item, false);
+}
+
+void FruitsSelection_IceCreamMaking::SetEnabledTrue_FruitItemsAnimation() {
+  for (auto& item : Items) kitchen::EnableAnimator(item, true);
+}
+
+void FruitsSelection_IceCreamMaking::SetEnabledFalse_FruitItems_OkButtons() {
+  for (auto& tick : FruitItems_OkButons) kitchen::Hide(tick);
+}
+
+void FruitsSelection_IceCreamMaking::CrossButton_FruitPopupClicked() {
+  kitchen::SetTouch(CrossButton, false);
+  ShopBG->RestartTween("ScaleOff_SelectionPopup");
+  int fruit = GameManager_IceCreamMaking::FruitSelected_IceCreamMakng;
+  kitchen::Show(At(MixingMode_IceCreamMaking::instance->SingleFruits_OBJS, fruit - 1, "SingleFruits_OBJS"));
+  kitchen::Hide(CrossButton);
+}
+
+void FruitsItemSelection_IceCreamMaking::ItemSelected() {
+  if (Unlocked()) {
+    auto& popup = *FruitsSelection_IceCreamMaking::instance.get();
+    kitchen::Hide(At(popup.rewardIcons, index - 1, "rewardIcons"));
+    HideLock();
+    RewarVideoAdButtonClicked_FruitSelection();
+    return;
+  }
+  if (!showAD::Instance.get()) return;
+  LogEvent("interstitial_Ad_is_Called");
+  RewarVideoAdButtonClicked_FruitSelection();
+  kitchen::ShowInterstitial(world());
+}
+
+void FruitsItemSelection_IceCreamMaking::RewarVideoAdButtonClicked_FruitSelection() {
+  auto& popup = *FruitsSelection_IceCreamMaking::instance.get();
+  HideLock();
+  GameManager_IceCreamMaking::FruitSelected_IceCreamMakng = index;
+  settings().SetInt(object().Name(), 1);
+  kitchen::Show(popup.CrossButton);
+  int fruit = GameManager_IceCreamMaking::FruitSelected_IceCreamMakng;
+  MixingMode_IceCreamMaking::instance->CurrentFruitSelected(fruit - 1);
+  popup.SetEnabledFalse_FruitItems_OkButtons();
+  for (auto& item : popup.Items) kitchen::SetSprite(item, popup.NotSelected_icon);
+  kitchen::SetSprite(At(popup.Items, fruit - 1, "Items"), popup.Selected_icon);
+  PlayParticles();
+}
+
+// --- cake popup ------------------------------------------------------------------------------
+
+void FruitBowlSelection_CakeMaking::ShowChoice() {
+  auto& popup = *FruitBowlSelection::instance.get();
+  int fruit = GameManager_CakeMaking::FruitSelected_IceCreamMakng;
+  kitchen::Show(popup.NextButton);
+  MixingMode_CakeMaking::instance->CurrentFruitSelected(fruit - 1);
+  for (auto& tick : popup.FruitItems_OkButons) kitchen::Hide(tick);
+  kitchen::Show(At(popup.FruitItems_OkButons, fruit - 1, "FruitItems_OkButons"));
+  Log("GameManager.FruitSelected_IceCreamMakng : " + std::to_string(fruit));
+  PlayParticles();
+}
+
+void FruitBowlSelection_CakeMaking::ItemSelected() {
+  if (!Unlocked()) {
+    kitchen::RewardedAd(*this, "RewarVideoAdButtonClicked_FruitSelection");
+    return;
+  }
+  kitchen::Hide(At(FruitBowlSelection::instance->rewardIcons, index - 1, "rewardIcons"));
+  HideLock();
+  GameManager_CakeMaking::FruitSelected_IceCreamMakng = index;
+  settings().SetInt(object().Name(), 1);
+  ShowChoice();
+}
+
+void FruitBowlSelection_CakeMaking::RewarVideoAdButtonClicked_FruitSelection() {
+  HideLock();
+  GameManager_CakeMaking::FruitSelected_IceCreamMakng = index;
+  settings().SetInt(object().Name(), 1);
+  ++adcounter;
+  if (adcounter % 2 == 0) kitchen::ShowInterstitial(world());
+  ShowChoice();
+}
+
+void FruitBowlSelection::NextButton_FruitItemClicked() {
+  showAD::CallInterstitial(world(), "CakeMaking_FruitBowl_Selected");
+  kitchen::SetTouch(NextButton, false);
+  kitchen::Hide(NextButton);
+  object().RestartTween("HideFruitSelectionPopup");
+  auto& mixing = *MixingMode_CakeMaking::instance.get();
+  mixing.SetFalse_AllSingleFruits_OBJS();
+  int fruit = GameManager_CakeMaking::FruitSelected_IceCreamMakng;
+  kitchen::Show(At(mixing.SingleFruits_OBJS, fruit - 1, "SingleFruits_OBJS"));
+  Log("GameManager.FruitSelected_IceCreamMakng SingleFruits_OBJS: " + std::to_string(fruit));
+}
+
+CP_SCRIPT(FruitsSelection_IceCreamMaking);
+CP_SCRIPT(FruitsItemSelection_IceCreamMaking);
+CP_SCRIPT(FruitBowlSelection);
+CP_SCRIPT(FruitBowlSelection_CakeMaking);

@@ -1,0 +1,80 @@
+// Small helpers the kitchen screens share so that their operations read as the steps they play:
+// checked list entries (a missing entry is a fault naming the list), showing and hiding, touch
+// areas, sorting orders, tints, animators, particles, code-built rotation and scale tweens with a
+// completion call by name, and the Next-button ad gate of the kitchens.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/easing.h"
+#include "platform/object.h"
+#include "platform/script.h"
+
+namespace kitchen {
+
+// Entry i of a scene-supplied list; a fault naming the list when it has no such entry.
+template <class T>
+const T& At(const std::vector<T>& list, int i, const char* name) {
+  if (i < 0 || i >= static_cast<int>(list.size()))
+    throw cp::ScriptFault(std::string(name) + " has no entry " + std::to_string(i));
+  return list[static_cast<size_t>(i)];
+}
+
+inline void Show(const cp::Obj& o, bool on = true) {
+  o->SetActive(on);
+}
+inline void Hide(const cp::Obj& o) {
+  o->SetActive(false);
+}
+inline void SetTouch(const cp::Obj& o, bool on) {
+  o->Need<cp::TouchArea>().enabled = on;
+}
+inline void SetOrder(const cp::Obj& o, int order) {
+  o->Need<cp::SpriteRenderer>().order = order;
+}
+inline void SetSprite(const cp::Obj& o, const cp::SpriteId& sprite) {
+  o->Need<cp::SpriteRenderer>().sprite = sprite.id;
+}
+inline void Tint(const cp::Obj& o, cp::Color c) {
+  o->Need<cp::SpriteRenderer>().color = c;
+}
+inline void PlayParticles(const cp::Obj& o) {
+  o->Need<cp::Particles>().Play();
+}
+inline void StopParticles(const cp::Obj& o) {
+  o->Need<cp::Particles>().Stop();
+}
+inline void EnableAnimator(const cp::Obj& o, bool on) {
+  o->Need<cp::Animator>().SetEnabled(on);
+}
+// Enables the animator and plays a state from its start.
+inline void PlayState(const cp::Obj& o, const std::string& state) {
+  auto& a = o->Need<cp::Animator>();
+  a.SetEnabled(true);
+  a.Play(state, true);
+}
+
+// A rotation tween about z to `z` degrees, `time` seconds after `delay`; when it completes,
+// `then` is called by name on `owner` (nothing when empty).
+void RotateZ(const cp::Obj& target, float z, float time, float delay, cp::Ease ease, const cp::Obj& owner,
+             const std::string& then);
+// A scale tween to (x, y) in the same manner.
+void ScaleXY(const cp::Obj& target, float x, float y, float time, float delay, cp::Ease ease,
+             const cp::Obj& owner, const std::string& then);
+
+// The kitchens' Next gate: when an AdsHandler is present in the loaded scenes, logs `stepEvent`,
+// then "interstitial_Ad_is_Called", then asks the showAD singleton for an interstitial.
+// Returns whether a handler was found.
+bool AdsHandlerGate(cp::World& world, const std::string& stepEvent);
+// Whether an AdsHandler is present in the loaded scenes.
+bool HasAdsHandler(cp::World& world);
+// Asks the showAD singleton for an interstitial when it exists; returns whether it does.
+bool ShowInterstitial(cp::World& world);
+// A rewarded ad (video or rewarded interstitial, alternating) whose reward calls `op` on
+// `script` if it still exists; does nothing without an AdsHandler.
+void RewardedAd(cp::Script& script, const std::string& op);
+// Whether the global unlock switches or the item's own key (value 1) unlock an item.
+bool ItemUnlocked(cp::Script& script, const std::string& itemKey);
+
+}  // namespace kitchen
