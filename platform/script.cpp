@@ -206,12 +206,24 @@ std::string FieldTextAt(const Script& script, const std::string& field, size_t i
   return NeedField(script, field).showEntry(script, i);
 }
 
-std::string ClassFieldText(const std::string& className, const std::string& field) {
+namespace {
+const ClassFieldInfo& NeedClassField(const std::string& className, const std::string& field) {
   const ScriptClass* cls = ScriptRegistry::Get().Find(className);
   if (!cls) throw ScriptFault("no script class '" + className + "'");
   auto it = cls->classFields.find(field);
   if (it == cls->classFields.end()) throw ScriptFault(className + " has no class-wide field '" + field + "'");
-  return it->second.show();
+  return it->second;
+}
+}  // namespace
+
+std::string ClassFieldText(const std::string& className, const std::string& field) {
+  return NeedClassField(className, field).show();
+}
+
+void SetClassField(const std::string& className, const std::string& field, const Value& value) {
+  const ClassFieldInfo& f = NeedClassField(className, field);
+  if (!f.set) throw ScriptFault(className + "." + field + " cannot be written by name");
+  f.set(value);
 }
 
 }  // namespace cp

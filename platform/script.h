@@ -356,6 +356,7 @@ struct FieldInfo {
 };
 struct ClassFieldInfo {
   std::function<std::string()> show;
+  std::function<void(const Value&)> set;  // for int, float, bool and string fields; else empty
 };
 struct OpInfo {
   std::function<void(Script&, const Value&)> call;
@@ -448,7 +449,11 @@ class Binder {
 
   template <class F>
   Binder& classField(const char* name, ClassWide<F>* f) {
-    cls_.classFields[name] = ClassFieldInfo{[f] { return FieldCodec<F>::Show(f->get()); }};
+    ClassFieldInfo info{[f] { return FieldCodec<F>::Show(f->get()); }, {}};
+    if constexpr (std::is_same_v<F, int> || std::is_same_v<F, float> || std::is_same_v<F, bool> ||
+                  std::is_same_v<F, std::string>)
+      info.set = [f](const Value& v) { *f = ArgAs<F>(v); };
+    cls_.classFields[name] = std::move(info);
     return *this;
   }
 
@@ -497,6 +502,8 @@ Obj FieldObjectAt(const Script& script, const std::string& field, size_t i = 0);
 std::string FieldTextAt(const Script& script, const std::string& field, size_t i = 0);
 // The text of class-wide field `field` of the class registered as `className`.
 std::string ClassFieldText(const std::string& className, const std::string& field);
+// Writes class-wide field `field` of the class registered as `className` (int, float, bool, string).
+void SetClassField(const std::string& className, const std::string& field, const Value& value);
 
 }  // namespace cp
 

@@ -42,6 +42,8 @@ TEST(FieldByName, reads_entries_and_names_the_missing_field) {
         }
       },
       cp::ScriptFault);
+  cp::SetClassField("FieldReaderProbe", "Flag", 0);
+  EXPECT_FALSE(FieldReaderProbe::Flag);
   EXPECT_THROW(cp::ClassFieldText("FieldReaderProbe", "Nope"), cp::ScriptFault);
   EXPECT_THROW(cp::ClassFieldText("NoSuchClass", "Flag"), cp::ScriptFault);
 }
