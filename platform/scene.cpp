@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <initializer_list>
 #include <map>
@@ -16,23 +17,20 @@ using nlohmann::json;
 
 namespace {
 
-// Where in the file a problem is; turned into "FILE: object 'PATH': field 'F': ...".
+// Where in the file a problem is; turned into "FILE: object 'PATH': field 'F': ...". The file and
+// object are views of strings that outlive the check (the file name, the definition's path).
 struct Where {
-  std::string file, object, field;
+  std::string_view file, object;
+  std::string field;
   [[noreturn]] void Fail(const std::string& what) const {
-    std::string m = file + ":";
-    if (!object.empty()) m += " object '" + object + "':";
+    std::string m = std::string(file) + ":";
+    if (!object.empty()) m += " object '" + std::string(object) + "':";
     if (!field.empty()) m += " field '" + field + "':";
     throw SceneError(m + " " + what);
   }
 };
 
-void CheckKeys(const json& j, const std::set<std::string>& allowed, const Where& w) {
-  if (!j.is_object()) w.Fail("expected an object");
-  for (auto& [k, v] : j.items())
-    if (!allowed.count(k) && k != "comment") w.Fail("unknown key '" + k + "'");
-}
-// The same for a short list written at the call, without building a set each time.
+// Fails on a key that is not in `allowed` (a short list written at the call) or "comment".
 void CheckKeys(const json& j, std::initializer_list<std::string_view> allowed, const Where& w) {
   if (!j.is_object()) w.Fail("expected an object");
   for (auto& [k, v] : j.items())
@@ -102,7 +100,7 @@ class Resolver {
       auto slash = rest.find('/');
       std::string name = rest.substr(0, slash);
       for (auto& t : scene_.templates)
-        if (t->node.value("name", "") == name)
+        if (t->name == name)
           return slash == std::string::npos ? t.get() : Below(t.get(), rest.substr(slash + 1), w, path);
       w.Fail("unknown template '" + name + "' in path '" + path + "'");
     }
@@ -120,7 +118,7 @@ class Resolver {
     auto slash = path.find('/');
     std::string first = path.substr(0, slash);
     for (auto& r : scene_.roots)
-      if (r->node.value("name", "") == first)
+      if (r->name == first)
         return slash == std::string::npos ? r.get() : Below(r.get(), path.substr(slash + 1), w, path);
     w.Fail("unknown object path '" + path + "'");
   }
@@ -147,7 +145,7 @@ class Resolver {
       std::string part = rest.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
       const ObjectDef* next = nullptr;
       for (auto& c : d->children)
-        if (c->node.value("name", "") == part) next = c.get();
+        if (c->name == part) next = c.get();
       if (!next) w.Fail("unknown object path '" + full + "'");
       d = next;
       if (slash == std::string::npos) return d;
@@ -281,43 +279,71 @@ std::vector<SceneCall> Calls(const json& j, Context& c, const Where& w) {
 }
 
 TweenSpec ReadTween(const json& t, Context& c, Where w) {
-  CheckKeys(t,
-            {"id", "kind", "to", "from", "relative", "duration", "speed", "delay", "ease", "loops",
-             "loopKind", "autoPlay", "vibrato", "onStart", "onComplete"},
-            w);
+  // One pass over the tween's keys finds every value (and rejects unknown keys).
+  if (!t.is_object()) w.Fail("expected an object");
+  static constexpr std::array<std::string_view, 15> kKeys = {
+      "id",   "kind",  "to",       "from",     "relative", "duration", "speed",     "delay",
+      "ease", "loops", "loopKind", "autoPlay", "vibrato",  "onStart",  "onComplete"};
+  enum {
+    kId,
+    kKind,
+    kTo,
+    kFrom,
+    kRelative,
+    kDuration,
+    kSpeed,
+    kDelay,
+    kEase,
+    kLoops,
+    kLoopKind,
+    kAutoPlay,
+    kVibrato,
+    kOnStart,
+    kOnComplete
+  };
+  std::array<const json*, kKeys.size()> v{};
+  for (auto it = t.begin(); it != t.end(); ++it) {
+    const std::string& key = it.key();
+    auto found = std::find(kKeys.begin(), kKeys.end(), key);
+    if (found != kKeys.end()) {
+      v[static_cast<size_t>(found - kKeys.begin())] = &it.value();
+    } else if (key != "comment") {
+      w.Fail("unknown key '" + key + "'");
+    }
+  }
   TweenSpec s;
-  std::string kind = t.contains("kind") ? Str(t["kind"], w) : "";
+  std::string kind = v[kKind] ? Str(*v[kKind], w) : "";
   auto k = kTweenKinds.find(kind);
   if (k == kTweenKinds.end()) w.Fail("unknown tween kind '" + kind + "'");
   s.kind = k->second;
-  if (!t.contains("to")) w.Fail("a tween needs \"to\"");
-  if (t["to"].is_number())
-    s.to = {t["to"].get<float>(), t["to"].get<float>(), t["to"].get<float>()};
+  if (!v[kTo]) w.Fail("a tween needs \"to\"");
+  const json& to = *v[kTo];
+  if (to.is_number())
+    s.to = {to.get<float>(), to.get<float>(), to.get<float>()};
   else
-    s.to = Vec(t["to"], w, {0, 0, 0});
-  if (s.kind == TweenKind::Scale && t["to"].is_array() && t["to"].size() == 2) s.to.z = 1;
-  if (t.contains("from"))
-    s.from = t["from"].is_number()
-                 ? Vec3{t["from"].get<float>(), t["from"].get<float>(), t["from"].get<float>()}
-                 : Vec(t["from"], w, {0, 0, 0});
-  if (t.contains("relative")) s.relative = Bool(t["relative"], w);
-  if (t.contains("duration")) s.duration = Num(t["duration"], w);
-  if (t.contains("speed")) {
-    s.duration = Num(t["speed"], w);
+    s.to = Vec(to, w, {0, 0, 0});
+  if (s.kind == TweenKind::Scale && to.is_array() && to.size() == 2) s.to.z = 1;
+  if (const json* from = v[kFrom])
+    s.from = from->is_number() ? Vec3{from->get<float>(), from->get<float>(), from->get<float>()}
+                               : Vec(*from, w, {0, 0, 0});
+  if (v[kRelative]) s.relative = Bool(*v[kRelative], w);
+  if (v[kDuration]) s.duration = Num(*v[kDuration], w);
+  if (v[kSpeed]) {
+    s.duration = Num(*v[kSpeed], w);
     s.speedBased = true;
   }
-  if (t.contains("delay")) s.delay = Num(t["delay"], w);
-  if (t.contains("ease")) {
-    auto e = EaseFromName(Str(t["ease"], w));
-    if (!e) w.Fail("unknown easing '" + t["ease"].get<std::string>() + "'");
+  if (v[kDelay]) s.delay = Num(*v[kDelay], w);
+  if (v[kEase]) {
+    auto e = EaseFromName(Str(*v[kEase], w));
+    if (!e) w.Fail("unknown easing '" + v[kEase]->get<std::string>() + "'");
     s.ease = *e;
   }
-  if (t.contains("loops")) {
-    if (!t["loops"].is_number_integer()) w.Fail("loops is a whole number (-1 for endless)");
-    s.loops = t["loops"].get<int>();
+  if (v[kLoops]) {
+    if (!v[kLoops]->is_number_integer()) w.Fail("loops is a whole number (-1 for endless)");
+    s.loops = v[kLoops]->get<int>();
   }
-  if (t.contains("loopKind")) {
-    std::string lk = Str(t["loopKind"], w);
+  if (v[kLoopKind]) {
+    std::string lk = Str(*v[kLoopKind], w);
     if (lk == "restart")
       s.loopKind = LoopKind::Restart;
     else if (lk == "backAndForth")
@@ -327,9 +353,9 @@ TweenSpec ReadTween(const json& t, Context& c, Where w) {
     else
       w.Fail("loopKind is restart, backAndForth or incremental");
   }
-  if (t.contains("vibrato")) s.vibrato = static_cast<int>(Num(t["vibrato"], w));
-  if (t.contains("onStart")) s.onStart = Calls(t["onStart"], c, w);
-  if (t.contains("onComplete")) s.onComplete = Calls(t["onComplete"], c, w);
+  if (v[kVibrato]) s.vibrato = static_cast<int>(Num(*v[kVibrato], w));
+  if (v[kOnStart]) s.onStart = Calls(*v[kOnStart], c, w);
+  if (v[kOnComplete]) s.onComplete = Calls(*v[kOnComplete], c, w);
   return s;
 }
 
@@ -406,16 +432,32 @@ std::shared_ptr<AnimClip> ReadClip(const std::string& name, const json& j, const
   return clip;
 }
 
-const std::set<std::string> kObjectKeys = {
+// The keys an object may have; an object's definition records which it has as bits of this list,
+// so that the loader asks a bit instead of searching the object's keys for each component.
+constexpr std::array<std::string_view, 27> kObjectKeys = {
     "name",    "tag",         "active", "pos",          "rot",         "scale",     "ui",
     "size",    "keep",        "sprite", "sortingGroup", "touch",       "image",     "rawImage",
     "text",    "canvasGroup", "canvas", "button",       "touchButton", "particles", "audio",
     "scratch", "animator",    "tweens", "scripts",      "children",    "mask"};
+constexpr uint32_t KeyBit(std::string_view key) {
+  for (size_t i = 0; i < kObjectKeys.size(); ++i)
+    if (kObjectKeys[i] == key) return 1u << i;
+  return 0;
+}
+consteval uint32_t ObjKey(std::string_view key) {  // the bit of a key named in code
+  uint32_t bit = KeyBit(key);
+  if (!bit) throw "not an object key";
+  return bit;
+}
+bool Has(const ObjectDef& d, uint32_t bit) {
+  return (d.keys & bit) != 0;
+}
 
 // Takes the object's node out of the parsed document (moved, not copied), its children split off.
 std::shared_ptr<ObjectDef> ReadTree(json& j, const std::string& parentPath, const std::string& file,
-                                    bool isTemplate) {
-  Where w{file, parentPath.empty() ? "(root)" : parentPath + "/?", ""};
+                                    bool isTemplate, bool parentUi = false) {
+  const std::string unnamed = parentPath.empty() ? "(root)" : parentPath + "/?";
+  Where w{file, unnamed, ""};
   if (!j.is_object()) w.Fail("an object is a JSON object");
   if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
     w.Fail("an object needs a \"name\"");
@@ -425,14 +467,19 @@ std::shared_ptr<ObjectDef> ReadTree(json& j, const std::string& parentPath, cons
   d->path = parentPath.empty() ? (isTemplate ? "#" + name : name) : parentPath + "/" + name;
   d->isTemplate = isTemplate;
   w.object = d->path;
-  CheckKeys(j, kObjectKeys, w);
+  for (auto& [k, v] : j.items()) {
+    uint32_t bit = KeyBit(k);
+    if (!bit && k != "comment") w.Fail("unknown key '" + k + "'");
+    d->keys |= bit;
+  }
+  d->ui = parentUi || j.value("ui", false) || j.contains("canvas");
+  d->name = std::move(name);
   if (j.contains("children")) {
     if (!j["children"].is_array()) w.Fail("children is a list");
     std::set<std::string> names;
     for (auto& c : j["children"]) {
-      auto child = ReadTree(c, d->path, file, isTemplate);
-      std::string cn = child->node["name"];
-      if (!names.insert(cn).second) w.Fail("two children are named '" + cn + "'");
+      auto child = ReadTree(c, d->path, file, isTemplate, d->ui);
+      if (!names.insert(child->name).second) w.Fail("two children are named '" + child->name + "'");
       d->children.push_back(child);
     }
     j.erase("children");
@@ -457,11 +504,9 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
     if (!id.empty() && !world.content().HasSprite(id)) fw.Fail("unknown sprite '" + id + "'");
     return id;
   };
-  bool ui = false;
-  for (const ObjectDef* a = &d; a && !ui; a = r.Parent(a))
-    ui = a->node.value("ui", false) || a->node.contains("canvas");
+  const bool ui = d.ui;
 
-  if (j.contains("sprite")) {
+  if (Has(d, ObjKey("sprite"))) {
     Where fw = field("sprite");
     CheckKeys(j["sprite"], {"id", "color", "order", "enabled", "flipX"}, fw);
     SpriteRenderer s;
@@ -477,7 +522,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       c = s;
     }
   }
-  if (j.contains("sortingGroup")) {
+  if (Has(d, ObjKey("sortingGroup"))) {
     Where fw = field("sortingGroup");
     CheckKeys(j["sortingGroup"], {"order", "enabled"}, fw);
     SortingGroup g;
@@ -488,7 +533,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       c.enabled = j["sortingGroup"].value("enabled", true);
     }
   }
-  if (j.contains("touch")) {
+  if (Has(d, ObjKey("touch"))) {
     Where fw = field("touch");
     auto& jt = j["touch"];
     CheckKeys(jt, {"size", "offset", "trigger", "enabled"}, fw);
@@ -496,7 +541,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
     if (jt.contains("size")) {
       Vec3 v = Vec(jt["size"], fw, {});
       t.size = {v.x, v.y};
-    } else if (j.contains("sprite") && j["sprite"].contains("id")) {
+    } else if (Has(d, ObjKey("sprite")) && j["sprite"].contains("id")) {
       Vec2 px = world.content().SpritePixels(j["sprite"]["id"].get<std::string>());
       t.size = {px.x / Content::kPixelsPerUnit, px.y / Content::kPixelsPerUnit};
     }
@@ -512,7 +557,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       c = t;
     }
   }
-  if (j.contains("image")) {
+  if (Has(d, ObjKey("image"))) {
     Where fw = field("image");
     auto& ji = j["image"];
     CheckKeys(ji, {"sprite", "color", "fill", "filled", "touchable", "enabled"}, fw);
@@ -528,10 +573,10 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       auto& c = o->Add<Image>();
       im.owner = o;
       c = im;
-      if (!j.contains("size") && !im.sprite.empty()) o->SetSize(world.content().SpritePixels(im.sprite));
+      if (!Has(d, ObjKey("size")) && !im.sprite.empty()) o->SetSize(world.content().SpritePixels(im.sprite));
     }
   }
-  if (j.contains("rawImage")) {
+  if (Has(d, ObjKey("rawImage"))) {
     Where fw = field("rawImage");
     CheckKeys(j["rawImage"], {"texture", "color", "enabled"}, fw);
     if (o) {
@@ -541,7 +586,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       c.enabled = j["rawImage"].value("enabled", true);
     }
   }
-  if (j.contains("text")) {
+  if (Has(d, ObjKey("text"))) {
     Where fw = field("text");
     auto& jt = j["text"];
     CheckKeys(jt, {"text", "size", "color", "enabled"}, fw);
@@ -556,7 +601,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       c = t;
     }
   }
-  if (j.contains("canvasGroup")) {
+  if (Has(d, ObjKey("canvasGroup"))) {
     Where fw = field("canvasGroup");
     CheckKeys(j["canvasGroup"], {"alpha", "touchable"}, fw);
     if (o) {
@@ -565,7 +610,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       c.touchable = j["canvasGroup"].value("touchable", true);
     }
   }
-  if (j.contains("canvas")) {
+  if (Has(d, ObjKey("canvas"))) {
     Where fw = field("canvas");
     CheckKeys(j["canvas"], {"scaleFactor", "order"}, fw);
     if (o) {
@@ -574,7 +619,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       c.order = j["canvas"].value("order", 0);
     }
   }
-  if (j.contains("button")) {
+  if (Has(d, ObjKey("button"))) {
     Where fw = field("button");
     CheckKeys(j["button"], {"interactable", "onPress", "enabled"}, fw);
     std::vector<SceneCall> calls;
@@ -587,7 +632,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       c.onPress = std::move(calls);
     }
   }
-  if (j.contains("touchButton")) {
+  if (Has(d, ObjKey("touchButton"))) {
     Where fw = field("touchButton");
     CheckKeys(j["touchButton"], {"message", "enabled"}, fw);
     std::string msg = j["touchButton"].contains("message") ? Str(j["touchButton"]["message"], fw) : "";
@@ -598,7 +643,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       c.enabled = j["touchButton"].value("enabled", true);
     }
   }
-  if (j.contains("particles")) {
+  if (Has(d, ObjKey("particles"))) {
     Where fw = field("particles");
     auto& jp = j["particles"];
     CheckKeys(jp,
@@ -624,7 +669,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       c = p;
     }
   }
-  if (j.contains("audio")) {
+  if (Has(d, ObjKey("audio"))) {
     Where fw = field("audio");
     auto& ja = j["audio"];
     CheckKeys(ja, {"clip", "volume", "loop", "music", "playOnStart", "enabled"}, fw);
@@ -644,7 +689,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       c = a;
     }
   }
-  if (j.contains("scratch")) {
+  if (Has(d, ObjKey("scratch"))) {
     Where fw = field("scratch");
     CheckKeys(j["scratch"], {"layers"}, fw);
     ScratchReveal s;
@@ -656,7 +701,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       c = s;
     }
   }
-  if (j.contains("mask")) {
+  if (Has(d, ObjKey("mask"))) {
     Where fw = field("mask");
     CheckKeys(j["mask"], {"radius", "enabled"}, fw);
     SpriteMask m;
@@ -669,7 +714,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       c = m;
     }
   }
-  if (j.contains("animator")) {
+  if (Has(d, ObjKey("animator"))) {
     Where fw = field("animator");
     auto& ja = j["animator"];
     CheckKeys(ja, {"enabled", "default", "speed", "states"}, fw);
@@ -717,7 +762,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       c.Rewind();
     }
   }
-  if (j.contains("tweens")) {
+  if (Has(d, ObjKey("tweens"))) {
     Where fw = field("tweens");
     if (!j["tweens"].is_array()) fw.Fail("tweens is a list");
     NamedTweens nt;
@@ -737,7 +782,7 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
       c = std::move(nt);
     }
   }
-  if (j.contains("scripts")) {
+  if (Has(d, ObjKey("scripts"))) {
     Where fw = field("scripts");
     if (!j["scripts"].is_array()) fw.Fail("scripts is a list");
     for (size_t i = 0; i < j["scripts"].size(); ++i) {
@@ -789,19 +834,19 @@ void Place(Object& o, const json& j, const Where& w) {
 void CheckTree(const ObjectDef& d, Resolver& r, const std::string& file) {
   Where w{file, d.path, ""};
   const json& j = d.node;
-  if (j.contains("tag")) Str(j["tag"], w);
-  if (j.contains("active")) Bool(j["active"], w);
-  if (j.contains("pos")) Vec(j["pos"], w, {});
-  if (j.contains("rot") && !j["rot"].is_number()) Vec(j["rot"], w, {});
-  if (j.contains("scale")) Vec(j["scale"], w, {1, 1, 1});
-  if (j.contains("size")) Vec(j["size"], w, {});
+  if (Has(d, ObjKey("tag"))) Str(j["tag"], w);
+  if (Has(d, ObjKey("active"))) Bool(j["active"], w);
+  if (Has(d, ObjKey("pos"))) Vec(j["pos"], w, {});
+  if (Has(d, ObjKey("rot")) && !j["rot"].is_number()) Vec(j["rot"], w, {});
+  if (Has(d, ObjKey("scale"))) Vec(j["scale"], w, {1, 1, 1});
+  if (Has(d, ObjKey("size"))) Vec(j["size"], w, {});
   ApplyObject(d, nullptr, r, file);
   for (auto& c : d.children) CheckTree(*c, r, file);
 }
 
 // Creates the objects of a tree (no components yet) and remembers which definition made which.
 ObjectId MakeTree(World& world, const ObjectDef& d, ObjectId parent, Resolver& r, const std::string& file) {
-  Obj o = world.Create(d.node["name"].get<std::string>(), world.Handle(parent));
+  Obj o = world.Create(d.name, world.Handle(parent));
   if (d.node.value("ui", false) || d.node.contains("canvas")) o->SetUi(true);
   Place(*o, d.node, Where{file, d.path, ""});
   r.built_[&d] = o.Id();
@@ -866,7 +911,7 @@ std::shared_ptr<const SceneDef> ParseScene(World& world, const std::string& text
     std::set<std::string> names;
     for (auto& o : j[key]) {
       auto d = ReadTree(o, "", file, templates);
-      if (!names.insert(d->node["name"]).second)
+      if (!names.insert(d->name).second)
         Where{file, d->path, ""}.Fail("two " + std::string(templates ? "templates" : "root objects") +
                                       " share this name");
       out.push_back(d);

@@ -8,6 +8,7 @@
 // "../Sibling" relative to it; "#Template" for a template. See README for the format.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -28,10 +29,13 @@ class SceneError : public std::runtime_error {
 };
 
 struct ObjectDef {
+  std::string name;  // the object's name
   std::string path;  // full path ("#Name" for templates)
   nlohmann::json node;
   std::vector<std::shared_ptr<ObjectDef>> children;
   bool isTemplate = false;
+  uint32_t keys = 0;  // which object keys its node has (bits of the loader's list of keys)
+  bool ui = false;    // a user-interface element: it or an ancestor is marked "ui" or holds a canvas
 };
 
 struct SceneDef {

@@ -226,7 +226,7 @@ Obj World::Copy(Obj original, Obj parent) {
 Obj World::CopyTemplate(const std::string& templateName, Obj parent) {
   if (sceneDef_)
     for (auto& t : sceneDef_->templates)
-      if (t->node.value("name", "") == templateName) {
+      if (t->name == templateName) {
         ++liveBuilding_;
         ObjectId id;
         try {
