@@ -1,0 +1,294 @@
+#include "kitchens/icecream/decoration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "ads/facade/show_ad.h"
+#include "kitchens/icecream/icecream_making_mode.h"
+#include "kitchens/icecream/screen_helpers.h"
+#include "platform/content.h"
+#include "platform/object.h"
+#include "platform/settings.h"
+#include "platform/world.h"
+#include "shell/state/blackboards.h"
+#include "shell/state/keys.h"
+
+using GM = GameManager_IceCreamMaking;
+using icecream::At;
+using icecream::Hide;
+using icecream::Show;
+
+// --- the screen -----------------------------------------------------------------------------------
+
+void Decoration_IceCreamMaking::OnCreated() {
+  instance = this;
+}
+
+void Decoration_IceCreamMaking::OnFirstRun() {
+  Hide(IceCreamMaking_F_Live_Obj);
+  icecream::SetSprite(At(ConeObjects, 0, "ConeObjects"),
+                      At(Cone_Sprites, GM::CurrentConeSelected - 1, "Cone_Sprites"));
+  // A flavour picked at any time in this run wins over the fruit's cream.
+  const cp::SpriteId& cream =
+      GM::Flavour_CreamSelected
+          ? At(Cream_Cone_Sprites, GM::FlavourCreamSelected - 1, "Cream_Cone_Sprites")
+          : At(FruitCream_Cone_Sprites, GM::FruitSelected_IceCreamMakng - 1, "FruitCream_Cone_Sprites");
+  icecream::SetSprite(At(ConeObjects, 1, "ConeObjects"), cream);
+  GM::ChocolateIconClicked = false;
+  GM::SprinklesIconClicked = false;
+  GM::CandyIconClicked = false;
+  GM::FruitIconClicked = false;
+}
+
+void Decoration_IceCreamMaking::SetCategoryButton(size_t i, bool usable, const cp::SpriteId& marker) {
+  cp::Object& button = *At(MainCategoryButtons, static_cast<int>(i), "MainCategoryButtons");
+  button.Need<cp::TouchArea>().enabled = usable;
+  if (cp::NamedTweens* tweens = button.Find<cp::NamedTweens>()) {
+    tweens->enabled = usable;
+    for (auto& e : tweens->entries) {
+      if (usable)
+        world().tweens().Play(e.live);
+      else
+        world().tweens().Pause(e.live);
+    }
+  }
+  icecream::SetSprite(
+      At(FadeImages_MainCategoryButtons, static_cast<int>(i), "FadeImages_MainCategoryButtons"), marker);
+}
+
+void Decoration_IceCreamMaking::MainCategorySelection(int category) {
+  for (size_t i = 0; i < MainCategoryButtons.size(); ++i) SetCategoryButton(i, false, NotSelected_icon);
+  Show(At(SubCategoryPopups, category - 1, "SubCategoryPopups"));
+  SetCategoryButton(static_cast<size_t>(category - 1), true, Selected_icon);
+}
+
+void Decoration_IceCreamMaking::SetButtonsTrue_MainCategory() {
+  for (size_t i = 0; i < MainCategoryButtons.size(); ++i) SetCategoryButton(i, true, NotSelected_icon);
+}
+
+void Decoration_IceCreamMaking::ShowNextButton() {
+  if (GM::ChocolateIconClicked && GM::FruitIconClicked && GM::CandyIconClicked && GM::SprinklesIconClicked)
+    Show(NextButton);
+}
+
+void Decoration_IceCreamMaking::PlayDecorationParticles() {
+  icecream::PlayTaskParticles(5);
+  icecream::PlayTaskParticles(6);
+}
+
+void Decoration_IceCreamMaking::NextButtonClicked_DecorationMode() {
+  icecream::NextAdGate(world(), "IceCreamMaking_DecorationMode");
+  MainCategory_Obj->RestartTween("MoveOutside_MainCategory");
+  SubCategory_Obj->RestartTween("MoveOutside_SubCategoryCategory");
+  Cone_Obj->RestartTween("MoveCone_ForTapToEat");
+  Show(TapToEat);
+  Hide(NextButton);
+  Hide(IceCreamMaking_F_Live_Obj);
+}
+
+void Decoration_IceCreamMaking::NextButtonClicked_2_DecorationMode() {
+  object().SetActive(false);
+  if (IceCream_MakingMode* c = IceCream_MakingMode::instance.get().Get()) Show(c->LevelCompletepopup);
+  settings().SetInt(keys::UnlockPanCakeMode, 1);
+}
+
+// --- topping popups -------------------------------------------------------------------------------
+
+template <class T>
+void ToppingPopup<T>::Open() {
+  ShopBG->RestartTween("ScaleOn_SelectionPopup");
+  icecream::SetCollider(CrossButton, true);
+}
+
+template <class T>
+void ToppingPopup<T>::CrossButton_ConePopupClicked() {
+  icecream::SetCollider(CrossButton, false);
+  if (Decoration_IceCreamMaking* screen = Decoration_IceCreamMaking::instance.get().Get())
+    screen->SetButtonsTrue_MainCategory();
+  ShopBG->RestartTween("ScaleOff_SelectionPopup");
+}
+
+template <class T>
+void ToppingPopup<T>::SetNotSelectedSprite_SubCategory() {
+  const cp::SpriteId& plain = Decoration_IceCreamMaking::instance->NotSelected_icon;
+  for (int i = 0; i < Parent->ChildCount(); ++i) icecream::SetSprite(Parent->Child(i), plain);
+}
+
+// --- topping buttons ------------------------------------------------------------------------------
+
+namespace {
+
+// What each kind of topping writes on the blackboard and paints on the cone.
+struct ToppingState {
+  cp::ClassWide<bool>& flag;
+  cp::ClassWide<int>& choice;
+  const std::vector<cp::SpriteId>& sprites;
+  const char* spritesName;
+};
+
+ToppingState StateOf(Topping k, const Decoration_IceCreamMaking& d) {
+  switch (k) {
+    case Topping::Chocolate:
+      return {GM::ChocolateIconClicked, GM::CurrentChocolate_Decoration, d.Chocolates_Cone_Sprites,
+              "Chocolates_Cone_Sprites"};
+    case Topping::Sprinkles:
+      return {GM::SprinklesIconClicked, GM::CurrentSprinkle_Decoration, d.Sprinkles_Cone_Sprites,
+              "Sprinkles_Cone_Sprites"};
+    case Topping::Fruit:
+      return {GM::FruitIconClicked, GM::CurrentFruit_Decoration, d.Fruit_Cone_Sprites, "Fruit_Cone_Sprites"};
+    case Topping::Candies:
+      break;
+  }
+  return {GM::CandyIconClicked, GM::CurrentCandies_Decoration, d.Candies_Cone_Sprites,
+          "Candies_Cone_Sprites"};
+}
+
+// The controller's random reward sound and sparkle, when the controller offers it.
+void RewardSparkle(cp::World& world) {
+  IceCream_MakingMode* c = IceCream_MakingMode::instance.get().Get();
+  if (c && c->Class().FindOp("PlaySoundRadomly")) world.CallOp(*c, "PlaySoundRadomly", {});
+}
+
+}  // namespace
+
+template <Topping K, class Popup>
+void ToppingButton<K, Popup>::OnFirstRun() {
+  if (!icecream::ItemUnlocked(settings(), keys::IceCreamToppings_unlock, object())) return;
+  if (cp::Obj lock = icecream::LockChild(object())) Hide(lock);
+  object().template Need<cp::TouchButton>().pressMessage = kKind.directOp;
+}
+
+template <Topping K, class Popup>
+void ToppingButton<K, Popup>::ItemSelected() {
+  if (icecream::ItemUnlocked(settings(), keys::IceCreamToppings_unlock, object())) {
+    if (kKind.itemSelectedHidesLock)
+      if (cp::Obj lock = icecream::LockChild(object())) Hide(lock);
+    PutOn(true, !kKind.animateOnlyDirect);
+  } else {
+    icecream::AskRewardedAd(*this, "RewarVideoAdButtonClicked_ItemSelected");
+  }
+}
+
+template <Topping K, class Popup>
+void ToppingButton<K, Popup>::RewarVideoAdButtonClicked_ItemSelected() {
+  if (cp::Obj lock = icecream::LockChild(object())) Hide(lock);
+  PutOn(false, !kKind.animateOnlyDirect);
+}
+
+template <Topping K, class Popup>
+void ToppingButton<K, Popup>::PutOn(bool direct, bool animate) {
+  Decoration_IceCreamMaking& screen = *Decoration_IceCreamMaking::instance.get();
+  ToppingState state = StateOf(K, screen);
+  state.choice = index;
+  cp::Obj layer = At(screen.ConeObjects, kKind.layer, "ConeObjects");
+  Show(layer);
+  icecream::SetSprite(layer, At(state.sprites, index - 1, state.spritesName));
+  if (animate) layer->RestartTween("Animate");
+  if (!direct || kKind.directWritesKey) settings().SetInt(keys::ItemUnlock(object().Name()), 1);
+  if (direct && kKind.directCountsInterstitials) {
+    ++adcounter;
+    if (adcounter % 2 == 0)
+      if (showAD* ad = showAD::Instance.get().Get()) ad->showInt();
+  }
+  state.flag = true;
+  screen.ShowNextButton();
+  RewardSparkle(world());
+  if (direct || kKind.rewardResetsLooks)
+    if (Popup* popup = Popup::instance.get().Get()) popup->SetNotSelectedSprite_SubCategory();
+  ChangeButtonSprite_Down();
+}
+
+template <Topping K, class Popup>
+void ToppingButton<K, Popup>::ChangeButtonSprite_Down() {
+  icecream::SetSprite(Self(), ButtonDownSprite);
+}
+
+template <Topping K, class Popup>
+void ToppingButton<K, Popup>::ChangeButtonSprite_Up() {
+  icecream::SetSprite(Self(), ButtonUPSprite);
+}
+
+template class ToppingPopup<ChocolateSelection_IceCreamDecoration>;
+template class ToppingPopup<SprinklesSelection_IceCreamDecoration>;
+template class ToppingPopup<FruitSelection_IceCreamDecoration>;
+template class ToppingPopup<CandiesSelection_IceCreamDecoration>;
+template class ToppingButton<Topping::Chocolate, ChocolateSelection_IceCreamDecoration>;
+template class ToppingButton<Topping::Sprinkles, SprinklesSelection_IceCreamDecoration>;
+template class ToppingButton<Topping::Fruit, FruitSelection_IceCreamDecoration>;
+template class ToppingButton<Topping::Candies, CandiesSelection_IceCreamDecoration>;
+
+// --- eating ---------------------------------------------------------------------------------------
+
+void TapToEatScript_IceCreamDecoration::OnFirstRun() {
+  ShowEatAgainOneTime = false;
+  Show(TapToEatText);
+  TapToEatText->RestartTween("ShowText");
+}
+
+std::vector<cp::Obj> TapToEatScript_IceCreamDecoration::Surfaces() const {
+  const Decoration_IceCreamMaking* screen = Decoration_IceCreamMaking::instance.get().Get();
+  cp::Obj root = screen && screen->Cone_Obj ? screen->Cone_Obj : Self();
+  std::vector<cp::Obj> out;
+  std::function<void(const cp::Object&)> walk = [&](const cp::Object& o) {
+    if (o.Find<cp::SpriteRenderer>() && o.FindScript<TapToEatScript_IceCreamDecoration>() == nullptr &&
+        std::find(BiteMasks_TapToEat.begin(), BiteMasks_TapToEat.end(), o.Self()) == BiteMasks_TapToEat.end())
+      out.push_back(o.Self());
+    for (int i = 0; i < o.ChildCount(); ++i) walk(*o.Child(i));
+  };
+  walk(*root);
+  return out;
+}
+
+void TapToEatScript_IceCreamDecoration::OnPointerDown() {
+  Hide(TapToEatText);
+  cp::Vec3 p = world().camera().ScreenToWorld(world().input().Position());
+  obj = world().Copy(Mask, Self());
+  obj->SetPosition({p.x, p.y, 0});
+  BiteMasks_TapToEat.push_back(obj);
+  // The bite is as wide as the mark's picture; it is cut out of every picture of the cone it
+  // touches, in that picture's own pixels (x right, y up from its centre).
+  float radius = 0;
+  if (obj->Find<cp::SpriteRenderer>()) {
+    cp::Bounds b = obj->SpriteBounds();
+    radius = (b.max.x - b.min.x) / 2;
+  }
+  for (const cp::Obj& s : Surfaces()) {
+    if (!s->IsActiveInScene()) continue;
+    cp::Bounds b = s->SpriteBounds();
+    if (p.x < b.min.x - radius || p.x > b.max.x + radius || p.y < b.min.y - radius || p.y > b.max.y + radius)
+      continue;
+    cp::Vec3 centre = s->Position(), scale = s->LossyScale();
+    float angle = -s->Euler().z * 3.14159265f / 180;
+    float dx = p.x - centre.x, dy = p.y - centre.y;
+    float lx = dx * std::cos(angle) - dy * std::sin(angle), ly = dx * std::sin(angle) + dy * std::cos(angle);
+    float sx = std::fabs(scale.x) > 1e-6f ? scale.x : 1, sy = std::fabs(scale.y) > 1e-6f ? scale.y : 1;
+    float k = cp::Content::kPixelsPerUnit;
+    s->Need<cp::SpriteRenderer>().bites.push_back({lx / sx * k, ly / sy * k, radius / std::fabs(sx) * k});
+  }
+  if (static_cast<int>(BiteMasks_TapToEat.size()) >= index && !ShowEatAgainOneTime) {
+    Show(EatAgainText);
+    EatAgainText->RestartTween("ShowText");
+    ShowEatAgainOneTime = true;
+  }
+}
+
+void TapToEatScript_IceCreamDecoration::EatAginButtonClciked() {
+  for (const cp::Obj& bite : BiteMasks_TapToEat)
+    if (bite) bite->Destroy();
+  BiteMasks_TapToEat.clear();
+  for (const cp::Obj& s : Surfaces()) s->Need<cp::SpriteRenderer>().bites.clear();
+  Hide(EatAgainText);
+  ShowEatAgainOneTime = false;
+}
+
+CP_SCRIPT(Decoration_IceCreamMaking);
+CP_SCRIPT(ChocolateSelection_IceCreamDecoration);
+CP_SCRIPT(SprinklesSelection_IceCreamDecoration);
+CP_SCRIPT(FruitSelection_IceCreamDecoration);
+CP_SCRIPT(CandiesSelection_IceCreamDecoration);
+CP_SCRIPT(ChocolateItemSelection_IceCreamDecoration);
+CP_SCRIPT(SprinkleItemSelection_IceCreamDecoration);
+CP_SCRIPT(FruitItemSelection_IceCreamDecoration);
+CP_SCRIPT(CandiesItemSelection_IceCreamDecoration);
+CP_SCRIPT(TapToEatScript_IceCreamDecoration);

@@ -1,0 +1,144 @@
+// The wire-connection puzzle: four wires lie in eight loose ends, four on each side, and the player
+// joins each pair by dragging either end onto its partner's drop zone. A joined pair hides both
+// ends and shows the finished wire; a wrong drop is no drop and the end springs back on release.
+// When all four wires are joined a voice, a sound and a burst play and Next is shown.
+// One body serves every member; a member is a row of `WirePuzzle` (its sound bank, the class with
+// the four joined-wire flags and what its Next handlers do) plus its thin named classes.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/script.h"
+#include "shell/sound/sound_bank.h"
+
+// Wire n joins end kWireEnds[n-1][0] with end kWireEnds[n-1][1]; either may be dragged.
+inline constexpr std::array<std::array<int, 2>, 4> kWireEnds = {{{0, 5}, {1, 6}, {2, 7}, {3, 4}}};
+
+// The four joined-wire flags of a member: class-wide, cleared by each puzzle when it first runs.
+template <class T>
+class WireFlags : public cp::Script {
+ public:
+  static inline cp::ClassWide<cp::Ref<T>> instance;  // set when the script first runs
+  static inline cp::ClassWide<bool> Item_1_Dragged{false};
+  static inline cp::ClassWide<bool> Item_2_Dragged{false};
+  static inline cp::ClassWide<bool> Item_3_Dragged{false};
+  static inline cp::ClassWide<bool> Item_4_Dragged{false};
+
+  static cp::ClassWide<bool>& Wire(int n) {  // the flag of wire n, from 1
+    switch (n) {
+      case 1:
+        return Item_1_Dragged;
+      case 2:
+        return Item_2_Dragged;
+      case 3:
+        return Item_3_Dragged;
+      default:
+        return Item_4_Dragged;
+    }
+  }
+  static bool AllJoined() { return Item_1_Dragged && Item_2_Dragged && Item_3_Dragged && Item_4_Dragged; }
+
+  void OnFirstRun() override { instance = static_cast<T*>(this); }
+
+  template <class B>
+  static void Bind(B& b) {
+    b.classField("Item_1_Dragged", &Item_1_Dragged).classField("Item_2_Dragged", &Item_2_Dragged);
+    b.classField("Item_3_Dragged", &Item_3_Dragged).classField("Item_4_Dragged", &Item_4_Dragged);
+  }
+};
+
+// The puzzle body. `Row` gives `Bank` (the sound bank), `Flags` (a WireFlags class), `CloseEvent`
+// (the analytics event of the closing Next handler, or nullptr) and `Leave(puzzle, copy)`, what
+// `NextButton_WireConnection` (copy 1) and `NextButton_WireConnection2` (copy 2) do.
+template <class T, class Row>
+class WirePuzzle : public cp::Script {
+ public:
+  using Flags = typename Row::Flags;
+  static inline cp::ClassWide<cp::Ref<T>> instance;  // the puzzle whose script was created last
+
+  cp::Obj WirePopup;                           // popup frame with "ScaleOn" and "ScaleOff"
+  std::vector<cp::Obj> Items;                  // the eight ends as shown
+  std::vector<std::string> DragItems_Name;     // names of the eight draggable ends
+  std::vector<cp::Obj> DragItem_TargetOjects;  // drop zone of each end
+  cp::Obj CurrentDragItem_Pivot;               // where the held end was picked up
+  std::vector<cp::Obj> Wires;                  // the four finished wires
+  std::vector<cp::Obj> Sounds;                 // 1: the looping drag sound
+  std::vector<cp::Obj> Particles;              // 0: the completion burst
+  cp::Obj NextButton, HandIndication;
+
+  void OnCreated() override { instance = static_cast<T*>(this); }
+  void OnFirstRun() override;  // clears the four flags; the popup scales on
+
+  void Item_1_Dragged() { Join(1); }
+  void Item_2_Dragged() { Join(2); }
+  void Item_3_Dragged() { Join(3); }
+  void Item_4_Dragged() { Join(4); }
+  void CheckALLWiresConnected();
+  // Hides Next, scales the popup off and, for members with a closing event and an ad handler,
+  // logs it and asks for an interstitial.
+  void NextButton_WireConnection_IceCreamMaking();
+  void NextButton_WireConnection() { Row::Leave(static_cast<T&>(*this), 1); }
+  void NextButton_WireConnection2() { Row::Leave(static_cast<T&>(*this), 2); }
+
+  void Join(int n);                  // wire n joined: ends hidden, wire shown
+  void StartDragSound();             // Sounds[1], looping
+  void StopDragSound();              // Sounds[1] stopped, looping off
+  cp::Bounds ZoneOf(int end) const;  // world bounds of that end's drop zone sprite
+
+  template <class B>
+  static void Bind(B& b) {
+    b.field("WirePopup", &WirePuzzle::WirePopup).field("Items", &WirePuzzle::Items);
+    b.field("DragItems_Name", &WirePuzzle::DragItems_Name);
+    b.field("DragItem_TargetOjects", &WirePuzzle::DragItem_TargetOjects);
+    b.field("CurrentDragItem_Pivot", &WirePuzzle::CurrentDragItem_Pivot);
+    b.field("Wires", &WirePuzzle::Wires).field("Sounds", &WirePuzzle::Sounds);
+    b.field("Particles", &WirePuzzle::Particles).field("NextButton", &WirePuzzle::NextButton);
+    b.field("HandIndication", &WirePuzzle::HandIndication);
+    b.op("Item_1_Dragged", &WirePuzzle::Item_1_Dragged).op("Item_2_Dragged", &WirePuzzle::Item_2_Dragged);
+    b.op("Item_3_Dragged", &WirePuzzle::Item_3_Dragged).op("Item_4_Dragged", &WirePuzzle::Item_4_Dragged);
+    b.op("CheckALLWiresConnected", &WirePuzzle::CheckALLWiresConnected);
+    b.op("NextButton_WireConnection_IceCreamMaking", &WirePuzzle::NextButton_WireConnection_IceCreamMaking);
+    b.op("NextButton_WireConnection", &WirePuzzle::NextButton_WireConnection);
+    b.op("NextButton_WireConnection2", &WirePuzzle::NextButton_WireConnection2);
+  }
+};
+
+// The drag script on each loose end of `Puzzle`'s member: the end follows the finger; over its
+// partner's zone (or, for the partner, over this end's zone) the wire is joined and the end loses
+// this script and its touch area; released anywhere else it returns to where it was picked up.
+template <class Puzzle>
+class WireDrag : public cp::Script {
+ public:
+  cp::Vec3 screenPoint;  // depth of the pointer conversion; always 0
+  cp::Vec3 offset;       // end position minus pointer position, taken at the press
+
+  void OnPointerDown() override;
+  void OnPointerDrag() override;
+  void OnPointerUp() override;
+
+  template <class B>
+  static void Bind(B& b) {
+    b.field("screenPoint", &WireDrag::screenPoint).field("offset", &WireDrag::offset);
+  }
+
+ private:
+  bool joined_ = false;
+};
+
+// --- the ice cream kitchen's member ---------------------------------------------------------------
+
+class WireManager_IceCreamMaking : public WireFlags<WireManager_IceCreamMaking> {};
+class WireConnection_IceCreamMaking;
+
+struct IceCreamWireRow {
+  using Bank = SoundController_IceCreamMaking;
+  using Flags = WireManager_IceCreamMaking;
+  static constexpr const char* CloseEvent = "IceCreamMaking_WireConnection";
+  // Both leave handlers only deactivate the puzzle; the scene's events after "ScaleOff" move on.
+  static void Leave(WireConnection_IceCreamMaking& puzzle, int copy);
+};
+
+class WireConnection_IceCreamMaking : public WirePuzzle<WireConnection_IceCreamMaking, IceCreamWireRow> {};
+class WireDrag_IceCreamMaking : public WireDrag<WireConnection_IceCreamMaking> {};
