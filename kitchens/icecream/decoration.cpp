@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "ads/facade/show_ad.h"
 #include "kitchens/icecream/icecream_making_mode.h"
@@ -227,16 +228,17 @@ void TapToEatScript_IceCreamDecoration::OnFirstRun() {
 }
 
 std::vector<cp::Obj> TapToEatScript_IceCreamDecoration::Surfaces() const {
-  const Decoration_IceCreamMaking* screen = Decoration_IceCreamMaking::instance.get().Get();
-  cp::Obj root = screen && screen->Cone_Obj ? screen->Cone_Obj : Self();
+  // The engine cuts a mask's bite out of every sprite under the mask's parent, this stage; the
+  // decorated cone is drawn outside it, so its pictures get the bites here.
   std::vector<cp::Obj> out;
+  const Decoration_IceCreamMaking* screen = Decoration_IceCreamMaking::instance.get().Get();
+  if (!screen || !screen->Cone_Obj) return out;
   std::function<void(const cp::Object&)> walk = [&](const cp::Object& o) {
-    if (o.Find<cp::SpriteRenderer>() && o.FindScript<TapToEatScript_IceCreamDecoration>() == nullptr &&
-        std::find(BiteMasks_TapToEat.begin(), BiteMasks_TapToEat.end(), o.Self()) == BiteMasks_TapToEat.end())
-      out.push_back(o.Self());
+    if (o.Self() == Self()) return;
+    if (o.Find<cp::SpriteRenderer>()) out.push_back(o.Self());
     for (int i = 0; i < o.ChildCount(); ++i) walk(*o.Child(i));
   };
-  walk(*root);
+  walk(*screen->Cone_Obj);
   return out;
 }
 
@@ -246,25 +248,24 @@ void TapToEatScript_IceCreamDecoration::OnPointerDown() {
   obj = world().Copy(Mask, Self());
   obj->SetPosition({p.x, p.y, 0});
   BiteMasks_TapToEat.push_back(obj);
-  // The bite is as wide as the mark's picture; it is cut out of every picture of the cone it
-  // touches, in that picture's own pixels (x right, y up from its centre).
-  float radius = 0;
-  if (obj->Find<cp::SpriteRenderer>()) {
-    cp::Bounds b = obj->SpriteBounds();
-    radius = (b.max.x - b.min.x) / 2;
-  }
+  // The bite has the mark's radius and is cut out of every picture of the cone it reaches, in
+  // that picture's own pixels (x right, y up from its centre).
+  cp::Vec3 ms = obj->LossyScale();
+  const cp::SpriteMask* mask = obj->Find<cp::SpriteMask>();
+  float radius = (mask ? mask->radius : 0.4f) * 0.5f * (std::fabs(ms.x) + std::fabs(ms.y));
   for (const cp::Obj& s : Surfaces()) {
     if (!s->IsActiveInScene()) continue;
     cp::Bounds b = s->SpriteBounds();
     if (p.x < b.min.x - radius || p.x > b.max.x + radius || p.y < b.min.y - radius || p.y > b.max.y + radius)
       continue;
     cp::Vec3 centre = s->Position(), scale = s->LossyScale();
-    float angle = -s->Euler().z * 3.14159265f / 180;
+    if (scale.x == 0 || scale.y == 0) continue;
+    float angle = -s->Euler().z * std::numbers::pi_v<float> / 180;
     float dx = p.x - centre.x, dy = p.y - centre.y;
     float lx = dx * std::cos(angle) - dy * std::sin(angle), ly = dx * std::sin(angle) + dy * std::cos(angle);
-    float sx = std::fabs(scale.x) > 1e-6f ? scale.x : 1, sy = std::fabs(scale.y) > 1e-6f ? scale.y : 1;
     float k = cp::Content::kPixelsPerUnit;
-    s->Need<cp::SpriteRenderer>().bites.push_back({lx / sx * k, ly / sy * k, radius / std::fabs(sx) * k});
+    float r = radius * 2 / (std::fabs(scale.x) + std::fabs(scale.y)) * k;
+    s->Need<cp::SpriteRenderer>().bites.push_back({lx / scale.x * k, ly / scale.y * k, r});
   }
   if (static_cast<int>(BiteMasks_TapToEat.size()) >= index && !ShowEatAgainOneTime) {
     Show(EatAgainText);

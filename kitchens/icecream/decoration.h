@@ -208,5 +208,5 @@ class TapToEatScript_IceCreamDecoration : public cp::Script {
   }
 
  private:
-  std::vector<cp::Obj> Surfaces() const;  // the sprites a bite cuts: the cone's, else this stage's
+  std::vector<cp::Obj> Surfaces() const;  // the cone's sprites, which the stage's masks do not reach
 };

@@ -130,9 +130,7 @@ std::string DecorationScene() {
             {"NotSelected_icon", "ui/panel_small"}});
   json scene = {
       {"scene", "Decoration"},
-      {"templates",
-       {Named("Bite",
-              {{"sprite", {{"id", "icecream/bite_mask"}, {"color", {1, 1, 1, 0}}}}, {"scale", {0.5, 0.5}}})}},
+      {"templates", {Named("Bite", {{"mask", {{"radius", 0.8}}}, {"scale", {0.5, 0.5}}})}},
       {"objects",
        {Named("Controller",
               {{"scripts",
@@ -310,7 +308,7 @@ TEST_F(Decoration, bites_cut_the_cone_the_offer_shows_once_per_series_and_eating
   ASSERT_EQ(cone.size(), 1u);
   EXPECT_NEAR(cone[0].x, 20, 1e-3) << "in the cone picture's own pixels";
   EXPECT_NEAR(cone[0].y, 10, 1e-3);
-  EXPECT_NEAR(cone[0].z, 40, 1e-3) << "half the mark's width";
+  EXPECT_NEAR(cone[0].z, 40, 1e-3) << "the mark's radius at its scale";
   EXPECT_NEAR(stage.BiteMasks_TapToEat[0]->Position().x, 0.2f, 1e-4);
   EXPECT_FALSE(Get("EatAgainText")->IsActive());
 
