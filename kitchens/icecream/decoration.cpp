@@ -5,8 +5,8 @@
 #include <functional>
 #include <numbers>
 
-#include "ads/facade/show_ad.h"
 #include "kitchens/icecream/icecream_making_mode.h"
+#include "kitchens/icecream/kitchen.h"
 #include "kitchens/icecream/screen_helpers.h"
 #include "platform/content.h"
 #include "platform/object.h"
@@ -16,9 +16,9 @@
 #include "shell/state/keys.h"
 
 using GM = GameManager_IceCreamMaking;
-using icecream::At;
-using icecream::Hide;
-using icecream::Show;
+using kitchen::At;
+using kitchen::Hide;
+using kitchen::Show;
 
 // --- the screen -----------------------------------------------------------------------------------
 
@@ -28,14 +28,14 @@ void Decoration_IceCreamMaking::OnCreated() {
 
 void Decoration_IceCreamMaking::OnFirstRun() {
   Hide(IceCreamMaking_F_Live_Obj);
-  icecream::SetSprite(At(ConeObjects, 0, "ConeObjects"),
-                      At(Cone_Sprites, GM::CurrentConeSelected - 1, "Cone_Sprites"));
+  kitchen::SetSprite(At(ConeObjects, 0, "ConeObjects"),
+                     At(Cone_Sprites, GM::CurrentConeSelected - 1, "Cone_Sprites"));
   // A flavour picked at any time in this run wins over the fruit's cream.
   const cp::SpriteId& cream =
       GM::Flavour_CreamSelected
           ? At(Cream_Cone_Sprites, GM::FlavourCreamSelected - 1, "Cream_Cone_Sprites")
           : At(FruitCream_Cone_Sprites, GM::FruitSelected_IceCreamMakng - 1, "FruitCream_Cone_Sprites");
-  icecream::SetSprite(At(ConeObjects, 1, "ConeObjects"), cream);
+  kitchen::SetSprite(At(ConeObjects, 1, "ConeObjects"), cream);
   GM::ChocolateIconClicked = false;
   GM::SprinklesIconClicked = false;
   GM::CandyIconClicked = false;
@@ -54,7 +54,7 @@ void Decoration_IceCreamMaking::SetCategoryButton(size_t i, bool usable, const c
         world().tweens().Pause(e.live);
     }
   }
-  icecream::SetSprite(
+  kitchen::SetSprite(
       At(FadeImages_MainCategoryButtons, static_cast<int>(i), "FadeImages_MainCategoryButtons"), marker);
 }
 
@@ -79,7 +79,7 @@ void Decoration_IceCreamMaking::PlayDecorationParticles() {
 }
 
 void Decoration_IceCreamMaking::NextButtonClicked_DecorationMode() {
-  icecream::NextAdGate(world(), "IceCreamMaking_DecorationMode");
+  kitchen::AdsHandlerGate(world(), "IceCreamMaking_DecorationMode");
   MainCategory_Obj->RestartTween("MoveOutside_MainCategory");
   SubCategory_Obj->RestartTween("MoveOutside_SubCategoryCategory");
   Cone_Obj->RestartTween("MoveCone_ForTapToEat");
@@ -99,12 +99,12 @@ void Decoration_IceCreamMaking::NextButtonClicked_2_DecorationMode() {
 template <class T>
 void ToppingPopup<T>::Open() {
   ShopBG->RestartTween("ScaleOn_SelectionPopup");
-  icecream::SetCollider(CrossButton, true);
+  kitchen::SetTouch(CrossButton, true);
 }
 
 template <class T>
 void ToppingPopup<T>::CrossButton_ConePopupClicked() {
-  icecream::SetCollider(CrossButton, false);
+  kitchen::SetTouch(CrossButton, false);
   if (Decoration_IceCreamMaking* screen = Decoration_IceCreamMaking::instance.get().Get())
     screen->SetButtonsTrue_MainCategory();
   ShopBG->RestartTween("ScaleOff_SelectionPopup");
@@ -113,7 +113,7 @@ void ToppingPopup<T>::CrossButton_ConePopupClicked() {
 template <class T>
 void ToppingPopup<T>::SetNotSelectedSprite_SubCategory() {
   const cp::SpriteId& plain = Decoration_IceCreamMaking::instance->NotSelected_icon;
-  for (int i = 0; i < Parent->ChildCount(); ++i) icecream::SetSprite(Parent->Child(i), plain);
+  for (int i = 0; i < Parent->ChildCount(); ++i) kitchen::SetSprite(Parent->Child(i), plain);
 }
 
 // --- topping buttons ------------------------------------------------------------------------------
@@ -145,29 +145,28 @@ ToppingState StateOf(Topping k, const Decoration_IceCreamMaking& d) {
           "Candies_Cone_Sprites"};
 }
 
-// The controller's random reward sound and sparkle, when the controller offers it.
-void RewardSparkle(cp::World& world) {
-  IceCream_MakingMode* c = IceCream_MakingMode::instance.get().Get();
-  if (c && c->Class().FindOp("PlaySoundRadomly")) world.CallOp(*c, "PlaySoundRadomly", {});
+// The controller's random reward sound and sparkle.
+void RewardSparkle() {
+  if (IceCream_MakingMode* c = IceCream_MakingMode::instance.get().Get()) c->PlaySoundRadomly();
 }
 
 }  // namespace
 
 template <Topping K, class Popup>
 void ToppingButton<K, Popup>::OnFirstRun() {
-  if (!icecream::ItemUnlocked(settings(), keys::IceCreamToppings_unlock, object())) return;
+  if (!icecream::ToppingUnlocked(*this)) return;
   if (cp::Obj lock = icecream::LockChild(object())) Hide(lock);
   object().template Need<cp::TouchButton>().pressMessage = kKind.directOp;
 }
 
 template <Topping K, class Popup>
 void ToppingButton<K, Popup>::ItemSelected() {
-  if (icecream::ItemUnlocked(settings(), keys::IceCreamToppings_unlock, object())) {
+  if (icecream::ToppingUnlocked(*this)) {
     if (kKind.itemSelectedHidesLock)
       if (cp::Obj lock = icecream::LockChild(object())) Hide(lock);
     PutOn(true, !kKind.animateOnlyDirect);
   } else {
-    icecream::AskRewardedAd(*this, "RewarVideoAdButtonClicked_ItemSelected");
+    kitchen::RewardedAd(*this, "RewarVideoAdButtonClicked_ItemSelected");
   }
 }
 
@@ -184,17 +183,16 @@ void ToppingButton<K, Popup>::PutOn(bool direct, bool animate) {
   state.choice = index;
   cp::Obj layer = At(screen.ConeObjects, kKind.layer, "ConeObjects");
   Show(layer);
-  icecream::SetSprite(layer, At(state.sprites, index - 1, state.spritesName));
+  kitchen::SetSprite(layer, At(state.sprites, index - 1, state.spritesName));
   if (animate) layer->RestartTween("Animate");
   if (!direct || kKind.directWritesKey) settings().SetInt(keys::ItemUnlock(object().Name()), 1);
   if (direct && kKind.directCountsInterstitials) {
     ++adcounter;
-    if (adcounter % 2 == 0)
-      if (showAD* ad = showAD::Instance.get().Get()) ad->showInt();
+    if (adcounter % 2 == 0) kitchen::ShowInterstitial(world());
   }
   state.flag = true;
   screen.ShowNextButton();
-  RewardSparkle(world());
+  RewardSparkle();
   if (direct || kKind.rewardResetsLooks)
     if (Popup* popup = Popup::instance.get().Get()) popup->SetNotSelectedSprite_SubCategory();
   ChangeButtonSprite_Down();
@@ -202,12 +200,12 @@ void ToppingButton<K, Popup>::PutOn(bool direct, bool animate) {
 
 template <Topping K, class Popup>
 void ToppingButton<K, Popup>::ChangeButtonSprite_Down() {
-  icecream::SetSprite(Self(), ButtonDownSprite);
+  kitchen::SetSprite(Self(), ButtonDownSprite);
 }
 
 template <Topping K, class Popup>
 void ToppingButton<K, Popup>::ChangeButtonSprite_Up() {
-  icecream::SetSprite(Self(), ButtonUPSprite);
+  kitchen::SetSprite(Self(), ButtonUPSprite);
 }
 
 template class ToppingPopup<ChocolateSelection_IceCreamDecoration>;

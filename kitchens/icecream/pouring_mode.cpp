@@ -1,6 +1,7 @@
 #include "kitchens/icecream/pouring_mode.h"
 
 #include "kitchens/icecream/icecream_making_mode.h"
+#include "kitchens/icecream/kitchen.h"
 #include "kitchens/icecream/screen_helpers.h"
 #include "platform/object.h"
 #include "platform/settings.h"
@@ -11,12 +12,12 @@
 
 using cp::Ease;
 using GM = GameManager_IceCreamMaking;
-using icecream::At;
-using icecream::Hide;
 using icecream::PlaySound;
 using icecream::PlayTaskParticles;
-using icecream::SetCollider;
-using icecream::Show;
+using kitchen::At;
+using kitchen::Hide;
+using kitchen::SetTouch;
+using kitchen::Show;
 
 namespace {
 
@@ -38,20 +39,20 @@ void PouringMode_IceCreamMaking::OnFirstRun() {
   GM::Item_1_Dragged = false;
   GM::Item_2_Dragged = false;
   int f = GM::FruitSelected_IceCreamMakng - 1;
-  icecream::SetSprite(At(MainBowl_Objects, 1, "MainBowl_Objects"),
-                      At(Fruits_MixingAnims, f, "Fruits_MixingAnims"));
-  icecream::SetSprite(At(ConeMachine_Objects, 8, "ConeMachine_Objects"),
-                      At(MachineRackFlavour_Sprites, f, "MachineRackFlavour_Sprites"));
-  icecream::SetSprite(ConeMachine_Objects[7], At(FruitCream_Sprites, f, "FruitCream_Sprites"));
-  icecream::SetTint(At(Cone_Objects, 4, "Cone_Objects"),
-                    At(Fruits_ConeIceCreamAnim_Colors, f, "Fruits_ConeIceCreamAnim_Colors"));
+  kitchen::SetSprite(At(MainBowl_Objects, 1, "MainBowl_Objects"),
+                     At(Fruits_MixingAnims, f, "Fruits_MixingAnims"));
+  kitchen::SetSprite(At(ConeMachine_Objects, 8, "ConeMachine_Objects"),
+                     At(MachineRackFlavour_Sprites, f, "MachineRackFlavour_Sprites"));
+  kitchen::SetSprite(ConeMachine_Objects[7], At(FruitCream_Sprites, f, "FruitCream_Sprites"));
+  kitchen::Tint(At(Cone_Objects, 4, "Cone_Objects"),
+                At(Fruits_ConeIceCreamAnim_Colors, f, "Fruits_ConeIceCreamAnim_Colors"));
   if (IceCream_MakingMode* c = IceCream_MakingMode::instance.get().Get()) {
     if (!c->IceCreamBowl_Sprites.empty())
-      icecream::SetSprite(IceCreamBowl,
-                          c->IceCreamBowl_Sprites[StoredIndex(settings(), keys::CurrentBowlSelected_IceCream,
-                                                              c->IceCreamBowl_Sprites.size())]);
+      kitchen::SetSprite(IceCreamBowl,
+                         c->IceCreamBowl_Sprites[StoredIndex(settings(), keys::CurrentBowlSelected_IceCream,
+                                                             c->IceCreamBowl_Sprites.size())]);
     if (!c->IceCreamBowlFront_Sprites.empty())
-      icecream::SetSprite(
+      kitchen::SetSprite(
           IceCreamBowl_FrontImage,
           c->IceCreamBowlFront_Sprites[StoredIndex(settings(), keys::CurrentBowlSelected_IceCream,
                                                    c->IceCreamBowlFront_Sprites.size())]);
@@ -61,30 +62,20 @@ void PouringMode_IceCreamMaking::OnFirstRun() {
 void PouringMode_IceCreamMaking::RotateObject_At_ZAxis(cp::Obj MyObject, float rotation_At_ZAxis, float Time,
                                                        float DelayTime, Ease easetype,
                                                        const std::string& Next_Function_Calling) {
-  world().tweens().Start(MyObject, cp::TweenSpec::RotateTo(rotation_At_ZAxis, Time)
-                                       .Delay(DelayTime)
-                                       .Easing(easetype)
-                                       .Then(Self(), Next_Function_Calling));
+  kitchen::RotateZ(MyObject, rotation_At_ZAxis, Time, DelayTime, easetype, Self(), Next_Function_Calling);
 }
 
 void PouringMode_IceCreamMaking::ScaleObject(cp::Obj MyObject, float Scale_At_XAxis, float Scale_At_YAxis,
                                              float Time, float DelayTime, Ease easetype,
                                              const std::string& Next_Function_Calling) {
-  float z = MyObject->LocalScale().z;
-  world().tweens().Start(MyObject, cp::TweenSpec::ScaleTo({Scale_At_XAxis, Scale_At_YAxis, z}, Time)
-                                       .Delay(DelayTime)
-                                       .Easing(easetype)
-                                       .Then(Self(), Next_Function_Calling));
+  kitchen::ScaleXY(MyObject, Scale_At_XAxis, Scale_At_YAxis, Time, DelayTime, easetype, Self(),
+                   Next_Function_Calling);
 }
 
 void PouringMode_IceCreamMaking::MoveObject_Local(cp::Obj MyObject, float x, float y, float Time,
                                                   float DelayTime, Ease easetype,
                                                   const std::string& Next_Function_Calling) {
-  float z = MyObject->LocalPosition().z;
-  world().tweens().Start(MyObject, cp::TweenSpec::MoveLocalTo({x, y, z}, Time)
-                                       .Delay(DelayTime)
-                                       .Easing(easetype)
-                                       .Then(Self(), Next_Function_Calling));
+  icecream::MoveLocalXY(MyObject, x, y, Time, DelayTime, easetype, Self(), Next_Function_Calling);
 }
 
 cp::Object& PouringMode_IceCreamMaking::Bowl() const {
@@ -103,7 +94,7 @@ void PouringMode_IceCreamMaking::Item_1_Dragged() {
   Hide(At(MainBowl_Objects, 3, "MainBowl_Objects"));
   Bowl().SetLocalPosition({1.3f, 4, 0});
   const int orders[] = {47, 48, 49, 46};
-  for (int i = 0; i < 4; ++i) icecream::SetOrder(MainBowl_Objects[i], orders[i]);
+  for (int i = 0; i < 4; ++i) kitchen::SetOrder(MainBowl_Objects[i], orders[i]);
   PlaySound(SoundList::OtherzSounds, 23);
   PlaySound(SoundList::Buttons, 17);
   RotateObject_At_ZAxis(Bowl().Self(), 0, 0, 0.5f, Ease::OutBack, "PlayAnimations_Item1");
@@ -113,11 +104,11 @@ void PouringMode_IceCreamMaking::Item_1_Dragged() {
 
 void PouringMode_IceCreamMaking::PlayAnimations_Item1() {
   PlaySound(SoundList::OtherzSounds, 33);
-  icecream::SetAnimatorEnabled(Bowl().Self(), true);
+  kitchen::EnableAnimator(Bowl().Self(), true);
 }
 
 void PouringMode_IceCreamMaking::MixingAnimCompleted_PouringMode() {
-  icecream::SetAnimatorEnabled(Bowl().Self(), false);
+  kitchen::EnableAnimator(Bowl().Self(), false);
   Hide(At(MainBowl_Objects, 1, "MainBowl_Objects"));
   RotateObject_At_ZAxis(Bowl().Self(), 0, 0.5f, 0.2f, Ease::InBack, "MoveOutsideScreen_Item1");
 }
@@ -131,28 +122,28 @@ void PouringMode_IceCreamMaking::MoveOutsideScreen_Item1() {
 // --- 2. sugar -----------------------------------------------------------------------------------
 
 void PouringMode_IceCreamMaking::Enabled_ScissorButton() {
-  SetCollider(At(Item1_Objects, 2, "Item1_Objects"), true);
+  kitchen::SetTouch(At(Item1_Objects, 2, "Item1_Objects"), true);
   Show(At(Item1_Objects, 4, "Item1_Objects"));
 }
 
 void PouringMode_IceCreamMaking::ScissorButtonClicked() {
-  SetCollider(At(Item1_Objects, 2, "Item1_Objects"), false);
+  kitchen::SetTouch(At(Item1_Objects, 2, "Item1_Objects"), false);
   Hide(At(Item1_Objects, 4, "Item1_Objects"));
-  icecream::SetAnimatorEnabled(Item1_Objects[2], true);
+  kitchen::EnableAnimator(Item1_Objects[2], true);
 }
 
 void PouringMode_IceCreamMaking::PlayAnimation_SugarPackCut() {
-  icecream::SetAnimatorEnabled(At(Item1_Objects, 1, "Item1_Objects"), true);
+  kitchen::EnableAnimator(At(Item1_Objects, 1, "Item1_Objects"), true);
 }
 
 void PouringMode_IceCreamMaking::ScissorAnimCompleted_PouringSugar() {
-  icecream::SetAnimatorEnabled(At(Item1_Objects, 2, "Item1_Objects"), false);
+  kitchen::EnableAnimator(At(Item1_Objects, 2, "Item1_Objects"), false);
   Hide(Item1_Objects[2]);
   SetActiveTrue_Item1();
 }
 
 void PouringMode_IceCreamMaking::SetActiveTrue_Item1() {
-  SetCollider(Pack().Self(), true);
+  kitchen::SetTouch(Pack().Self(), true);
   Show(At(ItemsFaded_Indications, 2, "ItemsFaded_Indications"));
 }
 
@@ -166,8 +157,8 @@ void PouringMode_IceCreamMaking::Item_2_Dragged() {
 }
 
 void PouringMode_IceCreamMaking::Animate_Item1() {
-  icecream::SetOrder(Pack().Self(), 44);
-  icecream::SetOrder(At(Item1_Objects, 5, "Item1_Objects"), 45);
+  kitchen::SetOrder(Pack().Self(), 44);
+  kitchen::SetOrder(At(Item1_Objects, 5, "Item1_Objects"), 45);
   ScaleObject(Pack().Self(), 0.5f, 0.5f, 0.5f, 0.5f, Ease::Linear, "");
   MoveObject_Local(Pack().Self(), 9, 6, 0.5f, 0.5f, Ease::OutBack, "Rotate_Item1");
 }
@@ -178,7 +169,7 @@ void PouringMode_IceCreamMaking::Rotate_Item1() {
 
 void PouringMode_IceCreamMaking::Animate_SugarCubes() {
   PlaySound(SoundList::CookingSounds, 22);
-  icecream::SetOrder(At(Item1_Objects, 5, "Item1_Objects"), 49);
+  kitchen::SetOrder(At(Item1_Objects, 5, "Item1_Objects"), 49);
   Show(At(SugarCube_Objs, 0, "SugarCube_Objs"));
   Show(At(SugarCube_Objs, 1, "SugarCube_Objs"));
   StartRoutine(SugarCubes());
@@ -209,14 +200,14 @@ void PouringMode_IceCreamMaking::MoveOutside_Item1() {
 // --- 3. running the machine -----------------------------------------------------------------------
 
 void PouringMode_IceCreamMaking::Enable_OnButton() {
-  SetCollider(At(ConeMachine_Objects, 1, "ConeMachine_Objects"), true);
+  kitchen::SetTouch(At(ConeMachine_Objects, 1, "ConeMachine_Objects"), true);
   Show(At(ItemsFaded_Indications, 3, "ItemsFaded_Indications"));
 }
 
 void PouringMode_IceCreamMaking::OnButtonClicked() {
   StartRoutine(Vibration());
   PlaySound(SoundList::CookingSounds, 27);
-  SetCollider(At(ConeMachine_Objects, 1, "ConeMachine_Objects"), false);
+  kitchen::SetTouch(At(ConeMachine_Objects, 1, "ConeMachine_Objects"), false);
   Hide(At(ItemsFaded_Indications, 3, "ItemsFaded_Indications"));
   At(ConeMachine_Objects, 0, "ConeMachine_Objects")->RestartTween("Shake_ConeMachine");
   Show(At(ConeMachine_Objects, 8, "ConeMachine_Objects"));
@@ -255,22 +246,22 @@ void PouringMode_IceCreamMaking::Enable_OffButton() {
   PlayTaskParticles(0);
   PlayTaskParticles(5);
   PlaySound(SoundList::VoiceSounds, 9);
-  SetCollider(At(ConeMachine_Objects, 9, "ConeMachine_Objects"), true);
+  kitchen::SetTouch(At(ConeMachine_Objects, 9, "ConeMachine_Objects"), true);
   Show(At(ItemsFaded_Indications, 4, "ItemsFaded_Indications"));
   EnableButton_FlavourSelection();
 }
 
 void PouringMode_IceCreamMaking::EnableButton_FlavourSelection() {
-  SetCollider(At(ConeMachine_Objects, 11, "ConeMachine_Objects"), true);
+  kitchen::SetTouch(At(ConeMachine_Objects, 11, "ConeMachine_Objects"), true);
 }
 
 void PouringMode_IceCreamMaking::DisableButton_FlavourSelection() {
-  SetCollider(At(ConeMachine_Objects, 11, "ConeMachine_Objects"), false);
+  kitchen::SetTouch(At(ConeMachine_Objects, 11, "ConeMachine_Objects"), false);
 }
 
 void PouringMode_IceCreamMaking::OffButtonClicked() {
   icecream::StopSound(SoundList::CookingSounds, 27);
-  SetCollider(At(ConeMachine_Objects, 9, "ConeMachine_Objects"), false);
+  kitchen::SetTouch(At(ConeMachine_Objects, 9, "ConeMachine_Objects"), false);
   Hide(ConeMachine_Objects[9]);
   Show(At(ConeMachine_Objects, 1, "ConeMachine_Objects"));
   Hide(At(ItemsFaded_Indications, 4, "ItemsFaded_Indications"));
@@ -279,16 +270,16 @@ void PouringMode_IceCreamMaking::OffButtonClicked() {
 }
 
 void PouringMode_IceCreamMaking::CoverButtonClicked_ConeMachine() {
-  SetCollider(At(ConeMachine_Objects, 10, "ConeMachine_Objects"), false);
+  kitchen::SetTouch(At(ConeMachine_Objects, 10, "ConeMachine_Objects"), false);
 }
 
 // --- 4. and 5. pickers ----------------------------------------------------------------------------
 
 void PouringMode_IceCreamMaking::CurrentConeSelected(int index) {
   GM::CurrentConeSelected = index;
-  icecream::SetSprite(At(Cone_Objects, 1, "Cone_Objects"), At(ConeSprites, index - 1, "ConeSprites"));
-  icecream::SetSprite(At(Cone_Objects, 3, "Cone_Objects"),
-                      At(ConeFront_Sprites, index - 1, "ConeFront_Sprites"));
+  kitchen::SetSprite(At(Cone_Objects, 1, "Cone_Objects"), At(ConeSprites, index - 1, "ConeSprites"));
+  kitchen::SetSprite(At(Cone_Objects, 3, "Cone_Objects"),
+                     At(ConeFront_Sprites, index - 1, "ConeFront_Sprites"));
 }
 
 void PouringMode_IceCreamMaking::FlavourSelectionButtonClicked() {
@@ -299,11 +290,11 @@ void PouringMode_IceCreamMaking::FlavourSelectionButtonClicked() {
 // --- 6. filling the cone, 7. Next -----------------------------------------------------------------
 
 void PouringMode_IceCreamMaking::EnableOnButton_MachineHandle() {
-  SetCollider(At(MachineHandle_Objects, 1, "MachineHandle_Objects"), true);
+  kitchen::SetTouch(At(MachineHandle_Objects, 1, "MachineHandle_Objects"), true);
 }
 
 void PouringMode_IceCreamMaking::OnButtonClicked_MachineHandle() {
-  SetCollider(At(MachineHandle_Objects, 1, "MachineHandle_Objects"), false);
+  kitchen::SetTouch(At(MachineHandle_Objects, 1, "MachineHandle_Objects"), false);
   Hide(MachineHandle_Objects[1]);
   Show(At(MachineHandle_Objects, 2, "MachineHandle_Objects"));
   Show(At(Cone_Objects, 4, "Cone_Objects"));
@@ -311,7 +302,7 @@ void PouringMode_IceCreamMaking::OnButtonClicked_MachineHandle() {
 }
 
 void PouringMode_IceCreamMaking::NextButtonClicked_PouringMode() {
-  icecream::NextAdGate(world(), "IceCreamMaking_PouringMode");
+  kitchen::AdsHandlerGate(world(), "IceCreamMaking_PouringMode");
   // The bar is told where to go before it shows, so its first frame already knows.
   if (IceCream_MakingMode* c = IceCream_MakingMode::instance.get().Get())
     LoadingObj->NeedScript<LoadingBar>().Active_NextObject = c->DecorationMode;
@@ -336,29 +327,29 @@ void ConeSelection_IceCreamMaking::OnActivated() {
 }
 
 void ConeSelection_IceCreamMaking::CrossButton_ConePopupClicked() {
-  SetCollider(CrossButton, false);
+  kitchen::SetTouch(CrossButton, false);
   ShopBG->RestartTween("ScaleOff_SelectionPopup");
   Character->RestartTween("MoveOff_Character");
 }
 
 void ConeSelection_IceCreamMaking::MarkButton(const cp::Object& chosen) {
   const cp::SpriteId& plain = PouringMode_IceCreamMaking::instance->NotSelectedImages;
-  for (const cp::Obj& item : Items) icecream::SetSprite(item, plain);
+  for (const cp::Obj& item : Items) kitchen::SetSprite(item, plain);
   if (auto* button = chosen.FindScript<ConesItemSelection_IceCreamMaking>())
-    icecream::SetSprite(chosen.Self(), button->Selected_Image);
+    kitchen::SetSprite(chosen.Self(), button->Selected_Image);
 }
 
 void ConesItemSelection_IceCreamMaking::OnFirstRun() {
-  if (!icecream::ItemUnlocked(settings(), keys::UnlockItems, object())) return;
+  if (!kitchen::ItemUnlocked(*this, keys::ItemUnlock(object().Name()))) return;
   if (cp::Obj lock = icecream::LockChild(object())) Hide(lock);
   object().Need<cp::TouchButton>().pressMessage = "RewarVideoAdButtonClicked_ItemSelected";
 }
 
 void ConesItemSelection_IceCreamMaking::ItemSelected() {
-  if (icecream::ItemUnlocked(settings(), keys::UnlockItems, object()))
+  if (kitchen::ItemUnlocked(*this, keys::ItemUnlock(object().Name())))
     Choose();
   else
-    icecream::AskRewardedAd(*this, "RewarVideoAdButtonClicked_ItemSelected");
+    kitchen::RewardedAd(*this, "RewarVideoAdButtonClicked_ItemSelected");
 }
 
 void ConesItemSelection_IceCreamMaking::RewarVideoAdButtonClicked_ItemSelected() {
@@ -383,11 +374,11 @@ void FlavourSelection_IceCreamMaking::OnCreated() {
 void FlavourSelection_IceCreamMaking::OnActivated() {
   ShopBG->RestartTween("ScaleOn_SelectionPopup");
   Character->RestartTween("MoveOn_Character");
-  SetCollider(CrossButton, true);
+  kitchen::SetTouch(CrossButton, true);
 }
 
 void FlavourSelection_IceCreamMaking::CrossButton_ConePopupClicked() {
-  SetCollider(CrossButton, false);
+  kitchen::SetTouch(CrossButton, false);
   ShopBG->RestartTween("ScaleOff_SelectionPopup");
   Character->RestartTween("MoveOff_Character");
 }
@@ -398,12 +389,11 @@ void FlavourItemSelection_IceCreamMaking::ItemSelected() {
   GM::FlavourCreamSelected = index;
   cp::Obj cream = At(screen.ConeMachine_Objects, 7, "ConeMachine_Objects");
   cream->SetLocalPosition({0, 0.4f, 0});
-  icecream::SetSprite(cream, At(popup.Flavours_Sprites, index - 1, "Flavours_Sprites"));
-  icecream::SetTint(
-      At(screen.Cone_Objects, 4, "Cone_Objects"),
-      At(screen.Flavours_ConeIceCream_Anim_Colors, index - 1, "Flavours_ConeIceCream_Anim_Colors"));
-  for (const cp::Obj& item : popup.Items) icecream::SetTint(item, {1, 1, 1, 0.5f});
-  icecream::SetTint(Self(), {1, 1, 1, 1});
+  kitchen::SetSprite(cream, At(popup.Flavours_Sprites, index - 1, "Flavours_Sprites"));
+  kitchen::Tint(At(screen.Cone_Objects, 4, "Cone_Objects"),
+                At(screen.Flavours_ConeIceCream_Anim_Colors, index - 1, "Flavours_ConeIceCream_Anim_Colors"));
+  for (const cp::Obj& item : popup.Items) kitchen::Tint(item, {1, 1, 1, 0.5f});
+  kitchen::Tint(Self(), {1, 1, 1, 1});
   GM::Flavour_CreamSelected = true;
 }
 

@@ -1,8 +1,7 @@
 #include "kitchens/icecream/screen_helpers.h"
 
-#include "ads/facade/ads_handler.h"
-#include "ads/facade/show_ad.h"
 #include "kitchens/icecream/icecream_making_mode.h"
+#include "kitchens/icecream/kitchen.h"
 #include "platform/object.h"
 #include "platform/settings.h"
 #include "platform/world.h"
@@ -20,66 +19,30 @@ void StopSound(SoundList list, int index) {
 
 void PlayTaskParticles(int index) {
   if (IceCream_MakingMode* c = IceCream_MakingMode::instance.get().Get())
-    At(c->TaskParticles, index, "TaskParticles")->Need<cp::Particles>().Play();
+    kitchen::PlayParticles(kitchen::At(c->TaskParticles, index, "TaskParticles"));
 }
 
 void PlayDecoreParticles(int index) {
   if (IceCream_MakingMode* c = IceCream_MakingMode::instance.get().Get())
-    At(c->DecoreParticles, index, "DecoreParticles")->Need<cp::Particles>().Play();
+    kitchen::PlayParticles(kitchen::At(c->DecoreParticles, index, "DecoreParticles"));
 }
 
-void Show(const cp::Obj& o) {
-  o->SetActive(true);
+void MoveLocalXY(const cp::Obj& target, float x, float y, float time, float delay, cp::Ease ease,
+                 const cp::Obj& owner, const std::string& then) {
+  cp::TweenSpec spec = cp::TweenSpec::MoveLocalTo({x, y, target->LocalPosition().z}, time);
+  spec.Delay(delay).Easing(ease);
+  if (!then.empty()) spec.Then(owner, then);
+  target->GetWorld().tweens().Start(target, std::move(spec));
 }
 
-void Hide(const cp::Obj& o) {
-  o->SetActive(false);
-}
-
-void SetSprite(const cp::Obj& o, const cp::SpriteId& sprite) {
-  o->Need<cp::SpriteRenderer>().sprite = sprite.id;
-}
-
-void SetTint(const cp::Obj& o, cp::Color color) {
-  o->Need<cp::SpriteRenderer>().color = color;
-}
-
-void SetOrder(const cp::Obj& o, int order) {
-  o->Need<cp::SpriteRenderer>().order = order;
-}
-
-void SetCollider(const cp::Obj& o, bool enabled) {
-  o->Need<cp::TouchArea>().enabled = enabled;
-}
-
-void SetAnimatorEnabled(const cp::Obj& o, bool enabled) {
-  o->Need<cp::Animator>().SetEnabled(enabled);
-}
-
-bool NextAdGate(cp::World& world, const std::string& stepEvent) {
-  if (!AdsHandler::Find(world)) return false;
-  world.LogEvent(stepEvent);
-  world.LogEvent("interstitial_Ad_is_Called");
-  if (showAD* ad = showAD::Instance.get().Get()) ad->showInt();
-  return true;
-}
-
-bool ItemUnlocked(cp::Settings& settings, const char* globalSwitch, const cp::Object& item) {
-  return settings.GetInt(globalSwitch) == 1 || settings.GetInt(keys::unlockEverything) == 1 ||
-         settings.GetInt(keys::ItemUnlock(item.Name())) == 1;
+bool ToppingUnlocked(cp::Script& button) {
+  cp::Settings& s = button.settings();
+  return s.GetInt(keys::IceCreamToppings_unlock) == 1 || s.GetInt(keys::unlockEverything) == 1 ||
+         s.GetInt(keys::ItemUnlock(button.object().Name())) == 1;
 }
 
 cp::Obj LockChild(const cp::Object& item) {
   return item.ChildCount() > 0 ? item.Child(0) : cp::Obj();
-}
-
-bool AskRewardedAd(cp::Script& script, const std::string& rewardOp) {
-  AdsHandler* handler = AdsHandler::Find(script.world());
-  if (!handler) return false;
-  handler->ShowRewardedAdsBoth([&world = script.world(), self = cp::Ref<cp::Script>(&script), rewardOp] {
-    if (cp::Script* s = self.Get()) world.CallOp(*s, rewardOp, {});
-  });
-  return true;
 }
 
 }  // namespace icecream

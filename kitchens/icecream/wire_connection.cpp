@@ -1,5 +1,6 @@
 #include "kitchens/icecream/wire_connection.h"
 
+#include "kitchens/icecream/kitchen.h"
 #include "kitchens/icecream/screen_helpers.h"
 #include "platform/object.h"
 #include "platform/world.h"
@@ -15,13 +16,13 @@ void WirePuzzle<T, Row>::OnFirstRun() {
 template <class T, class Row>
 void WirePuzzle<T, Row>::Join(int n) {
   const auto& ends = kWireEnds[static_cast<size_t>(n - 1)];
-  icecream::Hide(icecream::At(Items, ends[0], "Items"));
-  icecream::Hide(icecream::At(Items, ends[1], "Items"));
-  icecream::Show(icecream::At(Wires, n - 1, "Wires"));
+  kitchen::Hide(kitchen::At(Items, ends[0], "Items"));
+  kitchen::Hide(kitchen::At(Items, ends[1], "Items"));
+  kitchen::Show(kitchen::At(Wires, n - 1, "Wires"));
   CheckALLWiresConnected();
   StopDragSound();
   Row::Bank::Play(SoundList::OtherzSounds, 24);
-  icecream::Hide(HandIndication);
+  kitchen::Hide(HandIndication);
 }
 
 template <class T, class Row>
@@ -29,34 +30,34 @@ void WirePuzzle<T, Row>::CheckALLWiresConnected() {
   if (!Flags::AllJoined()) return;
   Row::Bank::Play(SoundList::VoiceSounds, 6);
   Row::Bank::Play(SoundList::ParticlesSounds, 2);
-  icecream::At(Particles, 0, "Particles")->template Need<cp::Particles>().Play();
-  icecream::Show(NextButton);
+  kitchen::At(Particles, 0, "Particles")->template Need<cp::Particles>().Play();
+  kitchen::Show(NextButton);
 }
 
 template <class T, class Row>
 void WirePuzzle<T, Row>::NextButton_WireConnection_IceCreamMaking() {
-  icecream::Hide(NextButton);
+  kitchen::Hide(NextButton);
   WirePopup->RestartTween("ScaleOff");
-  if constexpr (Row::CloseEvent != nullptr) icecream::NextAdGate(world(), Row::CloseEvent);
+  if constexpr (Row::CloseEvent != nullptr) kitchen::AdsHandlerGate(world(), Row::CloseEvent);
 }
 
 template <class T, class Row>
 void WirePuzzle<T, Row>::StartDragSound() {
-  auto& sound = icecream::At(Sounds, 1, "Sounds")->template Need<cp::AudioSource>();
+  auto& sound = kitchen::At(Sounds, 1, "Sounds")->template Need<cp::AudioSource>();
   sound.loop = true;
   sound.Play();
 }
 
 template <class T, class Row>
 void WirePuzzle<T, Row>::StopDragSound() {
-  auto& sound = icecream::At(Sounds, 1, "Sounds")->template Need<cp::AudioSource>();
+  auto& sound = kitchen::At(Sounds, 1, "Sounds")->template Need<cp::AudioSource>();
   sound.Stop();
   sound.loop = false;
 }
 
 template <class T, class Row>
 cp::Bounds WirePuzzle<T, Row>::ZoneOf(int end) const {
-  return icecream::At(DragItem_TargetOjects, end, "DragItem_TargetOjects")->SpriteBounds();
+  return kitchen::At(DragItem_TargetOjects, end, "DragItem_TargetOjects")->SpriteBounds();
 }
 
 // --- the drag script on an end --------------------------------------------------------------------
@@ -67,7 +68,7 @@ void WireDrag<Puzzle>::OnPointerDown() {
   cp::Vec3 pointer = world().camera().ScreenToWorld(world().input().Position());
   offset = object().Position() - pointer;
   puzzle.CurrentDragItem_Pivot->SetLocalPosition(object().LocalPosition());
-  if (object().ChildCount() > 0) icecream::Show(object().Child(0));
+  if (object().ChildCount() > 0) kitchen::Show(object().Child(0));
   puzzle.StartDragSound();
 }
 
@@ -82,9 +83,9 @@ void WireDrag<Puzzle>::OnPointerDrag() {
   for (int n = 1; n <= 4; ++n) {
     if (Puzzle::Flags::Wire(n)) continue;
     int end = kWireEnds[static_cast<size_t>(n - 1)][0], partner = kWireEnds[static_cast<size_t>(n - 1)][1];
-    bool joins = (name == icecream::At(puzzle.DragItems_Name, end, "DragItems_Name") &&
+    bool joins = (name == kitchen::At(puzzle.DragItems_Name, end, "DragItems_Name") &&
                   puzzle.ZoneOf(partner).StrictlyContains2D(p)) ||
-                 (name == icecream::At(puzzle.DragItems_Name, partner, "DragItems_Name") &&
+                 (name == kitchen::At(puzzle.DragItems_Name, partner, "DragItems_Name") &&
                   puzzle.ZoneOf(end).StrictlyContains2D(p));
     if (!joins) continue;
     Puzzle::Flags::Wire(n) = true;
@@ -101,7 +102,7 @@ void WireDrag<Puzzle>::OnPointerUp() {
   if (joined_) return;
   Puzzle& puzzle = *Puzzle::instance.get();
   object().SetLocalPosition(puzzle.CurrentDragItem_Pivot->LocalPosition());
-  if (object().ChildCount() > 0) icecream::Hide(object().Child(0));
+  if (object().ChildCount() > 0) kitchen::Hide(object().Child(0));
   puzzle.StopDragSound();
 }
 

@@ -128,14 +128,14 @@ std::string DecorationScene() {
             {"IceCreamMaking_F_Live_Obj", "Screen/FLive"},
             {"Selected_icon", "ui/tick"},
             {"NotSelected_icon", "ui/panel_small"}});
+  json controller = {{"LevelCompletepopup", "Popup"}, {"DecoreParticles", json::array()}};
+  for (int i = 0; i < 6; ++i) controller["DecoreParticles"].push_back("Controller/P");
   json scene = {
       {"scene", "Decoration"},
       {"templates", {Named("Bite", {{"mask", {{"radius", 0.8}}}, {"scale", {0.5, 0.5}}})}},
       {"objects",
-       {Named("Controller",
-              {{"scripts",
-                {{{"type", "IceCream_MakingMode"},
-                  {"fields", {{"LevelCompletepopup", "Popup"}, {"TaskParticles", json::array()}}}}}}}),
+       {Named("Controller", {{"scripts", {{{"type", "IceCream_MakingMode"}, {"fields", controller}}}},
+                             {"children", {Named("P", {{"particles", json::object()}})}}}),
         Named("Screen", {{"active", false},
                          {"scripts", {{{"type", "Decoration_IceCreamMaking"}, {"fields", f}}}},
                          {"children", c}}),
