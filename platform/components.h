@@ -50,10 +50,12 @@ struct SortingGroup : Component {
 };
 
 // A 2D box touch area (and trigger zone when `trigger` is set), centred on its object plus offset.
+// A tap (pressed and released over it) runs `onTap`, the scene's calls for world buttons.
 struct TouchArea : Component {
   Vec2 size{1, 1};
   Vec2 offset;
   bool trigger = false;
+  std::vector<SceneCall> onTap;
 };
 
 // A user-interface picture; `fill` crops it horizontally from the left (loading bars).

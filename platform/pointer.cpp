@@ -189,6 +189,13 @@ void World::DeliverPointer() {
           }
         } else {
           SendPointer(pressed, &Script::OnPointerUp);
+          if (pressed && over == pressed && pressed->IsActiveInScene()) {
+            TouchArea* ta = pressed->Find<TouchArea>();
+            if (ta && ta->enabled && !ta->onTap.empty()) {
+              auto calls = ta->onTap;
+              for (auto& c : calls) Call(c);
+            }
+          }
           if (pressed && over == pressed) {
             TouchButton* tb = pressed->Find<TouchButton>();
             if (tb && tb->enabled && !tb->pressMessage.empty()) {

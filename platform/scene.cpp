@@ -536,8 +536,9 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
   if (Has(d, ObjKey("touch"))) {
     Where fw = field("touch");
     auto& jt = j["touch"];
-    CheckKeys(jt, {"size", "offset", "trigger", "enabled"}, fw);
+    CheckKeys(jt, {"size", "offset", "trigger", "enabled", "onTap"}, fw);
     TouchArea t;
+    if (jt.contains("onTap")) t.onTap = Calls(jt["onTap"], ctx, fw);
     if (jt.contains("size")) {
       Vec3 v = Vec(jt["size"], fw, {});
       t.size = {v.x, v.y};
