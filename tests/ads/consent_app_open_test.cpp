@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "ads/consent/app_open.h"
+#include "ads/consent/gdpr_qor_manager.h"
+#include "platform/ads_sim.h"
+#include "support/test_world.h"
+
+namespace {
+
+using cp::consent::ConsentStatus;
+
+int SdkCount(cp::World& w, const std::string& sdk, const std::string& action,
+             const std::string& format = "") {
+  int n = 0;
+  for (auto& l : w.trace().Lines())
+    if (l.value("type", "") == "ad" && l.value("sdk", "") == sdk && l.value("action", "") == action &&
+        (format.empty() || l.value("format", "") == format))
+      ++n;
+  return n;
+}
+
+int Lines(cp::World& w, const std::string& text) {
+  int n = 0;
+  for (auto& l : w.trace().Lines()) n += l.value("type", "") == "log" && l.value("text", "") == text;
+  return n;
+}
+
+// The app goes to the background for `seconds` of device time and comes back.
+void Background(cp::test::TestWorld& w, double seconds) {
+  w->SetAppPaused(true);
+  w->device().AdvanceClock(seconds);
+  w->SetAppPaused(false);
+  w.Frame();
+}
+
+std::string AppOpenScene(bool hideAd) {
+  return R"({"scene":"AppOpen","objects":[{"name":"appOpenCalling","scripts":[{"type":"appOpenCalling","fields":{)"
+         R"("_adUnitId":"unit/appopen","hideAd":)" +
+         std::string(hideAd ? "true" : "false") + "}}]}]}";
+}
+
+TEST(AppOpen, a_loaded_ad_shows_on_each_return_to_the_foreground_until_it_expires) {
+  cp::test::TestWorld w;
+  w.Load(AppOpenScene(false));
+  w.Run(1.5);
+  EXPECT_FALSE(w->device().RunInBackground());
+  Background(w, 60);
+  w.Frame();
+  EXPECT_EQ(SdkCount(*w, "ads", "show", "appopen"), 1);
+  w.Run(6);  // closes by itself; the next one loads
+  EXPECT_EQ(SdkCount(*w, "ads", "load", "appopen"), 2);
+  w.Run(1.5);
+  Background(w, 4 * 3600 + 1);  // the second ad is now older than 4 hours on the device clock
+  w.Run(1);
+  EXPECT_EQ(SdkCount(*w, "ads", "show", "appopen"), 1);
+  Background(w, 5);
+  EXPECT_EQ(SdkCount(*w, "ads", "show", "appopen"), 1) << "an expired ad is never offered again";
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
+TEST(AppOpen, hidden_or_removed_ads_show_nothing) {
+  {
+    cp::test::TestWorld w;
+    w.Load(AppOpenScene(true));
+    w.Run(1.5);
+    Background(w, 10);
+    EXPECT_EQ(Lines(*w, "App open ad is not ready yet."), 1);
+    EXPECT_EQ(SdkCount(*w, "ads", "show", "appopen"), 0);
+  }
+  {
+    cp::test::TestWorld w;
+    w->settings().SetInt("RemoveAds", 1);
+    w.Load(AppOpenScene(false));
+    w.Run(1.5);
+    Background(w, 10);
+    EXPECT_EQ(SdkCount(*w, "ads", "load", "appopen"), 0);
+    EXPECT_EQ(SdkCount(*w, "ads", "show", "appopen"), 0);
+  }
+}
+
+TEST(AppOpen, a_second_app_open_manager_removes_itself) {
+  cp::test::TestWorld w;
+  const std::string scene =
+      R"({"scene":"S","objects":[{"name":"appOpenManager","scripts":[{"type":"appOpenManager",)"
+      R"("fields":{"Admob_App_Open":"unit/appopen2"}}]}]})";
+  w.Load(scene);
+  w.Run(1.5);
+  w.Load(scene);
+  w.Run(1.5);
+  int managers = 0;
+  w->ForEachObject([&](cp::Object& o) { managers += o.FindScript<appOpenManager>() != nullptr; });
+  EXPECT_EQ(managers, 1);
+  appOpenManager::instance.get()->showAppOpen();
+  w.Run(0.2);
+  EXPECT_TRUE(appOpenManager::instance.get()->isShowingAd);
+  EXPECT_EQ(SdkCount(*w, "ads", "show", "appopen"), 1);
+}
+
+TEST(Consent, the_form_shows_while_consent_is_required_and_again_after_a_dismissal) {
+  struct Case {
+    ConsentStatus status;
+    int forms;  // forms shown after the player closes the first without choosing
+  };
+  for (const Case& c : {Case{ConsentStatus::Required, 2}, Case{ConsentStatus::NotRequired, 0},
+                        Case{ConsentStatus::Obtained, 0}}) {
+    cp::test::TestWorld w;
+    auto& consent = cp::ads::SimulatedSdks::Of(*w).consent();
+    consent.SetStatus(c.status);
+    w.Load(R"({"scene":"C","objects":[{"name":"GDPR","scripts":[{"type":"GDPR_QorManager"}]}]})");
+    w.Run(1.2);
+    if (consent.FormShowing()) {
+      consent.AnswerForm(false);  // closed without a choice: still required
+      w.Run(1.2);
+    }
+    EXPECT_EQ(SdkCount(*w, "consent", "showForm"), c.forms) << cp::consent::StatusName(c.status);
+    if (consent.FormShowing()) {
+      consent.AnswerForm(true);
+      w.Run(1.2);
+      EXPECT_FALSE(consent.FormShowing());
+      EXPECT_EQ(SdkCount(*w, "consent", "showForm"), c.forms) << "obtained: not shown again";
+    }
+    EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+  }
+}
+
+TEST(Consent, an_update_error_ends_the_flow_with_one_error_line) {
+  cp::test::TestWorld w;
+  cp::ads::SimulatedSdks::Of(*w).SetNetwork(cp::Reachability::None);
+  w.Load(R"({"scene":"C","objects":[{"name":"GDPR","scripts":[{"type":"GDPR_QorManager"}]}]})");
+  w.Run(2);
+  int errors = 0;
+  for (auto& l : w->trace().Lines()) errors += l.value("level", "") == "error";
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(SdkCount(*w, "consent", "loadForm"), 0);
+}
+
+}  // namespace
