@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <mutex>
+#include <thread>
 
 namespace cp::http {
 
@@ -108,20 +109,24 @@ Response Post(const std::string& url, const std::string& body, const std::string
   return Perform(url, &body, contentType, limits);
 }
 
-Request::Request(std::string url, Limits limits) : url_(std::move(url)), limits_(limits) {}
-
 std::shared_ptr<Request> Request::Start(std::string url, Limits limits) {
-  std::shared_ptr<Request> r(new Request(std::move(url), limits));
-  Request* raw = r.get();
-  raw->thread_ = std::thread([raw] {
-    raw->result_ = Get(raw->url_, raw->limits_);
-    raw->done_.store(true, std::memory_order_release);
-  });
+  auto r = std::make_shared<Request>();
+  r->state_ = std::make_shared<State>();
+  r->state_->url = std::move(url);
+  r->state_->limits = limits;
+  std::thread([state = r->state_] {
+    state->result = Get(state->url, state->limits);
+    state->done.store(true, std::memory_order_release);
+  }).detach();
   return r;
 }
 
-Request::~Request() {
-  if (thread_.joinable()) thread_.join();
+bool Request::Done() const {
+  return state_->done.load(std::memory_order_acquire);
+}
+
+const Response& Request::Result() const {
+  return state_->result;
 }
 
 }  // namespace cp::http

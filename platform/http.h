@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace cp::http {
 
@@ -35,26 +34,23 @@ Response Get(const std::string& url, const Limits& limits = {});
 Response Post(const std::string& url, const std::string& body, const std::string& contentType,
               const Limits& limits = {});
 
-// A GET running on its own thread, for routines that poll it once a frame. Dropping the last
-// reference waits for the request to end (at most its time limit).
+// A GET running on a thread of its own, for routines that poll it once a frame. The request
+// holds only its own state, so dropping it early never waits: the thread finishes on its own
+// within the time limit and its result is discarded.
 class Request {
  public:
   static std::shared_ptr<Request> Start(std::string url, Limits limits = {});
-  ~Request();
-  Request(const Request&) = delete;
-  Request& operator=(const Request&) = delete;
-
-  bool Done() const { return done_.load(std::memory_order_acquire); }
-  const Response& Result() const { return result_; }  // only once Done()
-  const std::string& Url() const { return url_; }
+  bool Done() const;
+  const Response& Result() const;  // only once Done()
 
  private:
-  Request(std::string url, Limits limits);
-  std::string url_;
-  Limits limits_;
-  Response result_;
-  std::atomic<bool> done_{false};
-  std::thread thread_;
+  struct State {
+    std::string url;
+    Limits limits;
+    Response result;
+    std::atomic<bool> done{false};
+  };
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace cp::http

@@ -1,0 +1,241 @@
+#include "ads/crosspromo/cp_manager.h"
+
+#include <cctype>
+
+#include "platform/http.h"
+#include "platform/world.h"
+
+namespace {
+
+constexpr size_t kPictureBytes = 2u << 20, kTextBytes = 16u << 10;
+
+cp::http::Limits LimitsFor(size_t bytes) {
+  cpManager* m = cpManager::instance.get().Get();
+  return {.seconds = m ? m->requestSeconds : 8, .maxBytes = bytes, .maxRedirects = 3};
+}
+
+std::string Trimmed(const std::string& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+  return s.substr(b, e - b);
+}
+
+// A plain decimal number ("1", "2.5"), or none.
+std::optional<float> Decimal(const std::string& text) {
+  std::string t = Trimmed(text);
+  if (t.empty()) return std::nullopt;
+  bool dot = false, digit = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    char c = t[i];
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      digit = true;
+    } else if (c == '.' && !dot) {
+      dot = true;
+    } else if (!(c == '-' && i == 0)) {
+      return std::nullopt;
+    }
+  }
+  if (!digit) return std::nullopt;
+  return std::stof(t);
+}
+
+}  // namespace
+
+void cp::FieldCodec<Links>::Load(Links& v, const nlohmann::json& j, FieldContext&) {
+  if (!j.is_object()) throw FieldError("expected a promotion slot {name, TextUrl, ImageUrl}");
+  v = {};
+  for (auto& [k, value] : j.items()) {
+    std::string* field = k == "name"       ? &v.name
+                         : k == "TextUrl"  ? &v.TextUrl
+                         : k == "ImageUrl" ? &v.ImageUrl
+                                           : nullptr;
+    if (!field) throw FieldError("unknown slot field '" + k + "'");
+    if (!value.is_string()) throw FieldError(k + ": expected a string");
+    *field = value.get<std::string>();
+  }
+}
+
+cp::Routine cpManager::FetchPicture(cp::Script& by, std::string url,
+                                    std::shared_ptr<const cp::Picture>* out) {
+  auto request = cp::http::Request::Start(url, LimitsFor(kPictureBytes));
+  while (!request->Done()) co_await cp::WaitFrame{};
+  const auto& r = request->Result();
+  if (!r.ok) {
+    by.Log("Promotion picture " + url + " not loaded: " + r.error);
+    co_return;
+  }
+  std::string why;
+  if (auto picture = cp::DecodePicture(r.body, why)) {
+    *out = std::move(picture);
+  } else {
+    by.Log("Promotion picture " + url + " not loaded: " + why);
+  }
+}
+
+cp::Routine cpManager::FetchText(cp::Script& by, std::string url, std::optional<std::string>* out,
+                                 bool keepFailures) {
+  auto request = cp::http::Request::Start(url, LimitsFor(kTextBytes));
+  while (!request->Done()) co_await cp::WaitFrame{};
+  const auto& r = request->Result();
+  if (!r.ok && !keepFailures) {
+    by.Log("Promotion text " + url + " not loaded: " + r.error);
+    co_return;
+  }
+  std::string text = Trimmed(r.body);
+  by.Log(text);
+  *out = text;
+}
+
+void cpManager::OnCreated() {
+  if (!instance.get()) {
+    instance = this;
+  } else if (instance.get().Get() != this) {
+    SetEnabled(false);  // a later copy starts no downloads
+    object().Destroy();
+  }
+  object().KeepAcrossScenes();
+}
+
+void cpManager::OnFirstRun() {
+  StartRoutine(GetTexture());
+  StartRoutine(GetText());
+  if (isAdBackendCall) {
+    StartRoutine(checkAdsStatus());
+    StartRoutine(checkBannerAds());
+    versionID = Decimal(world().device().Version()).value_or(0);
+  }
+}
+
+cp::Routine cpManager::GetTexture() {
+  for (size_t i = 0; i < _links.size(); ++i) {
+    // One request at a time; a tile may have fetched this slot meanwhile.
+    if (_links[i].CpTexture) continue;
+    std::shared_ptr<const cp::Picture> picture;
+    auto fetch = FetchPicture(*this, _links[i].ImageUrl, &picture);
+    while (!fetch.Done()) {
+      fetch.handle().resume();
+      if (!fetch.Done()) co_await cp::WaitFrame{};
+    }
+    if (picture) _links[i].CpTexture = picture;
+  }
+}
+
+cp::Routine cpManager::GetText() {
+  for (size_t i = 0; i < _links.size(); ++i) {
+    if (_links[i].Link) continue;
+    std::optional<std::string> text;
+    auto fetch = FetchText(*this, _links[i].TextUrl, &text, false);
+    while (!fetch.Done()) {
+      fetch.handle().resume();
+      if (!fetch.Done()) co_await cp::WaitFrame{};
+    }
+    if (text) _links[i].Link = text;
+  }
+}
+
+cp::Routine cpManager::checkAdsStatus() {
+  std::optional<std::string> text;
+  auto fetch = FetchText(*this, AdsStatusLink, &text, true);
+  while (!fetch.Done()) {
+    fetch.handle().resume();
+    if (!fetch.Done()) co_await cp::WaitFrame{};
+  }
+  getAdsStatus = text.value_or("");
+  if (auto v = Decimal(getAdsStatus)) AdsVersionID = *v;
+}
+
+cp::Routine cpManager::checkBannerAds() {
+  std::optional<std::string> text;
+  auto fetch = FetchText(*this, bannerAdLink, &text, true);
+  while (!fetch.Done()) {
+    fetch.handle().resume();
+    if (!fetch.Done()) co_await cp::WaitFrame{};
+  }
+  getBannerStatus = text.value_or("");
+}
+
+CP_SCRIPT(cpManager);
+
+// --- tiles -----------------------------------------------------------------------------------------
+
+Links* LoadCp::Slot() const {
+  cpManager* m = cpManager::instance.get().Get();
+  if (!m || CpID < 0 || static_cast<size_t>(CpID) >= m->_links.size()) return nullptr;
+  return &m->_links[static_cast<size_t>(CpID)];
+}
+
+void LoadCp::OnFirstRun() {
+  if (settings().GetInt("removeads", 0) == 1) {
+    object().SetActive(false);
+    return;
+  }
+  if (YourRawImage) {
+    if (auto* raw = YourRawImage->Find<cp::RawImage>()) raw->enabled = false;
+    if (auto* button = YourRawImage->Find<cp::UiButton>()) button->interactable = false;
+  }
+  Links* slot = Slot();
+  if (!slot) {
+    Log("Promotion tile " + std::to_string(CpID) + " has no slot to show");
+    return;
+  }
+  if (slot->CpTexture) {
+    ShowPicture();
+  } else {
+    StartRoutine(GetTextureOnline());
+  }
+  if (!slot->Link) {
+    StartRoutine(GetTextOnline());
+  } else {
+    link = *slot->Link;
+  }
+}
+
+void LoadCp::ShowPicture() {
+  Links* slot = Slot();
+  if (!slot || !slot->CpTexture || !YourRawImage) return;
+  std::string key = "cp/" + std::to_string(CpID);
+  cp::Pictures::Of(world()).Set(key, slot->CpTexture);
+  auto& raw = YourRawImage->Add<cp::RawImage>();
+  raw.texture = key;
+  raw.enabled = true;
+  if (auto* button = YourRawImage->Find<cp::UiButton>()) button->interactable = true;
+  if (YourRawImage->ChildCount() > 0) YourRawImage->Child(0)->SetActive(true);
+}
+
+cp::Routine LoadCp::GetTextureOnline() {
+  Links* slot = Slot();
+  if (!slot) co_return;
+  std::shared_ptr<const cp::Picture> picture;
+  auto fetch = cpManager::FetchPicture(*this, slot->ImageUrl, &picture);
+  while (!fetch.Done()) {
+    fetch.handle().resume();
+    if (!fetch.Done()) co_await cp::WaitFrame{};
+  }
+  slot = Slot();  // the manager may be gone by now
+  if (!picture || !slot) co_return;
+  if (!slot->CpTexture) slot->CpTexture = picture;  // the other tiles and later scenes reuse it
+  ShowPicture();
+}
+
+cp::Routine LoadCp::GetTextOnline() {
+  Links* slot = Slot();
+  if (!slot) co_return;
+  std::optional<std::string> text;
+  auto fetch = cpManager::FetchText(*this, slot->TextUrl, &text, false);
+  while (!fetch.Done()) {
+    fetch.handle().resume();
+    if (!fetch.Done()) co_await cp::WaitFrame{};
+  }
+  slot = Slot();
+  if (text && slot) slot->Link = text;
+}
+
+void LoadCp::OpenLink() {
+  Links* slot = Slot();
+  std::string target = slot && slot->Link ? *slot->Link : "";
+  Log("link is " + target);
+  if (!target.empty()) world().device().OpenAddress(target);  // refuses anything but http, https or the store
+}
+
+CP_SCRIPT(LoadCp);

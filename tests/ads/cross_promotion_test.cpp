@@ -1,0 +1,158 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ads/crosspromo/cp_manager.h"
+#include "support/http_server.h"
+#include "support/test_world.h"
+
+namespace {
+
+using cp::test::HttpServer;
+
+std::string PngBytes(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 90, 255));
+  auto file = std::filesystem::temp_directory_path() / ("cp_tile_" + std::to_string(::getpid()) + ".png");
+  IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::filesystem::remove(file);
+  return ss.str();
+}
+
+// Steps the world until `done` holds or 5 s of real time have passed (the downloads are real).
+template <class F>
+bool StepUntil(cp::test::TestWorld& w, F done) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    w.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+std::string Slot(const std::string& name, const std::string& text, const std::string& image) {
+  return R"({"name":")" + name + R"(","TextUrl":")" + text + R"(","ImageUrl":")" + image + R"("})";
+}
+
+std::string ManagerScene(const std::string& slots, bool backend, const std::string& statusUrl = "") {
+  return R"({"scene":"Promo","objects":[{"name":"cpManager","scripts":[{"type":"cpManager","fields":{"_links":[)" +
+         slots + R"(],"requestSeconds":1,"isAdBackendCall":)" + (backend ? "true" : "false") +
+         R"(,"AdsStatusLink":")" + statusUrl + R"(","bannerAdLink":")" + statusUrl + R"("}}]}]})";
+}
+
+std::string TileScene(const std::vector<int>& ids) {
+  std::string objects;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    std::string n = "Tile" + std::to_string(i);
+    objects += (i ? "," : "") +
+               (R"({"name":")" + n + R"(","ui":true,"rawImage":{},"button":{},"children":[)" +
+                R"({"name":"Frame","active":false}],"scripts":[{"type":"LoadCp","fields":{"CpID":)" +
+                std::to_string(ids[i]) + R"(,"YourRawImage":"."}}]})");
+  }
+  return R"({"scene":"Tiles","objects":[{"name":"Canvas","canvas":{},"ui":true,"children":[)" + objects +
+         "]}]}";
+}
+
+bool Shown(cp::test::TestWorld& w, const std::string& tile) {
+  cp::Obj o = w->FindAny(tile);
+  return o && o->Find<cp::RawImage>()->enabled && o->Find<cp::UiButton>()->interactable &&
+         o->Child(0)->IsActive();
+}
+
+TEST(CrossPromotion, pictures_and_links_arrive_and_tiles_of_a_slot_share_them) {
+  HttpServer server;
+  server.Route("/a.png", HttpServer::Reply{200, PngBytes(4, 3), "image/png"});
+  server.Route("/a.txt", HttpServer::Reply{200, "https://store.example/chefpop\n"});
+  server.Route("/b.png", HttpServer::Reply{200, PngBytes(2, 2), "image/png"});
+  server.Route("/b.txt", HttpServer::Reply{200, "market://details?id=com.example"});
+  cp::test::TestWorld w;
+  w.Load(ManagerScene(Slot("A", server.Url("/a.txt"), server.Url("/a.png")) + "," +
+                          Slot("B", server.Url("/b.txt"), server.Url("/b.png")),
+                      false));
+  cpManager& m = *cpManager::instance.get();
+  ASSERT_TRUE(StepUntil(w, [&] { return m._links[1].CpTexture && m._links[1].Link; }));
+  EXPECT_EQ(m._links[0].CpTexture->width, 4);
+  EXPECT_EQ(*m._links[0].Link, "https://store.example/chefpop");
+  // Tiles made after the download show at once, without a request of their own.
+  w.Load(TileScene({0, 0, 1}));
+  w.Frame();
+  EXPECT_TRUE(Shown(w, "Tile0") && Shown(w, "Tile1") && Shown(w, "Tile2"));
+  EXPECT_EQ(cp::Pictures::Of(*w).Find("cp/0"), m._links[0].CpTexture);
+  EXPECT_EQ(server.Count("/a.png"), 1);
+  w->FindAny("Tile1")->Call("OpenLink");
+  w->FindAny("Tile2")->Call("OpenLink");
+  std::vector<std::string> opened;
+  for (auto& l : w->trace().Lines())
+    if (l.value("type", "") == "url") opened.push_back(l.value("url", ""));
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{"https://store.example/chefpop", "market://details?id=com.example"}));
+  EXPECT_EQ(server.Count("/status"), 0) << "no remote switch is asked for without isAdBackendCall";
+}
+
+TEST(CrossPromotion, bad_downloads_leave_the_tile_hidden_and_nothing_unsafe_is_opened) {
+  HttpServer server;
+  server.Route("/broken.png", HttpServer::Reply{200, "<html>not a picture</html>", "image/png"});
+  server.Route("/slow.png", HttpServer::Reply{200, PngBytes(2, 2), "image/png", "", 3000});
+  server.Route("/huge.png", HttpServer::Reply{200, std::string(3u << 20, 'x'), "image/png"});
+  server.Route("/file.txt", HttpServer::Reply{302, "", "text/plain", "file:///etc/passwd"});
+  server.Route("/js.txt", HttpServer::Reply{200, "javascript:alert(1)"});
+  server.Route("/err.txt", HttpServer::Reply{500, "https://should.not/open"});
+  // Slots: broken picture with a 404 link, slow picture, oversized picture with a redirect to a
+  // local file, and a link that is not a web or store address.
+  const std::string slots = Slot("broken", server.Url("/missing.txt"), server.Url("/broken.png")) + "," +
+                            Slot("slow", server.Url("/err.txt"), server.Url("/slow.png")) + "," +
+                            Slot("huge", server.Url("/file.txt"), server.Url("/huge.png")) + "," +
+                            Slot("js", server.Url("/js.txt"), server.Url("/missing.png"));
+  cp::test::TestWorld w;
+  w.Load(ManagerScene(slots, false));
+  cpManager& m = *cpManager::instance.get();
+  ASSERT_TRUE(
+      StepUntil(w, [&] { return server.Count("/missing.png") == 1 && server.Count("/js.txt") == 1; }));
+  w.Run(0.2);
+  w.Load(TileScene({0, 1, 2, 3}));
+  ASSERT_TRUE(
+      StepUntil(w, [&] { return server.Count("/missing.png") == 2 && server.Count("/js.txt") >= 1; }));
+  w.Run(1.5);
+  for (const char* tile : {"Tile0", "Tile1", "Tile2", "Tile3"}) EXPECT_FALSE(Shown(w, tile)) << tile;
+  for (auto& slot : m._links) EXPECT_FALSE(slot.CpTexture) << slot.name;
+  EXPECT_FALSE(m._links[0].Link) << "a 404 leaves no link";
+  EXPECT_FALSE(m._links[1].Link) << "an HTTP error body is not a link";
+  EXPECT_FALSE(m._links[2].Link) << "a redirect to a file is refused";
+  for (const char* tile : {"Tile0", "Tile1", "Tile2", "Tile3"}) w->FindAny(tile)->Call("OpenLink");
+  for (auto& l : w->trace().Lines()) EXPECT_NE(l.value("type", ""), "url") << l.dump();
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
+TEST(CrossPromotion, remote_switches_and_the_lower_case_removeads_key) {
+  HttpServer server;
+  server.Route("/status", HttpServer::Reply{200, "2.5"});
+  {
+    cp::test::TestWorld w;
+    w.Load(ManagerScene("", true, server.Url("/status")));
+    cpManager& m = *cpManager::instance.get();
+    ASSERT_TRUE(StepUntil(w, [&] { return !m.getBannerStatus.empty() && !m.getAdsStatus.empty(); }));
+    EXPECT_EQ(m.getAdsStatus, "2.5");
+    EXPECT_FLOAT_EQ(m.AdsVersionID, 2.5f);
+    EXPECT_FLOAT_EQ(m.versionID, 0) << "\"0.1.0\" is not a plain decimal number";
+  }
+  for (const char* key : {"removeads", "RemoveAds"}) {
+    cp::test::TestWorld w;
+    w->settings().SetInt(key, 1);
+    w.Load(ManagerScene(Slot("A", server.Url("/a.txt"), server.Url("/a.png")), false));
+    w.Load(TileScene({0}));
+    w.Frame();
+    EXPECT_EQ(w->FindAny("Tile0")->IsActive(), std::string(key) == "RemoveAds") << key;
+  }
+}
+
+}  // namespace
