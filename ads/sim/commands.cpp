@@ -6,6 +6,9 @@
 //   background S                          the app goes to the background for S seconds and returns
 //   adclose / adclick                     the player closes / taps the full-screen ad on screen
 //   consentanswer yes|no                  the player consents or closes the consent dialog
+//   expectad KIND|none                    the full-screen ad on screen is of KIND (or there is none)
+//   expectbanners N                       N banners are on screen
+//   expectconsentform shown|hidden        whether the consent dialog is on screen
 #include <cmath>
 #include <string>
 #include <vector>
@@ -82,6 +85,29 @@ std::string ConsentAnswer(ActionRunner& r, const Words& w) {
   return Sdks(r).consent().AnswerForm(w[1] == "yes") ? "" : "no consent form is on screen";
 }
 
+std::string ExpectAd(ActionRunner& r, const Words& w) {
+  if (w.size() != 2) return "expectad needs an ad kind or none";
+  std::string onScreen = "none";
+  for (auto& ad : Sdks(r).ads().OnScreen())
+    if (ad.kind == cp::ads::ShownAd::Kind::FullScreen) onScreen = cp::ads::FormatName(ad.format);
+  return onScreen == w[1] ? "" : "expected " + w[1] + " on screen, found " + onScreen;
+}
+
+std::string ExpectBanners(ActionRunner& r, const Words& w) {
+  if (w.size() != 2) return "expectbanners needs a count";
+  int n = 0;
+  for (auto& ad : Sdks(r).ads().OnScreen()) n += ad.kind == cp::ads::ShownAd::Kind::Banner;
+  return std::to_string(n) == w[1] ? ""
+                                   : "expected " + w[1] + " banners on screen, found " + std::to_string(n);
+}
+
+std::string ExpectConsentForm(ActionRunner& r, const Words& w) {
+  if (w.size() != 2 || (w[1] != "shown" && w[1] != "hidden"))
+    return "expectconsentform needs shown or hidden";
+  bool shown = Sdks(r).consent().FormShowing();
+  return shown == (w[1] == "shown") ? "" : std::string("the consent form is ") + (shown ? "shown" : "hidden");
+}
+
 [[maybe_unused]] const bool registered = [] {
   ActionRunner::AddCommand("ads", Ads);
   ActionRunner::AddCommand("consent", Consent);
@@ -90,6 +116,9 @@ std::string ConsentAnswer(ActionRunner& r, const Words& w) {
   ActionRunner::AddCommand("adclose", AdClose);
   ActionRunner::AddCommand("adclick", AdClick);
   ActionRunner::AddCommand("consentanswer", ConsentAnswer);
+  ActionRunner::AddCommand("expectad", ExpectAd);
+  ActionRunner::AddCommand("expectbanners", ExpectBanners);
+  ActionRunner::AddCommand("expectconsentform", ExpectConsentForm);
   return true;
 }();
 
