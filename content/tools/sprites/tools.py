@@ -1,0 +1,84 @@
+"""Selection screens: icon slots and the burger and pizza tools (canvas pixels)."""
+from kit import (OUT, SW, WHITE, Svg, circle, ellipse, rect, path, shine, lighten, darken, rrect_path)
+
+SPRITES = {}
+
+
+def sprite(name):
+    def reg(fn):
+        SPRITES[name] = fn
+        return fn
+    return reg
+
+
+def slot(selected):
+    d = Svg(220, 220)
+    top, bottom = ("#fff59e", "#ffc93c") if selected else ("#ffffff", "#e9f3ff")
+    rim = "#ff9f2e" if selected else "#8fc7ff"
+    fill = d.lin([(0, top), (1, bottom)], 0, 0, 0, 1)
+    d.add(rect(14, 20, 192, 192, 44, darken(rim, 0.25), sw=0))
+    d.add(rect(14, 12, 192, 192, 44, fill, sw=SW))
+    d.add(path(rrect_path(26, 24, 168, 168, 34), "none", sw=6, stroke=rim, opacity=0.8))
+    d.add(rect(40, 30, 90, 18, 9, WHITE, sw=0, opacity=0.7))
+    return d
+
+
+@sprite("ui/icon_slot")
+def icon_slot():
+    return slot(False)
+
+
+@sprite("ui/icon_slot_selected")
+def icon_slot_selected():
+    return slot(True)
+
+
+@sprite("ui/selection_bar")
+def selection_bar():
+    d = Svg(900, 300)
+    fill = d.lin([(0, "#b7e3ff"), (1, "#6cc1ff")], 0, 0, 0, 1)
+    d.add(rect(10, 22, 880, 270, 70, "#3b8fd0", sw=0))
+    d.add(rect(10, 10, 880, 270, 70, fill, sw=SW))
+    for i in range(9):
+        d.add(circle(70 + i * 95, 30, 9, WHITE, sw=0, opacity=0.55))
+    return d
+
+
+STOVES = [("#ff6b6b", "#c43c3c"), ("#5ccf6a", "#2f9a3e"), ("#a56bf0", "#6e3cc0")]
+
+
+def stove(top, side):
+    d = Svg(260, 220)
+    body = d.lin([(0, lighten(top, 0.25)), (1, side)], 0, 0, 0, 1)
+    d.add(rect(20, 70, 220, 140, 26, body, sw=SW))
+    d.add(rect(36, 120, 188, 70, 16, "#3a2a2a", sw=5, opacity=0.85))
+    d.add(rect(12, 40, 236, 44, 18, "#e9eef5", sw=SW))
+    for cx in (80, 180):
+        d.add(ellipse(cx, 52, 40, 12, "#4a4a55", sw=5))
+        d.add(ellipse(cx, 52, 24, 7, "#ff7a3c", sw=0, opacity=0.9))
+    for cx in (70, 130, 190):
+        d.add(circle(cx, 104, 10, WHITE, sw=5))
+    d.add(shine(60, 150, 18, 8, op=0.35))
+    return d
+
+
+for _i, (_top, _side) in enumerate(STOVES):
+    sprite(f"tools/stove_{_i + 1}")(lambda t=_top, s=_side: stove(t, s))
+
+
+PATTIES = [("#9b5a32", "#6e3a1e"), ("#c98a52", "#8e5a2e"), ("#7fbf5a", "#4e8a32")]
+
+
+def patty(col, dark):
+    d = Svg(220, 140)
+    meat = d.lin([(0, lighten(col, 0.15)), (1, dark)], 0, 0, 0, 1)
+    d.add(ellipse(110, 78, 100, 50, darken(dark, 0.2), sw=0))
+    d.add(ellipse(110, 70, 100, 50, meat, sw=SW))
+    for x, y in ((70, 60), (110, 50), (150, 62), (90, 84), (135, 86)):
+        d.add(ellipse(x, y, 12, 5, darken(dark, 0.25), sw=0, opacity=0.8))
+    d.add(path("M40,60Q70,34 110,32", "none", sw=7, stroke=WHITE, opacity=0.5))
+    return d
+
+
+for _i, (_col, _dark) in enumerate(PATTIES):
+    sprite(f"tools/patty_{_i + 1}")(lambda c=_col, k=_dark: patty(c, k))
