@@ -65,3 +65,18 @@ bool ItemUnlocked(cp::Script& script, const std::string& itemKey) {
 }
 
 }  // namespace kitchen
+
+bool PointerRelay::Silenced() const {
+  auto* button = object().Find<cp::TouchButton>();
+  return button && !button->enabled;
+}
+
+void PointerRelay::OnPointerDown() {
+  if (!onDown.empty() && !Silenced()) target->Call(onDown, 0);
+}
+
+void PointerRelay::OnPointerUp() {
+  if (!onUp.empty() && !Silenced()) target->Call(onUp, 0);
+}
+
+CP_SCRIPT(PointerRelay);

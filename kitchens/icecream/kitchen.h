@@ -78,3 +78,24 @@ void RewardedAd(cp::Script& script, const std::string& op);
 bool ItemUnlocked(cp::Script& script, const std::string& itemKey);
 
 }  // namespace kitchen
+
+// Calls an operation by name on `target` when the pointer goes down on this object, and another
+// when it is released: press-and-hold controls such as the beater machine's body, and taps on
+// world-space buttons whose handler lives on a screen's root. A disabled touch button on the same
+// object silences it, so code that switches a button off switches its relay off too.
+class PointerRelay : public cp::Script {
+ public:
+  cp::Obj target;
+  std::string onDown, onUp;  // operations of `target`; empty: nothing
+  void OnPointerDown() override;
+  void OnPointerUp() override;
+  template <class B>
+  static void Bind(B& b) {
+    b.field("target", &PointerRelay::target)
+        .field("onDown", &PointerRelay::onDown)
+        .field("onUp", &PointerRelay::onUp);
+  }
+
+ private:
+  bool Silenced() const;
+};

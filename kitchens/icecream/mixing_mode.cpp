@@ -464,17 +464,8 @@ void MixingStation<Station>::NextButtonClicked() {
   }
 }
 
-void PointerRelay::OnPointerDown() {
-  if (!onDown.empty()) target->Call(onDown);
-}
-
-void PointerRelay::OnPointerUp() {
-  if (!onUp.empty()) target->Call(onUp, 0);
-}
-
 template class MixingStation<MixingMode_IceCreamMaking>;
 template class MixingStation<MixingMode_CakeMaking>;
 
 CP_SCRIPT(MixingMode_IceCreamMaking);
 CP_SCRIPT(MixingMode_CakeMaking);
-CP_SCRIPT(PointerRelay);

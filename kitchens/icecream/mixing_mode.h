@@ -166,19 +166,3 @@ class MixingMode_IceCreamMaking : public MixingStation<MixingMode_IceCreamMaking
   }
 };
 class MixingMode_CakeMaking : public MixingStation<MixingMode_CakeMaking> {};
-
-// Calls an operation by name on `target` when the pointer goes down on this object and another
-// when it comes up (press-and-hold controls such as the beater machine's body).
-class PointerRelay : public cp::Script {
- public:
-  cp::Obj target;
-  std::string onDown, onUp;
-  void OnPointerDown() override;
-  void OnPointerUp() override;
-  template <class B>
-  static void Bind(B& b) {
-    b.field("target", &PointerRelay::target)
-        .field("onDown", &PointerRelay::onDown)
-        .field("onUp", &PointerRelay::onUp);
-  }
-};

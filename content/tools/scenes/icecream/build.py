@@ -43,11 +43,16 @@ def build_scene():
     objects = list(shared["objects"])
     ui = list(shared["ui"])
     roots = set()
+    bursts = []
     for module in MODULES:
         part = module.build(ctx)
         objects.extend(part["objects"])
         ui.extend(part.get("ui", []))
+        bursts.extend(part.get("bursts", []))
         roots.update(o["name"] for o in part["objects"])
+    if bursts:
+        objects.append({"name": "SelectionBursts", "comment": "bursts of the tool selection screens",
+                        "children": bursts})
     for field, root in MODE_FIELDS.items():
         if root not in roots:
             raise SystemExit(f"build.py: no module made the root {root} for the controller's {field}")

@@ -15,42 +15,46 @@ BANK = "SoundController_IceCreamMaking"
 # index are chosen to fit what happens on screen; the rest keep the list filled up to its last
 # used index with a fitting neutral sound.
 SOUND_LISTS = {
-    "GameSounds": {0: "music_kitchen"},
-    "Buttons": {0: "click", 17: "pop"},
+    "GameSounds": {14: "pop", 16: "sparkle"},
+    "Buttons": {14: "click", 17: "whoosh"},
     "CookingSounds": {22: "crack", 27: "drop", 30: "machine", 35: "pour", 40: "scissors"},
     "OtherzSounds": {
+        12: "slide",
         17: "voice_wow",
         20: "sparkle",
-        23: "cheer",
-        24: "pour",
-        25: "whoosh",
-        26: "drop",
-        27: "slide",
-        29: "bubble",
+        23: "chime",
+        24: "bubble",
+        25: "bell",
+        26: "sparkle",
+        27: "crack",
+        29: "pop",
         30: "voice_super",
-        33: "freeze",
+        33: "whoosh",
         35: "bell",
-        37: "sparkle",
+        37: "cheer",
     },
     "ParticlesSounds": {0: "sparkle", 2: "chime", 7: "sparkle"},
     "PopupSounds": {0: "pop", 1: "whoosh"},
-    "TaskSounds": {0: "chime", 1: "fanfare", 9: "cheer"},
+    "TaskSounds": {1: "fanfare", 2: "chime", 3: "sparkle", 6: "bell", 7: "chime", 9: "cheer"},
     "VoiceSounds": {
         1: "voice_great",
         2: "voice_awesome",
+        3: "voice_super",
         5: "voice_yummy",
         6: "voice_well_done",
-        9: "voice_good_job",
+        8: "voice_good_job",
+        9: "voice_tasty",
         10: "voice_wow",
         11: "voice_super",
         14: "voice_lets_go",
-        15: "voice_tasty",
-        16: "voice_delicious",
+        15: "voice_good_job",
+        16: "voice_well_done",
+        18: "voice_awesome",
         19: "voice_great",
     },
 }
 FILLER = {
-    "GameSounds": "music_kitchen",
+    "GameSounds": "pop",
     "Buttons": "click",
     "CookingSounds": "drop",
     "OtherzSounds": "pop",
@@ -62,6 +66,17 @@ FILLER = {
 LOOPING = {"machine", "blender", "sizzle"}
 
 TASK_PARTICLE_COUNT = 11
+
+# The six fruits in fruit order (fruit number n at entry n - 1), with their batter colour.
+FRUITS = ["strawberry", "mango", "banana", "orange", "watermelon", "apple"]
+FRUIT_COLORS = {
+    "strawberry": [1, 0.45, 0.55, 1],
+    "mango": [1, 0.75, 0.2, 1],
+    "banana": [1, 0.92, 0.45, 1],
+    "orange": [1, 0.6, 0.15, 1],
+    "watermelon": [1, 0.35, 0.4, 1],
+    "apple": [0.65, 0.9, 0.4, 1],
+}
 DECORE_PARTICLE_COUNT = 6
 
 
@@ -139,6 +154,42 @@ class Ctx:
     def set_active(target, value=True):
         return {"target": target, "setActive": value}
 
+    @staticmethod
+    def button(name, pos, sprite, target, op, order=70, active=None, scale=None, size=None, comment=None):
+        """A world-space button: a sprite with a touch area whose tap calls `op` on `target`."""
+        o = {"name": name}
+        if comment:
+            o["comment"] = comment
+        if active is not None:
+            o["active"] = active
+        o["pos"] = list(pos)
+        if scale is not None:
+            o["scale"] = scale
+        o["sprite"] = {"id": sprite, "order": order}
+        o["touch"] = {"size": list(size or [1.8, 1.8])}
+        o["scripts"] = [{"type": "PointerRelay", "fields": {"target": target, "onUp": op}}]
+        return o
+
+    @staticmethod
+    def burst(name, pos=None, color=None, sprite="icecream/sparkle", count=18, speed=3.0, size=0.3):
+        """A one-shot particle burst."""
+        p = {"sprite": sprite, "burst": count, "duration": 0.3, "speed": speed, "life": 0.9, "size": size,
+             "spread": 360, "rate": 0}
+        if color:
+            p["color"] = color
+        o = {"name": name}
+        if pos is not None:
+            o["pos"] = list(pos)
+        o["particles"] = p
+        return o
+
+    @staticmethod
+    def voice(name, clip, volume=None):
+        a = {"clip": clip}
+        if volume is not None:
+            a["volume"] = volume
+        return {"name": name, "audio": a}
+
     # --- clips and templates ----------------------------------------------------------------
     def clip(self, name, length, tracks=(), events=(), loop=False):
         """Registers an animation clip and returns its name; names are unique in the scene."""
@@ -193,8 +244,6 @@ def _sound_bank(ctx):
             audio = {"clip": clip}
             if clip in LOOPING:
                 audio["loop"] = True
-            if list_name == "GameSounds":
-                audio["music"] = True
             children.append(ctx.obj(f"{list_name}_{i}", audio=audio))
         lists.append(ctx.obj(list_name, children=children))
         fields[list_name] = [f"./{list_name}/{list_name}_{i}" for i in range(last + 1)]
@@ -277,6 +326,7 @@ def build(ctx):
     return {
         "objects": [
             ctx.obj("Background", sprite=ctx.sprite("kitchen/icecream_bg", -100)),
+            ctx.obj("Music", audio={"clip": "music_kitchen", "loop": True, "music": True, "playOnStart": True}),
             _sound_bank(ctx),
         ],
         "ui": [],
@@ -349,7 +399,11 @@ def build_canvas_tail(ctx):
             replay,
         ],
     }
-    return [popup, loading_bar(ctx, "LoadingBarObj", "LoadingScript_IceCreamMaking", speed=0.5)]
+    return [
+        loading_bar(ctx, "ModeLoadingBar", "LoadingScript_IceCreamMaking", speed=0.5),
+        popup,
+        loading_bar(ctx, "LoadingBarObj", "LoadingScript_IceCreamMaking", speed=0.5),
+    ]
 
 
 def loading_bar(ctx, name, script, speed, next_object=None, active=False):
@@ -379,3 +433,149 @@ def loading_bar(ctx, name, script, speed, next_object=None, active=False):
             },
         ],
     }
+
+
+# --- tool selection screens (canvas) -------------------------------------------------------------
+
+# The selection screens' script class is placed once the shared screens provide it; until then the
+# screens are laid out and hand over by their own buttons.
+SELECTION_SCRIPTS = False
+
+TOOLS = {
+    "Bowl": {
+        "script": "BowlSelection_IceCreamMaking",
+        "sprites": ["icecream/bowl_1", "icecream/bowl_2", "icecream/bowl_3"],
+        "size": [540, 360],
+        "moveIn": "MoveIn_Bowl",
+    },
+    "Beater": {
+        "script": "BeaterSelection_IceCreamMaking",
+        "sprites": ["icecream/hand_mixer", "icecream/beater_2", "icecream/beater_3"],
+        "size": [330, 440],
+        "moveIn": "ScaleOn_MainItem",
+    },
+    "Freezer": {
+        "script": "FreezerSelection_IceCreamMaking",
+        "sprites": ["icecream/freezer_1", "icecream/freezer_2", "icecream/freezer_3"],
+        "front": ["icecream/freezer_door_1", "icecream/freezer_door_2", "icecream/freezer_door_3"],
+        "size": [400, 480],
+        "moveIn": "ScaleOn_MainItem",
+    },
+}
+
+
+def _scale_tween(tween_id, to, duration, ease, frm=None, on_complete=None):
+    t = {"id": tween_id, "kind": "scale", "to": to, "duration": duration, "ease": ease}
+    if frm is not None:
+        t["from"] = frm
+    if on_complete:
+        t["onComplete"] = on_complete
+    return t
+
+
+def selection_screen(ctx, kind, hand_over, bursts):
+    """A preview-layout tool screen: a big picture of the tool, a row of three icons (2 and 3
+    behind reward badges), ticks, and Next. `hand_over` are the calls made once Next's hiding
+    tweens have played; `bursts` collects the world particle objects the screen plays."""
+    tool = TOOLS[kind]
+    root = f"Canvas/{kind}Selection"
+    icons = []
+    for n in (1, 2, 3):
+        icon = {
+            "name": f"Icon{n}",
+            "pos": [(n - 2) * 280, 0],
+            "size": [190, 190],
+            "image": {"sprite": "icecream/icon_frame"},
+            "button": {"onPress": [ctx.call(root, "IconzButtonClicked", n)] if SELECTION_SCRIPTS
+                       else [ctx.set_active(f"{root}/NextButton", True)]},
+            "children": [
+                {"name": "Picture", "size": [150, 150], "image": {"sprite": tool["sprites"][n - 1], "touchable": False}},
+                {"name": "Tick", "active": False, "pos": [70, 70], "size": [70, 70],
+                 "image": {"sprite": "ui/tick", "touchable": False}},
+            ],
+        }
+        if n > 1:
+            icon["button"]["enabled"] = False
+            icon["children"].append({
+                "name": "Reward",
+                "pos": [0, 0],
+                "size": [150, 150],
+                "image": {"sprite": "ui/reward_badge"},
+                "button": {"onPress": [ctx.call(root, f"RewarVideoAdButtonClicked_Icon{n}")] if SELECTION_SCRIPTS
+                           else []},
+            })
+        icons.append(icon)
+    main_item = {
+        "name": "MainItem",
+        "pos": [0, 130],
+        "size": tool["size"],
+        "image": {"sprite": tool["sprites"][0], "touchable": False},
+        "tweens": [
+            {"id": tool["moveIn"], "kind": "anchorMove", "from": [0, 900], "to": [0, 130], "duration": 0.6,
+             "ease": "OutBack"}
+            if tool["moveIn"].startswith("MoveIn")
+            else _scale_tween(tool["moveIn"], [1, 1], 0.5, "OutBack", frm=[0, 0]),
+            _scale_tween("ScaleOff_MainItem", [0, 0], 0.35, "InBack"),
+        ],
+    }
+    if "front" in tool:
+        main_item["children"] = [{"name": "Door", "size": tool["size"],
+                                  "image": {"sprite": tool["front"][0], "touchable": False}}]
+    b = {f"{kind}Burst": ctx.burst(f"{kind}Burst", [0, 1.2], [1, 0.85, 0.3, 1], count=30, speed=4)}
+    for n in (2, 3):
+        b[f"{kind}RewardBurst{n}"] = ctx.burst(f"{kind}RewardBurst{n}", [(n - 2) * 2.8, -3.3], [0.6, 0.9, 1, 1])
+    bursts.extend(b.values())
+    fields = {
+        "MainItem": f"{root}/MainItem",
+        "MainItem_Sprites": tool["sprites"],
+        "SelectionPopup": f"{root}/SelectionPopup",
+        "Iconz_Objs": [f"{root}/SelectionPopup/Icon{n}" for n in (1, 2, 3)],
+        "RewardIconz_Objs": [f"{root}/SelectionPopup/Icon{n}/Reward" for n in (2, 3)],
+        "RewardIconzParticles_Objs": [f"SelectionBursts/{kind}RewardBurst{n}" for n in (2, 3)],
+        "Ok_Buttons": [f"{root}/SelectionPopup/Icon{n}/Tick" for n in (1, 2, 3)],
+        "Particle": f"SelectionBursts/{kind}Burst",
+        "ParticleSound": ctx.sound("OtherzSounds", 26),
+        "RewardSound": ctx.sound("TaskSounds", 1),
+        "NextButton": f"{root}/NextButton",
+    }
+    if "front" in tool:
+        fields["MainItemFront"] = f"{root}/MainItem/Door"
+        fields["MainItemFront_Sprites"] = tool["front"]
+    next_calls = [ctx.restart(root, "HandOver")]
+    if SELECTION_SCRIPTS:
+        next_calls.insert(0, ctx.call(root, "NextButtonClicked"))
+    else:
+        next_calls.insert(0, ctx.set_active(f"{root}/NextButton", False))
+    screen = {
+        "name": f"{kind}Selection",
+        "active": False,
+        "size": [1920, 1080],
+        "tweens": [{"id": "HandOver", "kind": "moveLocal", "to": [0, 0, 0], "relative": True, "duration": 0.45,
+                    "onComplete": hand_over}],
+        "children": [
+            {"name": "Shade", "size": [1920, 1080], "image": {"sprite": "ui/loading_bg", "color": [1, 1, 1, 0.55]}},
+            main_item,
+            {
+                "name": "SelectionPopup",
+                "pos": [0, -330],
+                "size": [960, 280],
+                "image": {"sprite": "ui/panel_small"},
+                "tweens": [_scale_tween("ScaleOn_IconzBG", [1, 1], 0.5, "OutBack", frm=[0, 0]),
+                           _scale_tween("ScaleOff_IconzBG", [0, 0], 0.35, "InBack")],
+                "children": icons,
+            },
+            {
+                "name": "NextButton",
+                "active": False,
+                "pos": [760, -330],
+                "size": [200, 200],
+                "image": {"sprite": "ui/btn_next"},
+                "button": {"onPress": next_calls},
+                "tweens": [{"id": "Pulse", "kind": "scale", "to": [1.1, 1.1], "duration": 0.5, "loops": -1,
+                            "loopKind": "backAndForth", "ease": "InOutSine", "autoPlay": True}],
+            },
+        ],
+    }
+    if SELECTION_SCRIPTS:
+        screen["scripts"] = [ctx.script(tool["script"], **fields)]
+    return screen

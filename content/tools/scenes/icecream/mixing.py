@@ -1,10 +1,417 @@
-"""The mixing station screen of the ice cream kitchen."""
+"""The mixing station: milk, two eggs and the chosen fruit go into the bowl, then a hand mixer or
+a beater machine mixes the batter; the bowl then slides towards the freezer. Also the bowl and
+beater selection screens and the mixing-bowl fruit picker that belong to this step."""
+
+import common
+from common import FRUIT_COLORS, FRUITS
+
+ROOT = "MixingMode"
+BOWL = f"{ROOT}/MainBowl"
+BOWL_POS = [-2.6, -1.4]
+BOWL_SCALE = 1.5
+FREEZER_BOWL_POS = [-4.5, -1.6]  # where the freezing screen's bowl stands
+FREEZER_BOWL_SCALE = 1.2
+
+# Each drag item hangs in a holder placed so that the item's landing position (given in the
+# holder's local space by the station) is just above the bowl; `rest` is its world position on
+# the counter before it is dragged.
+HOLDERS = {
+    "Milk": {"holder": [1.9, -0.21], "rest": [4.2, -0.4]},
+    "Egg1": {"holder": [0.037, -1.426], "rest": [2.6, -2.5]},
+    "Egg2": {"holder": [-2.288, -0.908], "rest": [3.5, -2.5]},
+    "Fruit": {"holder": [-9.5, -2.0], "rest": [6.1, -2.9]},
+}
+MIXER_REST = [5.7, -0.3]
+MIX_SECONDS = 4.0
+
+
+def local(name, world):
+    h = HOLDERS[name]["holder"]
+    return [round(world[0] - h[0], 3), round(world[1] - h[1], 3)]
+
+
+def hint(ctx, name, pos, active=False):
+    return ctx.obj(name, active=active, pos=[pos[0], pos[1] + 1.5], rot=180, scale=[0.6, 0.6],
+                   sprite=ctx.sprite("icecream/arrow_hint", 45),
+                   tweens=[ctx.tween("Bob", "moveLocalY", pos[1] + 1.8, 0.5, loops=-1, loopKind="backAndForth",
+                                     ease="InOutSine", autoPlay=True)])
+
+
+def bowl_clips(ctx):
+    for n, name in enumerate(FRUITS, start=1):
+        col = FRUIT_COLORS[name]
+        ctx.clip(
+            f"BowlMix_{name}",
+            MIX_SECONDS,
+            [
+                ctx.track("", "rot", [[0, 0], [0.5, 3], [1.0, -3], [1.5, 3], [2.0, -3], [2.5, 3], [3.0, -3],
+                                      [3.5, 2], [MIX_SECONDS, 0]]),
+                ctx.track("Ingredients/Milk", "color", [[0, [1, 1, 1, 1]], [MIX_SECONDS, col]]),
+                ctx.track("Ingredients/FruitLayer", "alpha", [[0, 1], [MIX_SECONDS * 0.8, 0]]),
+                ctx.track("Ingredients/Yolk1", "alpha", [[0, 1], [1.5, 0]]),
+                ctx.track("Ingredients/Yolk2", "alpha", [[0, 1], [1.8, 0]]),
+                ctx.track("Ingredients/HandMixerInBowl", "rot", [[0, 12], [0.25, 4], [0.5, 12], [0.75, 4], [1.0, 12],
+                                                               [1.5, 4], [2.0, 12], [2.5, 4], [3.0, 12],
+                                                               [MIX_SECONDS, 10]]),
+            ],
+            [ctx.event(0.6, "SetFalse_AllSingleFruits_OBJS"), ctx.event(MIX_SECONDS, "FruitMixerAnimationCompleted")],
+        )
+
+
+def main_bowl(ctx):
+    ingredients = [
+        ctx.obj("Milk", pos=[0, 0.3], scale=[0.95, 0], sprite=ctx.sprite("icecream/milk_fill", 12),
+                tweens=[ctx.tween("Scale_Milk_InMainBowl", "scale", [0.95, 0.95], 1.8, ease="OutQuad",
+                                  onComplete=[ctx.call(ROOT, "MilkInMainBowl_Scaled")])]),
+        ctx.obj("Yolk1", active=False, pos=[-0.35, 0.3], scale=[0.6, 0.6], sprite=ctx.sprite("icecream/egg_yolk", 13)),
+        ctx.obj("Yolk2", active=False, pos=[0.35, 0.28], scale=[0.6, 0.6], sprite=ctx.sprite("icecream/egg_yolk", 13)),
+        ctx.obj("Sparkles", pos=[0, 0.4]),
+        ctx.obj("FruitLayer", pos=[0, 0.35], scale=[0.8, 0.8],
+                sprite=ctx.sprite("icecream/strawberry_slice", 14, color=[1, 1, 1, 0])),
+        ctx.obj("HandMixerInBowl", active=False, pos=[0.35, 1.2], rot=12, scale=[0.7, 0.7],
+                sprite=ctx.sprite("icecream/hand_mixer", 18),
+                tweens=[ctx.tween("Move_MixerInBowl", "moveLocalY", 6, 0.9, ease="InBack",
+                                  onComplete=[ctx.call(ROOT, "MixingGameplay_Completed")]),
+                        ctx.tween("ScaleOff_Mixer", "scale", [0, 0], 0.3, ease="InBack")]),
+    ]
+    return ctx.obj(
+        "MainBowl",
+        pos=BOWL_POS,
+        scale=[BOWL_SCALE, BOWL_SCALE],
+        animator={"states": {f"MainBowlAnimation_Fruit{n}": f"BowlMix_{name}" for n, name in enumerate(FRUITS, 1)},
+                  "default": "MainBowlAnimation_Fruit1", "enabled": False},
+        scripts=[ctx.script("AnimationCompleted_IceCreamMaking")],
+        tweens=[
+            ctx.tween("Move_MainBowlForFreezingMode", "moveLocal", FREEZER_BOWL_POS + [0], 1.0, delay=0.6,
+                      ease="InOutQuad", onComplete=[ctx.set_active(f"{ROOT}/NextButton")]),
+            ctx.tween("Scale_MainBowlForFreezingMode", "scale", [FREEZER_BOWL_SCALE, FREEZER_BOWL_SCALE], 1.0,
+                      delay=0.6, ease="InOutQuad"),
+        ],
+        children=[
+            ctx.obj("BowlGlow", active=False, pos=[0, 0.2], scale=[1.3, 1.0],
+                    sprite=ctx.sprite("icecream/glow", 9, color=[1, 1, 0.7, 0.8])),
+            ctx.obj("BowlBack", sprite=ctx.sprite("icecream/bowl_1", 10)),
+            ctx.obj("Ingredients", children=ingredients),
+            ctx.obj("BowlFront", sprite=ctx.sprite("icecream/bowl_1_front", 20)),
+            ctx.obj("DropZone", pos=[0, 0.3], scale=[0.9, 0.9], sprite=ctx.sprite("icecream/glow", 0, color=[1, 1, 1, 0])),
+        ],
+    )
+
+
+def milk(ctx):
+    h = HOLDERS["Milk"]
+    return ctx.obj(
+        "Slot_Milk",
+        pos=h["holder"],
+        tweens=[ctx.tween("MoveOutside_Item1", "moveLocalX", 14, 1.0, ease="InBack",
+                          onComplete=[ctx.call(ROOT, "SetActiveTrue_Item2"), ctx.set_active(f"{ROOT}/Hint_Egg1")])],
+        children=[ctx.obj(
+            "MilkJug",
+            pos=local("Milk", h["rest"]),
+            scale=[0.8, 0.8],
+            sprite=ctx.sprite("icecream/milk_jug", 21),
+            touch=ctx.touch([1.9, 2.5]),
+            scripts=[ctx.script("MixingMode_Drag_IceCreamMaking")],
+            children=[
+                ctx.obj("Top"),
+                ctx.obj("Shadow", pos=[0, -1.3], scale=[0.6, 0.15], sprite=ctx.sprite("icecream/glow", 19, color=[0, 0, 0, 0.25])),
+                ctx.obj("Shine", pos=[-0.4, 0.2], scale=[0.5, 0.5], sprite=ctx.sprite("icecream/sparkle", 26)),
+            ],
+        )],
+    )
+
+
+def egg(ctx, n):
+    key = f"Egg{n}"
+    h = HOLDERS[key]
+    broken = f"{ROOT}/BrokenEgg{n}"
+    yolk_target = f"{BOWL}/Ingredients/Yolk{n}"
+    after = [ctx.call(ROOT, f"SetActiveTrue_BrokenEgg{n}"),
+             ctx.restart(f"{broken}/ShellLeft", "Away"), ctx.restart(f"{broken}/ShellRight", "Away"),
+             ctx.restart(f"{broken}/Yolk", "Fall")]
+    if n == 1:
+        after += [ctx.set_active(f"{ROOT}/Slot_Egg2"), ctx.restart(f"{ROOT}/Slot_Egg2/Egg2", "Appear"),
+                  ctx.set_active(f"{ROOT}/Hint_Egg2")]
+    else:
+        after += [ctx.set_active(f"{ROOT}/FruitBasket/Hint")]
+    egg_obj = ctx.obj(
+        key,
+        pos=local(key, h["rest"]),
+        scale=[0.9, 0.9],
+        sprite=ctx.sprite("icecream/egg", 21),
+        touch=ctx.touch([1.0, 1.2], enabled=(n == 2)),
+        scripts=[ctx.script("MixingMode_Drag_IceCreamMaking")],
+        tweens=[ctx.tween("EggBroken_Animation", "moveLocalY", -0.25, 0.12, relative=True, loops=2,
+                          loopKind="backAndForth", ease="OutQuad", onComplete=after)]
+        + ([ctx.tween("Appear", "scale", [0.9, 0.9], 0.4, ease="OutBack", **{"from": [0, 0]})] if n == 2 else []),
+        children=[ctx.obj("Shadow", pos=[0, -0.6], scale=[0.35, 0.1],
+                          sprite=ctx.sprite("icecream/glow", 19, color=[0, 0, 0, 0.25]))],
+    )
+    drop = [h["holder"][0] + (-1.637 if n == 1 else -1.012), h["holder"][1] + (2.326 if n == 1 else 1.808)]
+    broken_obj = ctx.obj(
+        f"BrokenEgg{n}",
+        active=False,
+        pos=[drop[0], drop[1] - 0.1],
+        sprite=ctx.sprite("icecream/egg_broken", 22),
+        touchButton={"message": ""},
+        children=[
+            ctx.obj("ShellLeft", active=False, pos=[-0.35, 0.1], rot=25, scale=[0.6, 0.6],
+                    sprite=ctx.sprite("icecream/egg_broken", 22),
+                    tweens=[ctx.tween("Away", "moveLocal", [-2.5, 4, 0], 0.8, delay=0.5, ease="InBack")]),
+            ctx.obj("ShellRight", active=False, pos=[0.35, 0.1], rot=-25, scale=[0.6, 0.6],
+                    sprite=ctx.sprite("icecream/egg_broken", 22, flipX=True),
+                    tweens=[ctx.tween("Away", "moveLocal", [2.5, 4, 0], 0.8, delay=0.5, ease="InBack")]),
+            ctx.obj("Yolk", active=False, pos=[0, -0.1], scale=[0.7, 0.7], sprite=ctx.sprite("icecream/egg_yolk", 21),
+                    tweens=[ctx.tween("Fall", "moveLocalY", -1.3, 0.45, ease="InQuad",
+                                      onComplete=[ctx.set_active(f"{broken}/Yolk", False),
+                                                  ctx.set_active(yolk_target)])]),
+        ],
+    )
+    slot = ctx.obj(f"Slot_{key}", active=(n == 1), pos=h["holder"], children=[egg_obj])
+    return slot, broken_obj
+
+
+def fruit_dish(ctx):
+    h = HOLDERS["Fruit"]
+    rest = local("Fruit", h["rest"])
+    singles = [
+        ctx.obj(f"Single_{name}", active=False, pos=[0, 0.55], scale=[0.6, 0.6],
+                sprite=ctx.sprite(f"icecream/{name}", 23),
+                animator={"states": {"Fall": "SingleFruitFall"}, "default": "Fall", "enabled": False},
+                scripts=[ctx.script("AnimationCompleted_IceCreamMaking")])
+        for name in FRUITS
+    ]
+    dish = ctx.obj(
+        "FruitDish",
+        active=False,
+        pos=rest,
+        scale=[0.7, 0.7],
+        sprite=ctx.sprite("icecream/fruit_bowl", 21),
+        touch=ctx.touch([2.4, 1.6]),
+        scripts=[ctx.script("MixingMode_Drag_IceCreamMaking")],
+        tweens=[
+            ctx.tween("MoveTOOriginalPosition_Item4", "moveLocal", rest + [0], 0.8, ease="InOutQuad",
+                      onComplete=[ctx.set_active("Canvas/BeaterSelection")]),
+            ctx.tween("MoveTOOriginalPosition_Item4", "rotateTo", [0, 0, 0], 0.8, ease="InOutQuad"),
+        ],
+        children=[
+            ctx.obj("FruitSlices", pos=[0, 0.35], scale=[0.9, 0.9], sprite=ctx.sprite("icecream/strawberry_slice", 22),
+                    animator={"states": {"Pour": "SlicesPour"}, "default": "Pour", "enabled": False},
+                    scripts=[ctx.script("AnimationCompleted_IceCreamMaking")]),
+            ctx.obj("Rim", pos=[0, 0.45], scale=[0.5, 0.5], sprite=ctx.sprite("icecream/sparkle", 24)),
+            *singles,
+        ],
+    )
+    return ctx.obj("Slot_Fruit", pos=h["holder"], children=[dish]), [
+        f"{ROOT}/Slot_Fruit/FruitDish/Single_{name}" for name in FRUITS]
+
+
+def fruit_basket(ctx):
+    deco = [ctx.obj(f"Deco_{name}", pos=[x, 0.45], scale=[0.45, 0.45], sprite=ctx.sprite(f"icecream/{name}", 5))
+            for name, x in (("strawberry", -0.6), ("banana", 0.05), ("orange", 0.65))]
+    return ctx.obj(
+        "FruitBasket",
+        pos=[7.2, -0.9],
+        sprite=ctx.sprite("icecream/fruit_bowl", 6),
+        touch=ctx.touch([2.4, 2.2], offset=[0, 0.3]),
+        touchButton={"message": ""},
+        scripts=[ctx.script("PointerRelay", target=ROOT, onUp="FruitBowl_ButtonClicked")],
+        tweens=[ctx.tween("ScaleOff_FruitBowl", "scale", [0, 0], 0.4, ease="InBack")],
+        children=[ctx.obj("Hint", active=False, pos=[0, 2.0], rot=180, scale=[0.6, 0.6],
+                          sprite=ctx.sprite("icecream/arrow_hint", 45),
+                          tweens=[ctx.tween("Bob", "moveLocalY", 2.3, 0.5, loops=-1, loopKind="backAndForth",
+                                            ease="InOutSine", autoPlay=True)]),
+                  *deco],
+    )
+
+
+def beater_machine(ctx):
+    return ctx.obj(
+        "BeaterMachine",
+        active=False,
+        pos=[-2.2, 0.6],
+        comment="beats only while its body is held; releasing it pauses the bowl where it is",
+        tweens=[
+            ctx.tween("Animate1_Beater", "shakeRotation", [0, 0, 4], 0.5, loops=-1),
+            ctx.tween("Animate2_Beater", "moveLocalY", 0.7, 0.15, loops=-1, loopKind="backAndForth", ease="InOutSine"),
+            ctx.tween("MoveBeaterOutside", "moveLocalY", 9, 1.0, ease="InBack"),
+        ],
+        children=[
+            ctx.obj("Body", sprite=ctx.sprite("icecream/beater_2", 22), touch=ctx.touch([2.4, 2.8]),
+                    scripts=[ctx.script("PointerRelay", target=ROOT, onDown="BeaterButtonClicked",
+                                        onUp="BeaterButton_NotClicked")]),
+            ctx.obj("Blades", pos=[-0.4, -0.76], sprite=ctx.sprite("icecream/beater_blades", 20),
+                    animator={"states": {"Spin": "BladesSpin"}, "default": "Spin", "enabled": False}),
+            ctx.obj("HandHint", pos=[0.7, -0.3], scale=[0.8, 0.8], sprite=ctx.sprite("ui/hand_hint", 30),
+                    tweens=[ctx.tween("Press", "scale", [0.7, 0.7], 0.4, loops=-1, loopKind="backAndForth",
+                                      ease="InOutSine", autoPlay=True)]),
+        ],
+    )
+
+
+def fruit_picker(ctx):
+    """The mixing bowl's fruit popup. Each button's object name is its stored unlock key."""
+    popup = f"{ROOT}/FruitPicker"
+    panel = f"{popup}/Panel"
+    buttons = []
+    for i, name in enumerate(FRUITS):
+        x, y = (i % 3 - 1) * 2.7, (1.0 if i < 3 else -1.5)
+        buttons.append(ctx.obj(
+            f"IceCreamFruit_{name}",
+            pos=[x, y],
+            scale=[1.1, 1.1],
+            sprite=ctx.sprite("icecream/icon_frame", 2),
+            touch=ctx.touch([1.6, 1.6]),
+            touchButton={"message": "ItemSelected"},
+            animator={"states": {"Pop": "PickerButtonPop"}, "default": "Pop", "enabled": False},
+            scripts=[ctx.script("FruitsItemSelection_IceCreamMaking", index=i + 1, Particle1="./Stars",
+                                Particle2="./Juice"),
+                     ctx.script("AnimationCompleted_IceCreamMaking")],
+            children=[
+                ctx.obj("Lock", pos=[0.5, 0.5], scale=[0.45, 0.45], sprite=ctx.sprite("ui/reward_badge", 6)),
+                ctx.obj("Picture", scale=[0.6, 0.6], sprite=ctx.sprite(f"icecream/{name}", 3)),
+                ctx.obj("Tick", active=False, pos=[-0.5, 0.5], scale=[0.35, 0.35], sprite=ctx.sprite("ui/tick", 7)),
+                ctx.burst("Stars", None, [1, 0.9, 0.4, 1], count=16),
+                ctx.burst("Juice", None, FRUIT_COLORS[name], sprite="icecream/glow", count=10, size=0.25),
+            ],
+        ))
+    cross = ctx.button("CrossButton", [3.9, 2.75], "ui/btn_close", popup, "CrossButton_FruitPopupClicked",
+                       order=8, scale=[0.5, 0.5], size=[2.0, 2.0])
+    return ctx.obj(
+        "FruitPicker",
+        active=False,
+        pos=[0, 0.4],
+        sortingGroup={"order": 90},
+        scripts=[ctx.script(
+            "FruitsSelection_IceCreamMaking",
+            ShopBG=panel,
+            CrossButton=f"{panel}/CrossButton",
+            Items=[f"{panel}/IceCreamFruit_{n}" for n in FRUITS],
+            FruitItems_OkButons=[f"{panel}/IceCreamFruit_{n}/Tick" for n in FRUITS],
+            Selected_icon="icecream/icon_frame_selected",
+            NotSelected_icon="icecream/icon_frame",
+            rewardIcons=[f"{panel}/IceCreamFruit_{n}/Lock" for n in FRUITS],
+        )],
+        children=[ctx.obj(
+            "Panel",
+            scale=[0.85, 0.85],
+            sprite=ctx.sprite("ui/popup_panel", 1),
+            tweens=[
+                ctx.tween("ScaleOn_SelectionPopup", "scale", [0.85, 0.85], 0.45, ease="OutBack", **{"from": [0, 0]}),
+                ctx.tween("ScaleOff_SelectionPopup", "scale", [0, 0], 0.3, ease="InBack",
+                          onComplete=[ctx.set_active(popup, False), ctx.set_active(f"{ROOT}/Slot_Fruit/FruitDish"),
+                                      ctx.set_active(f"{ROOT}/Hint_Fruit")]),
+            ],
+            children=buttons + [cross],
+        )],
+    )
 
 
 def build(ctx):
-    root = ctx.obj(
-        "MixingMode",
+    bowl_clips(ctx)
+    ctx.clip("SingleFruitFall", 0.8, [ctx.track("", "pos", [[0, [0, 0.55]], [0.8, [0, 2.7]]]),
+                                      ctx.track("", "rot", [[0, 0], [0.8, 160]])],
+             [ctx.event(0.8, "RotateFruitBowlAgain")])
+    ctx.clip("SlicesPour", 1.4, [ctx.track("", "pos", [[0, [0, 0.35]], [1.2, [0, 2.4]]]),
+                                 ctx.track("", "alpha", [[0, 1], [0.9, 1], [1.3, 0]])],
+             [ctx.event(1.4, "FruitAnimationCompleted")])
+    ctx.clip("BladesSpin", 0.2, [ctx.track("", "scale.x", [[0, 1], [0.1, -1], [0.2, 1]])], loop=True)
+    ctx.clip("PickerButtonPop", 0.45, [ctx.track("", "scale", [[0, [0, 0]], [0.3, [1.25, 1.25]], [0.45, [1.1, 1.1]]])],
+             [ctx.event(0.45, "SetEnabledFalse_FruitItemsAnimation")])
+
+    egg1, broken1 = egg(ctx, 1)
+    egg2, broken2 = egg(ctx, 2)
+    dish, singles = fruit_dish(ctx)
+    hand_mixer = ctx.obj(
+        "HandMixer",
         active=False,
-        comment="mixing station",
+        pos=MIXER_REST,
+        scale=[0.8, 0.8],
+        sprite=ctx.sprite("icecream/hand_mixer", 21),
+        touch=ctx.touch([1.4, 2.4]),
+        scripts=[ctx.script("MixingMode_Drag_IceCreamMaking")],
+        tweens=[ctx.tween("Move_Item5_ForDragging", "moveLocal", MIXER_REST + [0], 0.7, ease="OutBack",
+                          onComplete=[ctx.set_active(f"{ROOT}/Hint_Mixer")], **{"from": [12, MIXER_REST[1], 0]})],
     )
-    return {"objects": [root], "ui": []}
+    hints = [
+        hint(ctx, "Hint_Milk", HOLDERS["Milk"]["rest"], active=True),
+        hint(ctx, "Hint_Egg1", HOLDERS["Egg1"]["rest"]),
+        hint(ctx, "Hint_Egg2", HOLDERS["Egg2"]["rest"]),
+        hint(ctx, "Hint_Fruit", HOLDERS["Fruit"]["rest"]),
+        hint(ctx, "Hint_Mixer", MIXER_REST),
+    ]
+    fields = {
+        "Items": [f"{ROOT}/Slot_Milk", f"{ROOT}/Slot_Egg1", f"{ROOT}/Slot_Egg2", f"{ROOT}/Slot_Fruit/FruitDish",
+                  f"{ROOT}/HandMixer"],
+        "DragItems": [f"{ROOT}/Slot_Milk/MilkJug", f"{ROOT}/Slot_Egg1/Egg1", f"{ROOT}/Slot_Egg2/Egg2",
+                      f"{ROOT}/Slot_Fruit/FruitDish", f"{ROOT}/HandMixer"],
+        "DragItems_Name": ["MilkJug", "Egg1", "Egg2", "FruitDish", "HandMixer"],
+        "DragItem_TargetOjects": [f"{BOWL}/DropZone"],
+        "CurrentDragItem_Pivot": f"{ROOT}/Pivot",
+        "ItemsFaded_Indications": [f"{ROOT}/{h['name']}" for h in hints],
+        "MainBowl": BOWL,
+        "IceCreamBowl": f"{BOWL}/BowlBack",
+        "IceCreamBowl_FrontImage": f"{BOWL}/BowlFront",
+        "MainBowl_Ingredients": [f"{BOWL}/Ingredients/{n}" for n in
+                                 ("Milk", "Yolk1", "Yolk2", "Sparkles", "FruitLayer", "HandMixerInBowl")],
+        "Beater_OBJS": [f"{ROOT}/BeaterMachine", f"{ROOT}/BeaterMachine/Body", f"{ROOT}/BeaterMachine/Blades",
+                        f"{ROOT}/BeaterMachine/HandHint"],
+        "FruitBowl": f"{ROOT}/FruitBasket",
+        "FruitSelection_Popup": f"{ROOT}/FruitPicker",
+        "FruitItems_Sprites": [f"icecream/{n}_slice" for n in FRUITS],
+        "SingleFruits_OBJS": singles,
+        "EggBroken_Objects": [f"{ROOT}/BrokenEgg1", f"{ROOT}/BrokenEgg2"],
+        "Salt": f"{ROOT}/Salt",
+        "WaterJug": f"{ROOT}/WaterJug",
+        "MainBowlIndication": f"{BOWL}/BowlGlow",
+        "LoadingBarObj": "Canvas/MixingLoadingBar",
+        "Particles_DragItems": [f"{ROOT}/MilkStream"],
+        "ItemSelection_Beater": "Canvas/BeaterSelection",
+    }
+    root = ctx.obj(
+        ROOT,
+        active=False,
+        comment=("milk, two eggs and the fruit go into the bowl one after another: each item becomes "
+                 "touchable (or appears) only when the one before has landed, so a small child always "
+                 "has one obvious next thing; the beater choice comes after the fruit"),
+        scripts=[ctx.script("MixingMode_IceCreamMaking", **fields)],
+        tweens=[ctx.tween("MixingModeCompleted", "moveLocal", [0, 0, 0], 0.2, relative=True)],
+        children=[
+            ctx.obj("Table", pos=[0, -3.4], sprite=ctx.sprite("kitchen/table", -50)),
+            ctx.obj("Salt", pos=[-6.6, -0.9], sprite=ctx.sprite("icecream/salt", 6),
+                    tweens=[ctx.tween("ScaleOff_Salt", "scale", [0, 0], 0.4, ease="InBack")]),
+            ctx.obj("WaterJug", pos=[-7.7, -0.6], scale=[0.7, 0.7],
+                    sprite=ctx.sprite("icecream/milk_jug", 6, color=[0.7, 0.88, 1, 1]),
+                    tweens=[ctx.tween("ScaleOff_WaterJug", "scale", [0, 0], 0.4, ease="InBack")]),
+            main_bowl(ctx),
+            ctx.obj("Pivot"),
+            ctx.obj("MilkStream", pos=[-2.1, 0.9], particles={
+                "sprite": "icecream/glow", "color": [1, 1, 1, 1], "rate": 40, "burst": 4, "loop": True,
+                "speed": 3.0, "life": 0.35, "size": 0.18, "direction": [0, -1, 0], "spread": 12}),
+            milk(ctx),
+            egg1,
+            egg2,
+            broken1,
+            broken2,
+            fruit_basket(ctx),
+            dish,
+            hand_mixer,
+            beater_machine(ctx),
+            *hints,
+            fruit_picker(ctx),
+            dict(ctx.button("NextButton", [6.6, -3.6], "ui/btn_next", ROOT, "NextButtonClicked", active=False,
+                            scale=[0.8, 0.8], size=[2.2, 2.2]),
+                 tweens=[ctx.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth",
+                                   ease="InOutSine", autoPlay=True)]),
+        ],
+    )
+    bursts = []
+    ui = [
+        common.selection_screen(ctx, "Bowl", [ctx.set_active("Canvas/BowlSelection", False), ctx.set_active(ROOT)],
+                                bursts),
+        common.selection_screen(ctx, "Beater", [ctx.call(ROOT, "SetCurrentBeater_ForMixingMode"),
+                                                ctx.call(ROOT, "PlayParticles_AfterBeaterSelected")], bursts),
+        common.loading_bar(ctx, "MixingLoadingBar", "LoadingScript_IceCreamMaking", speed=0.5,
+                           next_object="Canvas/FreezerSelection"),
+    ]
+    return {"objects": [root], "ui": ui, "bursts": bursts}
