@@ -84,13 +84,20 @@ TEST_F(WindowOnXvfb, a_tap_on_the_ice_cream_button_opens_the_kitchen_in_the_wind
   ASSERT_NE(headless, nullptr) << IMG_GetError();
   EXPECT_EQ(window->w, 1280);
   EXPECT_EQ(window->h, 720);
-  // The window shows the 1920x1080 screen at two thirds: the same picture, sampled.
+  // The window shows the 1920x1080 screen at two thirds: the same picture, sampled. Outlines
+  // rasterised at the two sizes land a pixel apart, so a sample matches any pixel next to its
+  // place in the headless picture.
   int differ = 0, all = 0;
   for (int y = 4; y < window->h; y += 8)
     for (int x = 4; x < window->w; x += 8, ++all) {
       const uint8_t* p = At(window, x, y);
-      const uint8_t* q = At(headless, x * 3 / 2, y * 3 / 2);
-      differ += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60;
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy)
+        for (int dx = -1; dx <= 1 && !near; ++dx) {
+          const uint8_t* q = At(headless, x * 3 / 2 + dx, y * 3 / 2 + dy);
+          near = std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) <= 60;
+        }
+      differ += !near;
     }
   EXPECT_LT(static_cast<double>(differ) / all, 0.05);
   SDL_FreeSurface(window);
