@@ -130,8 +130,8 @@ def build(ctx):
         "children": [{
             "name": "Timer",
             "active": False,
-            "pos": [0, -10],
-            "size": [200, 120],
+            "pos": [36, -8],
+            "size": [160, 120],
             "text": {"text": "10", "size": 96},
         }],
     }

@@ -157,10 +157,10 @@ def egg(ctx, n):
         children=[
             ctx.obj("ShellLeft", active=False, pos=[-0.35, 0.1], rot=25, scale=[0.6, 0.6],
                     sprite=ctx.sprite("icecream/egg_broken", 22),
-                    tweens=[ctx.tween("Away", "moveLocal", [-2.5, 4, 0], 0.8, delay=0.5, ease="InBack")]),
+                    tweens=[ctx.tween("Away", "moveLocal", [-4, 10, 0], 0.9, delay=0.5, ease="InBack")]),
             ctx.obj("ShellRight", active=False, pos=[0.35, 0.1], rot=-25, scale=[0.6, 0.6],
                     sprite=ctx.sprite("icecream/egg_broken", 22, flipX=True),
-                    tweens=[ctx.tween("Away", "moveLocal", [2.5, 4, 0], 0.8, delay=0.5, ease="InBack")]),
+                    tweens=[ctx.tween("Away", "moveLocal", [4, 10, 0], 0.9, delay=0.5, ease="InBack")]),
             ctx.obj("Yolk", active=False, pos=[0, -0.1], scale=[0.7, 0.7], sprite=ctx.sprite("icecream/egg_yolk", 21),
                     tweens=[ctx.tween("Fall", "moveLocalY", -1.3, 0.45, ease="InQuad",
                                       onComplete=[ctx.set_active(f"{broken}/Yolk", False),
