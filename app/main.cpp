@@ -1,6 +1,9 @@
 // chefpop: the game. With a window and sound by default; `--headless` runs without window or sound
 // at fixed 60 Hz steps as fast as the machine allows, drawing off-screen only for `shot` pictures.
 // See README for the options and the action scripts.
+#include <malloc.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +109,17 @@ fs::path ShotPath(const AppOptions& o, const std::string& name) {
   return fs::path(o.screenshotDir) / (name + ".png");
 }
 
+// With CHEFPOP_NOTIFY_FD=N in the environment, writes "first-frame" to file descriptor N once the
+// first frame has been presented, and closes it (start-up benchmarks wait for it).
+void NotifyFirstFrame() {
+  const char* fd = std::getenv("CHEFPOP_NOTIFY_FD");
+  if (!fd || !*fd) return;
+  int n = std::atoi(fd);
+  if (n < 3) return;
+  [[maybe_unused]] ssize_t written = write(n, "first-frame\n", 12);
+  close(n);
+}
+
 #if CHEFPOP_HAVE_SDL
 // The game in a window, with sound; a script, when given, plays visibly in it.
 int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Options ro) {
@@ -124,13 +138,25 @@ int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Optio
   world.Log("Window open: " + std::to_string(w) + "x" + std::to_string(h) + ", renderer " +
             window.RendererName());
   cp::sdl::MixerAudio audio(world.content(), log);
-  if (audio.Open()) world.SetAudio(&audio);
   struct Unplug {
     cp::World& w;
     ~Unplug() { w.SetAudio(nullptr); }
   } unplug{world};
   window.onHidden = [&audio](bool hidden) { audio.Pause(hidden); };
-  window.onFrame = [&audio, &world] { audio.Forget(world); };
+  // The sound device opens once the first frame is on screen: opening it can take a tenth of a
+  // second, and the loops and music that started meanwhile are picked up when it is open.
+  bool first = true;
+  window.onFrame = [&] {
+    if (first) {
+      first = false;
+      NotifyFirstFrame();
+      if (audio.Open()) {
+        world.SetAudio(&audio);
+        audio.PickUp(world);
+      }
+    }
+    audio.Forget(world);
+  };
   if (!scripted) {
     window.Run(opt.maxSeconds > 0 ? opt.maxSeconds : 0);
     return 0;
@@ -157,6 +183,12 @@ int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Optio
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Pictures are made in large short-lived buffers. glibc raises its mmap threshold after each
+  // freed large block and then keeps such buffers in the heap, where they stay resident; a fixed
+  // threshold hands every one back to the system when it is freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   AppOptions opt;
   if (!Parse(argc, argv, opt)) {
     Usage();

@@ -51,6 +51,15 @@ bool MixerAudio::Open() {
   return true;
 }
 
+void MixerAudio::PickUp(const World& world) {
+  if (!open_) return;
+  world.ForEachObject([&](Object& o) {
+    const AudioSource* a = o.Find<AudioSource>();
+    if (a && a->enabled && (a->loop || a->music) && a->IsPlaying())
+      Play(o.Self().Id(), a->clip, a->volume, a->loop, a->music);
+  });
+}
+
 Mix_Chunk* MixerAudio::ChunkFor(const std::string& clip) {
   if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
   Mix_Chunk* c = nullptr;

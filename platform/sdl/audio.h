@@ -32,7 +32,9 @@ class MixerAudio : public AudioOut {
   void Stop(ObjectId source) override;
   void SetVolume(ObjectId source, float volume) override;
 
-  void Pause(bool paused);          // every sound, while the window is hidden
+  void Pause(bool paused);  // every sound, while the window is hidden
+  // Starts the loops and music that sources began before the device was open.
+  void PickUp(const World& world);
   void Forget(const World& world);  // stops the sounds of sources that no longer exist
 
   int ChannelOf(ObjectId source) const;    // the channel a source's sound is on, or -1

@@ -132,11 +132,12 @@ unsigned PickThreads(unsigned asked) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, const Content& content, Options options)
-    : renderer_(renderer),
-      content_(content),
-      options_(std::move(options)),
-      pool_(PickThreads(options_.threads)) {
-  SDL_RenderSetLogicalSize(renderer_, static_cast<int>(Camera::kScreenW), static_cast<int>(Camera::kScreenH));
+    : Renderer(content, std::move(options)) {
+  Attach(renderer);
+}
+
+Renderer::Renderer(const Content& content, Options options)
+    : content_(content), options_(std::move(options)), pool_(PickThreads(options_.threads)) {
   if (TTF_Init() == 0) {
     for (const char* f : kFonts)
       if ((font_ = TTF_OpenFont(f, 48))) break;
@@ -149,9 +150,24 @@ Renderer::Renderer(SDL_Renderer* renderer, const Content& content, Options optio
   } else {
     Log(std::string("SDL_ttf did not start: ") + TTF_GetError());
   }
+}
+
+void Renderer::Attach(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  SDL_RenderSetLogicalSize(renderer_, static_cast<int>(Camera::kScreenW), static_cast<int>(Camera::kScreenH));
   if (SDL_Surface* dot = SoftDot()) {
     dot_ = MakeTexture(dot);
     SDL_FreeSurface(dot);
+  }
+}
+
+void Renderer::Prefetch(const World& world, float scale) {
+  BuildDrawList(world, items_);
+  std::vector<std::shared_ptr<RasterTask>> unused;
+  for (const DrawItem& d : items_) {
+    if (!UsesSprite(d) || !Visible(d)) continue;
+    Want want = WantFor(d, scale);
+    if (want.sprite->source == Sprite::Source::Svg) Request(want, d.sprite, unused);
   }
 }
 
@@ -307,6 +323,9 @@ void Renderer::Collect() {
       Sprite& s = it->second;
       std::erase(s.pending, task);
       SDL_Texture* t = task->failed ? nullptr : MakeTexture(task->surface);
+      SDL_FreeSurface(
+          task->surface);  // the texture has its own copy; a waiting frame may still hold the task
+      task->surface = nullptr;
       if (t) {
         Picture p;
         p.texture = t;
@@ -466,9 +485,14 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
     wants_[i] = WantFor(d, scale);
     Request(wants_[i], d.sprite, waits);
   }
-  if (!waits.empty()) {
-    pool_.WaitUntil(
-        [&] { return std::all_of(waits.begin(), waits.end(), [](auto& t) { return t->Done(); }); });
+  // Pictures become textures as they finish, so a scene's worth of rasterised surfaces is never
+  // held all at once next to its textures.
+  auto finished = [&] {
+    return std::count_if(waits.begin(), waits.end(), [](auto& t) { return t->Done(); });
+  };
+  for (auto done = finished(); done < static_cast<std::ptrdiff_t>(waits.size()); done = finished()) {
+    pool_.WaitUntil([&] { return finished() > done; });
+    Collect();
   }
   Collect();
 
@@ -482,8 +506,7 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
       case DrawItem::Kind::Image:
       case DrawItem::Kind::Scratch: {
         if (!wants_[i].sprite) break;
-        const Picture* p =
-            !d.bites.empty() ? BittenFor(d, wants_[i]) : PictureFor(wants_[i], d.sprite);
+        const Picture* p = !d.bites.empty() ? BittenFor(d, wants_[i]) : PictureFor(wants_[i], d.sprite);
         if (p && p->texture) DrawPicture(d, p->texture, p->w, p->h, d.size.x, d.size.y);
         break;
       }

@@ -36,7 +36,7 @@ class Renderer {
  public:
   struct Options {
     bool waitForPictures = true;                  // finish every picture before drawing (screenshots)
-    size_t textureBudget = 40u << 20;             // bytes of cached textures kept between frames
+    size_t textureBudget = 24u << 20;             // bytes of cached textures kept between frames
     unsigned threads = 0;                         // rasterising threads; 0 picks from the cores
     std::function<void(const std::string&)> log;  // debug lines (missing files, failures), once each
   };
@@ -47,9 +47,17 @@ class Renderer {
   };
 
   Renderer(SDL_Renderer* renderer, const Content& content, Options options);
+  // A renderer whose SDL renderer comes later (Attach): it can start making the first screen's
+  // pictures (Prefetch) while the window and its graphics context are still being created.
+  Renderer(const Content& content, Options options);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
+
+  void Attach(SDL_Renderer* renderer);  // before the first Draw; once
+  // Starts rasterising the SVG pictures of what `world` shows now, at `scale` output pixels per
+  // screen pixel, on the worker threads; the first Draw at that scale picks them up.
+  void Prefetch(const World& world, float scale);
 
   // Clears the target and draws a frame of `world` (it does not present).
   void Draw(const World& world);
@@ -98,7 +106,7 @@ class Renderer {
   void Evict();
   void Log(const std::string& line);
 
-  SDL_Renderer* renderer_;
+  SDL_Renderer* renderer_ = nullptr;
   const Content& content_;
   Options options_;
   JobPool pool_;

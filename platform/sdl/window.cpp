@@ -15,16 +15,25 @@ constexpr int kMaxStepsPerFrame = 5;  // beyond this the game slows down instead
 }  // namespace
 
 Window::Window(World& world, Options options) : world_(world), options_(std::move(options)) {
+  // The first screen's pictures are rasterised on worker threads while the display connection and
+  // the graphics context are made, which take about as long.
+  renderer_ = std::make_unique<Renderer>(world_.content(), options_.renderer);
+  renderer_->Prefetch(world_, std::min(static_cast<float>(options_.width) / Camera::kScreenW,
+                                       static_cast<float>(options_.height) / Camera::kScreenH));
+  auto fail = [this](const char* what) {
+    error_ = std::string(what) + SDL_GetError();
+    renderer_.reset();
+  };
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error_ = std::string("no display: ") + SDL_GetError();
+    fail("no display: ");
     return;
   }
   window_ =
       SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                        options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
-    error_ = std::string("no window: ") + SDL_GetError();
+    fail("no window: ");
     return;
   }
   SDL_SetWindowMinimumSize(window_, 320, 180);
@@ -33,10 +42,10 @@ Window::Window(World& world, Options options) : world_(world), options_(std::mov
   sdl_ = SDL_CreateRenderer(window_, -1, flags);
   if (!sdl_ && !options_.software) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl_) {
-    error_ = std::string("no renderer: ") + SDL_GetError();
+    fail("no renderer: ");
     return;
   }
-  renderer_ = std::make_unique<Renderer>(sdl_, world_.content(), options_.renderer);
+  renderer_->Attach(sdl_);
 
   if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
     haptic_ = SDL_HapticOpen(0);

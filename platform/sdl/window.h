@@ -38,7 +38,7 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  bool Ok() const { return renderer_ != nullptr; }
+  bool Ok() const { return sdl_ != nullptr; }
   const std::string& Error() const { return error_; }
 
   // Handles the pending events; false once the player has asked to quit.

@@ -1,0 +1,167 @@
+// The game as a player starts it, in a window: how long from launching the process until the first
+// frame has been presented (and the process has quit again), side by side with a minimal SDL
+// program that only opens a window and presents one frame; and the peak memory of the game playing
+// the tour of every screen. Each run is a fresh process, timed from spawn to exit. Needs a display
+// (scripts/bench provides a virtual one when there is none).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+  bool ok = false;
+  double seconds = 0;     // spawn to exit
+  double firstFrame = 0;  // spawn to "first-frame" on the notify pipe (0: never said)
+  long peakKb = 0;
+};
+
+// Runs argv to its end with its output discarded. The child finds the write end of a pipe as file
+// descriptor 3, named in CHEFPOP_NOTIFY_FD, and writes "first-frame" to it once it has presented
+// its first frame.
+Run Spawn(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "CHEFPOP_NOTIFY_FD=", 18) != 0) env.emplace_back(*e);
+  env.emplace_back("CHEFPOP_NOTIFY_FD=3");
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  int pipeFds[2];
+  Run r;
+  if (pipe(pipeFds) != 0) return r;
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclose(&files, pipeFds[0]);  // before the dup2, which may land on it
+  posix_spawn_file_actions_adddup2(&files, pipeFds[1], 3);
+  auto start = std::chrono::steady_clock::now();
+  auto since = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  pid_t pid = 0;
+  int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
+  close(pipeFds[1]);
+  if (spawned == 0) {
+    char said[32];
+    if (read(pipeFds[0], said, sizeof said) > 0) r.firstFrame = since();
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) == pid) {
+      r.seconds = since();
+      r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      r.peakKb = usage.ru_maxrss;
+    }
+  }
+  close(pipeFds[0]);
+  posix_spawn_file_actions_destroy(&files);
+  return r;
+}
+
+std::string Bin(const char* name) {
+  return std::string(CHEFPOP_BIN_DIR) + "/" + name;
+}
+
+fs::path DataDir() {
+  static fs::path dir = [] {
+    fs::path d = fs::temp_directory_path() / ("chefpop-bench-startup-" + std::to_string(getpid()));
+    fs::create_directories(d);
+    return d;
+  }();
+  return dir;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The game from launch until its first frame (the splash screen with every picture drawn) has
+// been presented, against the yardstick: a minimal SDL program opening a window and presenting one
+// frame. The two alternate, so a slower moment of the machine falls on both; the iteration time is
+// the game's, the counters give both medians, their ratio, and the game's median until it has quit.
+void BM_FirstFrame(benchmark::State& state) {
+  std::vector<double> game, minimal, gameExit;
+  for (auto _ : state) {
+    Run m = Spawn({Bin("sdl_minimal_window")});
+    Run g = Spawn({Bin("chefpop"), "--max-seconds", "0.01", "--data-dir", DataDir().string()});
+    if (!m.ok || !g.ok || m.firstFrame == 0 || g.firstFrame == 0) {
+      state.SkipWithError(m.ok ? "the game did not show a frame"
+                               : "the minimal SDL program did not show a frame");
+      return;
+    }
+    state.SetIterationTime(g.firstFrame);
+    game.push_back(g.firstFrame * 1000);
+    minimal.push_back(m.firstFrame * 1000);
+    gameExit.push_back(g.seconds * 1000);
+  }
+  state.counters["game_ms"] = Median(game);
+  state.counters["minimal_ms"] = Median(minimal);
+  state.counters["ratio"] = Median(game) / Median(minimal);
+  state.counters["game_to_exit_ms"] = Median(gameExit);
+}
+
+// The game in a window playing the tour of every screen as fast as it can; reports peak memory.
+void BM_GamePeakMemory(benchmark::State& state) {
+  long peak = 0;
+  for (auto _ : state) {
+    Run r = Spawn({Bin("chefpop"), "--script", std::string(CHEFPOP_CONTENT_DIR) + "/scripts/tour.txt",
+                   "--fast", "--data-dir", DataDir().string()});
+    if (!r.ok) {
+      state.SkipWithError("the tour failed in the window");
+      return;
+    }
+    state.SetIterationTime(r.seconds);
+    peak = std::max(peak, r.peakKb);
+  }
+  // The window system's and GL driver's share (a software GL keeps every texture in memory): what
+  // the minimal program uses for its one window.
+  Run m = Spawn({Bin("sdl_minimal_window")});
+  state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+  state.counters["minimal_peak_MB"] = static_cast<double>(m.peakKb) / 1024.0;
+  state.counters["above_minimal_MB"] = static_cast<double>(peak - m.peakKb) / 1024.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    std::printf("sdl_startup_bench: skipped, no display (run it through scripts/bench or xvfb-run)\n");
+    return 0;
+  }
+  benchmark::RegisterBenchmark("BM_FirstFrame", BM_FirstFrame)
+      ->UseManualTime()
+      ->Iterations(15)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_GamePeakMemory", BM_GamePeakMemory)
+      ->UseManualTime()
+      ->Iterations(2)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ec;
+  fs::remove_all(DataDir(), ec);
+  return 0;
+}
