@@ -437,9 +437,9 @@ def loading_bar(ctx, name, script, speed, next_object=None, active=False):
 
 # --- tool selection screens (canvas) -------------------------------------------------------------
 
-# The selection screens' script class is placed once the shared screens provide it; until then the
-# screens are laid out and hand over by their own buttons.
-SELECTION_SCRIPTS = False
+# With the selection scripts in place the icons choose and Next asks for its interstitial; without
+# them (a scene for layout checks) the icons only show Next and Next only hands over.
+SELECTION_SCRIPTS = True
 
 TOOLS = {
     "Bowl": {

@@ -133,7 +133,9 @@ def build(ctx):
             "pos": [36, -8],
             "size": [160, 120],
             "text": {"text": "10", "size": 96},
-        }],
+            "scripts": [ctx.script("TimerScript_IceCreamMaking", TimeLeft=10.0, TimerTxt="Canvas/ClockTimer/Timer",
+                                   ClockSound="Canvas/ClockTimer/Tick")],
+        }, {"name": "Tick", "audio": {"clip": "tick", "volume": 0.7}}],
     }
     ui = [
         common.selection_screen(ctx, "Freezer", [ctx.call("MixingMode", "StartFreezing_Gameplay"),
