@@ -4,8 +4,10 @@
 // values, durations, easings, loop kinds) and writes the values into the same objects. tweeny has
 // no loops, so the peer restarts, reverses or shifts a tween itself when it reaches its end, and it
 // has no shake, which it approximates by tweening the progress and applying the engine's formula.
-// Counters: ns_per_tween (time per tween per frame), allocs_per_frame (must be 0 for the engine).
+// Counters: ns_per_tween (thread CPU time per tween per frame), allocs_per_frame (must be 0 for the
+// engine).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <array>
 #include <cmath>
@@ -92,6 +94,12 @@ std::unique_ptr<cp::World> MakeWorld(int n, std::vector<cp::Object*>& objects) {
   return world;
 }
 
+double ThreadCpuNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e9 + static_cast<double>(ts.tv_nsec);
+}
+
 // Runs `frame` untimed for a while and reports the heap allocations one frame makes; then the
 // timed loop, reported per tween.
 template <class F>
@@ -100,10 +108,10 @@ void Measure(benchmark::State& state, int n, F frame) {
   uint64_t allocs0 = cp::bench::Allocations();
   for (int f = 0; f < kSample; ++f) frame();
   state.counters["allocs_per_frame"] = static_cast<double>(cp::bench::Allocations() - allocs0) / kSample;
+  // Thread CPU time, as the benchmark's own CPU column: a busy neighbour does not count.
+  double t0 = ThreadCpuNs();
   for (auto _ : state) frame();
-  // A rate of n per iteration, inverted: seconds per tween.
-  state.counters["ns_per_tween"] = benchmark::Counter(
-      n * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_tween"] = (ThreadCpuNs() - t0) / static_cast<double>(state.iterations()) / n;
 }
 
 void BM_EngineTweens(benchmark::State& state) {
