@@ -14,13 +14,14 @@ import kitchen   # noqa: E402
 import icecream  # noqa: E402
 import tools     # noqa: E402
 import steps     # noqa: E402
+import parlour   # noqa: E402
 
 OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "sprites"))
 
 
 def all_sprites():
     table = {}
-    for mod in (ui, kitchen, icecream, tools, steps):
+    for mod in (ui, kitchen, icecream, tools, steps, parlour):
         for name, fn in mod.SPRITES.items():
             assert name not in table, name
             table[name] = fn

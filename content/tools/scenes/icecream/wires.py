@@ -1,10 +1,169 @@
-"""The wire-connection puzzle screen of the ice cream kitchen."""
+"""The wire-connection puzzle screen of the ice cream kitchen.
+
+A board pops up with four loose cables on the left and four sockets on the right, the colours
+crossed so that each pair takes a little looking. Dragging a cable onto its socket (or a socket
+onto its cable) joins them: both loose ends go and the finished wire shows, plugged in. When
+all four are joined a burst plays and Next shows; Next scales the board off, and at the end of
+that tween the puzzle closes and the cone machine screen comes in.
+"""
+
+import math
+
+ROOT = "WireConnectionMode"
+BOARD = "WirePopup"
+
+# End k: (x, y) on the board and its colour. Ends 0-3 on the left, 4-7 on the right; wire n joins
+# ends (0, 5), (1, 6), (2, 7), (3, 4), so each wire keeps one colour across the board.
+LEFT_X, RIGHT_X = -3.3, 3.4
+ROWS = [2.0, 0.75, -0.5, -1.75]
+ENDS = [
+    (LEFT_X, ROWS[0], "red"),
+    (LEFT_X, ROWS[1], "blue"),
+    (LEFT_X, ROWS[2], "green"),
+    (LEFT_X, ROWS[3], "yellow"),
+    (RIGHT_X, ROWS[0], "yellow"),
+    (RIGHT_X, ROWS[1], "red"),
+    (RIGHT_X, ROWS[2], "blue"),
+    (RIGHT_X, ROWS[3], "green"),
+]
+PAIRS = [(0, 5), (1, 6), (2, 7), (3, 4)]
+
+
+def _end(ctx, k):
+    x, y, col = ENDS[k]
+    left = k < 4
+    held = ctx.obj(
+        "Held",
+        active=False,
+        comment="shown while the end is held",
+        scale=[0.45, 0.45],
+        sprite=ctx.sprite("icecream/glow", 13, color=[1, 1, 0.8, 0.9]),
+    )
+    return ctx.obj(
+        f"End{k}",
+        pos=[x, y],
+        comment="loose cable" if left else "socket",
+        sprite=ctx.sprite(f"icecream/wire_{col}" if left else f"icecream/plug_{col}", 15),
+        scale=[1.1, 1.1] if left else [0.8, 0.8],
+        touch=ctx.touch([1.4, 0.9] if left else [1.0, 1.0]),
+        scripts=[ctx.script("WireDrag_IceCreamMaking")],
+        children=[held],
+    )
+
+
+def _zone(ctx, k):
+    x, y, col = ENDS[k]
+    return ctx.obj(
+        f"Zone{k}",
+        pos=[x, y],
+        comment=f"drop zone of end {k}: its partner lands here",
+        scale=[1.3, 1.3],
+        # The sockets' zones show as faint sockets; the cables' zones are not drawn.
+        sprite=ctx.sprite(f"icecream/plug_{col}", 11, color=[1, 1, 1, 0.18 if k >= 4 else 0]),
+    )
+
+
+def _wire(ctx, n):
+    a, b = PAIRS[n]
+    (ax, ay, col), (bx, by, _) = ENDS[a], ENDS[b]
+    x0, x1 = ax + 0.6, bx - 0.35
+    length = math.hypot(x1 - x0, by - ay)
+    angle = math.degrees(math.atan2(by - ay, x1 - x0))
+    return ctx.obj(
+        f"Wire{n + 1}",
+        active=False,
+        comment=f"wire {n + 1} joined: the cable runs from its plug into its socket",
+        children=[
+            ctx.obj(
+                "Cable",
+                pos=[round((x0 + x1) / 2, 3), round((ay + by) / 2, 3)],
+                rot=round(angle, 2),
+                scale=[round(length / 6, 3), 1],
+                sprite=ctx.sprite(f"parlour/cable_{col}", 12),
+            ),
+            ctx.obj("Plug", pos=[ax, ay], scale=[1.1, 1.1], sprite=ctx.sprite(f"icecream/wire_{col}", 14)),
+            ctx.obj("Socket", pos=[bx, by], scale=[0.8, 0.8], sprite=ctx.sprite(f"icecream/plug_{col}", 14)),
+        ],
+    )
 
 
 def build(ctx):
-    root = ctx.obj(
-        "WireConnectionMode",
+    ends = [_end(ctx, k) for k in range(8)]
+    zones = [_zone(ctx, k) for k in range(8)]
+    wires = [_wire(ctx, n) for n in range(4)]
+    next_button = ctx.obj(
+        "NextButton",
         active=False,
-        comment="wire-connection puzzle",
+        pos=[0, -3.0],
+        scale=[0.6, 0.6],
+        sprite=ctx.sprite("ui/btn_next", 20),
+        touch=ctx.touch([2, 2]) | {"onTap": [ctx.call(ROOT, "NextButton_WireConnection_IceCreamMaking")]},
+        tweens=[
+            ctx.tween("Pulse", "scale", [0.7, 0.7], 0.5, loops=-1, loopKind="backAndForth", ease="InOutSine",
+                      autoPlay=True)
+        ],
+    )
+    hand = ctx.obj(
+        "HandIndication",
+        pos=[LEFT_X + 0.3, ROWS[0] - 0.4],
+        comment="shows the first drag, from the red cable to the red socket",
+        scale=[0.6, 0.6],
+        sprite=ctx.sprite("ui/hand_hint", 25),
+        tweens=[
+            ctx.tween("Show", "moveLocal", [RIGHT_X, ROWS[1] - 0.4, 0], 1.4, loops=-1, loopKind="restart",
+                      ease="InOutSine", autoPlay=True)
+        ],
+    )
+    board = ctx.obj(
+        BOARD,
+        comment="the popup frame; the ends, zones and wires sit on it and scale with it",
+        scale=[0, 0],
+        sprite=ctx.sprite("parlour/wire_board", 10),
+        tweens=[
+            ctx.tween("ScaleOn", "scale", [1, 1], 0.5, ease="OutBack", **{"from": [0, 0]}),
+            ctx.tween(
+                "ScaleOff",
+                "scale",
+                [0, 0],
+                0.4,
+                ease="InBack",
+                onComplete=[ctx.call(ROOT, "NextButton_WireConnection"), ctx.set_active("PouringMode", True)],
+            ),
+        ],
+        children=zones + wires + ends + [next_button, hand],
+    )
+    sounds = [
+        ctx.obj("Snap", audio={"clip": "click"}),
+        ctx.obj("DragSound", audio={"clip": "slide", "loop": True}),
+    ]
+    burst = ctx.obj(
+        "Burst",
+        particles={"sprite": "icecream/sparkle", "burst": 40, "duration": 0.8, "speed": 4, "life": 1.2,
+                   "size": 0.4, "spread": 360},
+    )
+    fields = {
+        "WirePopup": f"./{BOARD}",
+        "Items": [f"./{BOARD}/End{k}" for k in range(8)],
+        "DragItems_Name": [f"End{k}" for k in range(8)],
+        "DragItem_TargetOjects": [f"./{BOARD}/Zone{k}" for k in range(8)],
+        "CurrentDragItem_Pivot": "./Pivot",
+        "Wires": [f"./{BOARD}/Wire{n + 1}" for n in range(4)],
+        "Sounds": ["./Sounds/Snap", "./Sounds/DragSound"],
+        "Particles": ["./Burst"],
+        "NextButton": f"./{BOARD}/NextButton",
+        "HandIndication": f"./{BOARD}/HandIndication",
+    }
+    root = ctx.obj(
+        ROOT,
+        active=False,
+        comment="wire-connection puzzle; the freezing screen's loading bar shows it",
+        scripts=[ctx.script("WireConnection_IceCreamMaking", **fields)],
+        children=[
+            ctx.obj("WireManager_IceCreamMaking", scripts=[ctx.script("WireManager_IceCreamMaking")]),
+            ctx.obj("Pivot", comment="remembers where the held end was picked up"),
+            ctx.obj("Sounds", children=sounds),
+            burst,
+            board,
+        ],
     )
     return {"objects": [root], "ui": []}

@@ -1,0 +1,237 @@
+"""The cone machine's parts, the decoration popups' buttons and the wire puzzle's cables
+(world sprites, 100 px per unit), under content/sprites/parlour/."""
+from kit import (OUT, SW, WHITE, Svg, circle, ellipse, rect, path, line, shine, lighten, darken,
+                 round_star_path, heart_path)
+from icecream import swirl
+
+SPRITES = {}
+
+
+def sprite(name):
+    def reg(fn):
+        SPRITES["parlour/" + name] = fn
+        return fn
+    return reg
+
+
+def register(name, fn):
+    SPRITES["parlour/" + name] = fn
+
+
+# The six fruits in fruit order (fruit number n at entry n - 1) and their cream colour.
+FRUITS = [("strawberry", "#ff7fa0"), ("mango", "#ffbf3f"), ("banana", "#ffe680"),
+          ("orange", "#ff9b3d"), ("watermelon", "#ff6b7a"), ("apple", "#a8e06a")]
+
+# -- the cone machine's parts ----------------------------------------------------------------
+
+
+def round_button(d, col, glyph):
+    fill = d.rad([(0, lighten(col, 0.45)), (1, col)], 0.4, 0.35, 0.7)
+    out = [circle(50, 54, 42, darken(col, 0.35), sw=0), circle(50, 48, 42, fill, sw=SW)]
+    out += glyph
+    out.append(shine(34, 30, 11, 6, 0.6, -30))
+    return out
+
+
+@sprite("machine_on")
+def machine_on():
+    d = Svg(100, 100)
+    d.add(round_button(d, "#4cd36a", [
+        path("M36,34A20,20 0 1 0 64,34", "none", sw=8, stroke=WHITE),
+        line(50, 26, 50, 48, WHITE, 8)]))
+    return d
+
+
+@sprite("machine_off")
+def machine_off():
+    d = Svg(100, 100)
+    d.add(round_button(d, "#ff4d5e", [rect(32, 30, 36, 36, 8, WHITE, sw=0)]))
+    return d
+
+
+@sprite("flavour_button")
+def flavour_button():
+    d = Svg(100, 100)
+    d.add(circle(50, 54, 42, "#7a4fd0", sw=0))
+    # four quarters, clockwise from the top
+    for (x0, y0, x1, y1), col in zip([(50, 6, 92, 48), (92, 48, 50, 90), (50, 90, 8, 48), (8, 48, 50, 6)],
+                                     ["#ff7fa0", "#ffd23f", "#5ccf6a", "#3fa9f5"]):
+        d.add(path(f"M50,48L{x0},{y0}A42,42 0 0 1 {x1},{y1}Z", col, sw=0))
+    d.add(circle(50, 48, 42, "none", sw=SW))
+    d.add(path(heart_path(50, 50, 1.1), WHITE, sw=4))
+    d.add(shine(32, 28, 10, 6, 0.6, -30))
+    return d
+
+
+def lever(d, down):
+    metal = d.lin([(0, "#f7f9fc"), (1, "#aab5c3")], 0, 0, 1, 0)
+    out = [rect(30, 150, 60, 40, 14, "#c3ccd8", sw=SW)]
+    if down:
+        out += [path("M60,160L60,230", "none", sw=26, stroke=OUT), path("M60,160L60,230", "none", sw=13, stroke=metal),
+                circle(60, 236, 24, "#ff4d5e", sw=SW), shine(52, 228, 7, 4, 0.7)]
+    else:
+        out += [path("M60,160L60,40", "none", sw=26, stroke=OUT), path("M60,160L60,40", "none", sw=13, stroke=metal),
+                circle(60, 34, 24, "#ff4d5e", sw=SW), shine(52, 26, 7, 4, 0.7)]
+    return out
+
+
+@sprite("handle_up")
+def handle_up():
+    d = Svg(120, 270)
+    d.add(lever(d, False))
+    return d
+
+
+@sprite("handle_down")
+def handle_down():
+    d = Svg(120, 270)
+    d.add(lever(d, True))
+    return d
+
+
+@sprite("cover")
+def cover():
+    d = Svg(300, 90)
+    fill = d.lin([(0, "#ffd0e2"), (1, "#ff8fbf")], 0, 0, 0, 1)
+    d.add(path("M20,80Q20,20 150,14Q280,20 280,80Z", fill, sw=SW))
+    d.add(rect(124, 4, 52, 20, 10, "#ff5c8a", sw=SW - 1))
+    d.add(path("M50,60Q90,34 150,30", "none", sw=7, stroke=WHITE, opacity=0.6))
+    return d
+
+
+@sprite("opening")
+def opening():
+    """The glowing mouth of the machine where the bowl and the sugar go."""
+    d = Svg(300, 160)
+    glow = d.rad([(0, "#fffbe0", 0.95), (0.7, "#ffe27a", 0.55), (1, "#ffe27a", 0)])
+    d.add(ellipse(150, 80, 148, 78, glow, sw=0))
+    return d
+
+
+def rack(d, fruit_col):
+    out = [rect(10, 30, 220, 60, 22, "#ffffff", sw=SW)]
+    for i in range(3):
+        x = 50 + i * 70
+        out.append(circle(x, 52, 22, fruit_col, sw=5))
+        out.append(shine(x - 7, 45, 6, 4, 0.6))
+    out.append(rect(20, 76, 200, 8, 4, darken("#ffffff", 0.1), sw=0))
+    return out
+
+
+def cream_cup(d, col):
+    """The cream as it shows in the machine's window: a swirl in a glass cup."""
+    out = [rect(20, 90, 160, 90, 26, "#e9f6ff", sw=SW)]
+    out += [f'<g transform="translate(10 0) scale(0.9)">'] + swirl(d, col, None) + ["</g>"]
+    return out
+
+
+for _name, _col in FRUITS:
+    def _rack(col=_col):
+        d = Svg(240, 110)
+        d.add(rack(d, col))
+        return d
+
+    def _cream(col=_col):
+        d = Svg(200, 180)
+        d.add(swirl(d, col, None))
+        return d
+
+    def _cup(col=_col):
+        d = Svg(200, 190)
+        d.add(cream_cup(d, col))
+        return d
+
+    def _batter(col=_col):
+        d = Svg(300, 200)
+        fill = d.rad([(0, lighten(col, 0.4)), (1, col)], 0.45, 0.35, 0.7)
+        d.add(ellipse(150, 96, 118, 40, fill, sw=SW - 1))
+        d.add(path("M80,90Q120,76 170,84", "none", sw=7, stroke=WHITE, opacity=0.55))
+        return d
+    register(f"rack_{_name}", _rack)
+    register(f"cream_{_name}", _cream)
+    register(f"cup_{_name}", _cup)
+    register(f"batter_{_name}", _batter)
+
+
+@sprite("cone_cream")
+def cone_cream():
+    """The ice cream that fills the cone, drawn light so that a tint colours it."""
+    d = Svg(200, 180)
+    d.add(swirl(d, "#ffffff", None))
+    return d
+
+
+# -- picker popups and buttons -----------------------------------------------------------------
+
+@sprite("slot")
+def slot():
+    d = Svg(140, 140)
+    d.add(rect(8, 12, 124, 124, 30, "#e6d2ff", sw=0))
+    d.add(rect(8, 6, 124, 124, 30, "#ffffff", sw=SW))
+    d.add(rect(22, 16, 60, 10, 5, "#f3ecff", sw=0))
+    return d
+
+
+@sprite("slot_selected")
+def slot_selected():
+    d = Svg(140, 140)
+    fill = d.lin([(0, "#fff6b0"), (1, "#ffd23f")], 0, 0, 0, 1)
+    d.add(rect(8, 12, 124, 124, 30, "#e0a800", sw=0))
+    d.add(rect(8, 6, 124, 124, 30, fill, sw=SW))
+    d.add(path(round_star_path(118, 22, 16, 7), "#ffffff", sw=4))
+    return d
+
+
+@sprite("board")
+def board():
+    """The picker popups' background board."""
+    d = Svg(900, 420)
+    fill = d.lin([(0, "#fff4fb"), (1, "#ffd6ec")], 0, 0, 0, 1)
+    d.add(rect(14, 22, 872, 390, 60, "#e58fb8", sw=0))
+    d.add(rect(14, 10, 872, 390, 60, fill, sw=SW))
+    for i in range(9):
+        d.add(circle(70 + i * 95, 30, 14, ["#ff7fa0", "#ffd23f", "#7fd4ff"][i % 3], sw=0, opacity=0.8))
+    return d
+
+
+@sprite("mascot")
+def mascot():
+    """A cheerful cone friend who slides in beside the pickers."""
+    d = Svg(200, 300)
+    cone = d.lin([(0, "#f8c47a"), (1, "#e0953e")], 0, 0, 1, 0)
+    d.add(path("M40,120L160,120L100,290Z", cone, sw=SW))
+    for k in range(1, 4):
+        d.add(line(40 + k * 25, 120, 100 - 15 + k * 8, 250, "#c07a30", 5))
+        d.add(line(160 - k * 25, 120, 100 + 15 - k * 8, 250, "#c07a30", 5))
+    d.add(['<g transform="translate(0 -40)">'] + swirl(d, "#ff9fc0", None) + ["</g>"])
+    d.add(circle(76, 84, 12, OUT, sw=0), circle(124, 84, 12, OUT, sw=0))
+    d.add(circle(80, 80, 4, WHITE, sw=0), circle(128, 80, 4, WHITE, sw=0))
+    d.add(path("M80,104Q100,124 120,104", "none", sw=6))
+    d.add(ellipse(62, 104, 10, 6, "#ff5c8a", sw=0, opacity=0.6), ellipse(138, 104, 10, 6, "#ff5c8a", sw=0, opacity=0.6))
+    return d
+
+
+# -- the wire puzzle ---------------------------------------------------------------------------
+
+WIRES = {"red": "#ff4d5e", "blue": "#3fa9f5", "green": "#5ccf6a", "yellow": "#ffd23f"}
+
+for _name, _col in WIRES.items():
+    def _cable(col=_col):
+        d = Svg(600, 60)
+        d.add(path("M10,30L590,30", "none", sw=28, stroke=OUT))
+        d.add(path("M10,30L590,30", "none", sw=15, stroke=col))
+        d.add(path("M20,25L580,25", "none", sw=4, stroke=WHITE, opacity=0.5))
+        return d
+    register(f"cable_{_name}", _cable)
+
+
+@sprite("wire_board")
+def wire_board():
+    d = Svg(1000, 700)
+    fill = d.lin([(0, "#6b7a99"), (1, "#4b5673")], 0, 0, 0, 1)
+    d.add(rect(10, 20, 980, 670, 70, "#2e3447", sw=0))
+    d.add(rect(10, 10, 980, 670, 70, fill, sw=SW))
+    d.add(rect(60, 60, 880, 570, 40, "#3c455e", sw=0, opacity=0.6))
+    for (x, y) in [(50, 50), (950, 50), (50, 640), (950, 640)]:
+        d.add(circle(x, y, 14, "#c3ccd8", sw=4), line(x - 7, y, x + 7, y, OUT, 4))
+    return d
