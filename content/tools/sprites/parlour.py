@@ -199,15 +199,16 @@ def mascot():
     """A cheerful cone friend who slides in beside the pickers."""
     d = Svg(200, 300)
     cone = d.lin([(0, "#f8c47a"), (1, "#e0953e")], 0, 0, 1, 0)
-    d.add(path("M40,120L160,120L100,290Z", cone, sw=SW))
+    d.add(path("M30,130L170,130L100,292Z", cone, sw=SW))
     for k in range(1, 4):
-        d.add(line(40 + k * 25, 120, 100 - 15 + k * 8, 250, "#c07a30", 5))
-        d.add(line(160 - k * 25, 120, 100 + 15 - k * 8, 250, "#c07a30", 5))
-    d.add(['<g transform="translate(0 -40)">'] + swirl(d, "#ff9fc0", None) + ["</g>"])
-    d.add(circle(76, 84, 12, OUT, sw=0), circle(124, 84, 12, OUT, sw=0))
-    d.add(circle(80, 80, 4, WHITE, sw=0), circle(128, 80, 4, WHITE, sw=0))
-    d.add(path("M80,104Q100,124 120,104", "none", sw=6))
-    d.add(ellipse(62, 104, 10, 6, "#ff5c8a", sw=0, opacity=0.6), ellipse(138, 104, 10, 6, "#ff5c8a", sw=0, opacity=0.6))
+        d.add(line(30 + k * 30, 132, 86 + k * 4, 262, "#c07a30", 5))
+        d.add(line(170 - k * 30, 132, 114 - k * 4, 262, "#c07a30", 5))
+    d.add(['<g transform="translate(0 -50)">'] + swirl(d, "#ff9fc0", None) + ["</g>"])
+    # the face sits on the cone
+    d.add(circle(78, 168, 11, OUT, sw=0), circle(122, 168, 11, OUT, sw=0))
+    d.add(circle(82, 164, 4, WHITE, sw=0), circle(126, 164, 4, WHITE, sw=0))
+    d.add(path("M84,190Q100,206 116,190", "none", sw=6))
+    d.add(ellipse(62, 190, 10, 6, "#ff5c8a", sw=0, opacity=0.6), ellipse(138, 190, 10, 6, "#ff5c8a", sw=0, opacity=0.6))
     return d
 
 
@@ -234,4 +235,34 @@ def wire_board():
     d.add(rect(60, 60, 880, 570, 40, "#3c455e", sw=0, opacity=0.6))
     for (x, y) in [(50, 50), (950, 50), (50, 640), (950, 640)]:
         d.add(circle(x, y, 14, "#c3ccd8", sw=4), line(x - 7, y, x + 7, y, OUT, 4))
+    return d
+
+
+# -- sugar and batter ----------------------------------------------------------------------------
+
+@sprite("sugar_cube")
+def sugar_cube():
+    d = Svg(50, 50)
+    d.add(rect(6, 10, 38, 36, 8, "#e3e9f2", sw=0))
+    d.add(rect(6, 5, 38, 36, 8, WHITE, sw=4))
+    d.add(rect(12, 10, 12, 6, 3, "#ffffff", sw=0, opacity=0.9))
+    return d
+
+
+@sprite("pack_top")
+def pack_top():
+    """The strip the scissors cut off the top of the sugar pack."""
+    d = Svg(150, 40)
+    d.add(rect(6, 6, 138, 28, 10, "#7fc8ff", sw=SW - 1))
+    for x in range(16, 136, 16):
+        d.add(line(x, 20, x + 8, 20, WHITE, 3, opacity=0.7))
+    return d
+
+
+@sprite("stream")
+def stream():
+    """Batter pouring from the bowl, drawn light so that a tint colours it."""
+    d = Svg(50, 220)
+    d.add(path("M12,0Q8,110 16,200Q25,220 34,200Q42,110 38,0Z", "#fff4e0", sw=5))
+    d.add(path("M20,10Q18,100 22,180", "none", sw=5, stroke=WHITE, opacity=0.7))
     return d

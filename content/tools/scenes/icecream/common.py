@@ -17,7 +17,7 @@ BANK = "SoundController_IceCreamMaking"
 SOUND_LISTS = {
     "GameSounds": {14: "pop", 16: "sparkle"},
     "Buttons": {14: "click", 17: "whoosh"},
-    "CookingSounds": {22: "crack", 27: "drop", 30: "machine", 35: "pour", 40: "scissors"},
+    "CookingSounds": {22: "crack", 27: "machine", 30: "machine", 35: "pour", 40: "scissors"},
     "OtherzSounds": {
         12: "slide",
         17: "voice_wow",
