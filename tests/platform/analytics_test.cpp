@@ -1,0 +1,113 @@
+#include "platform/analytics.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "support/http_server.h"
+
+namespace {
+
+using cp::test::HttpServer;
+
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    path = std::filesystem::temp_directory_path() /
+           ("chefpop-analytics-" + std::to_string(::getpid()) + "-" +
+            std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  }
+  ~TempDir() { std::filesystem::remove_all(path); }
+};
+
+// A collector that stores the events it is sent and acknowledges those `accept` lets through.
+struct Collector {
+  HttpServer server;
+  std::mutex mutex;
+  std::vector<std::string> stored;
+  explicit Collector(std::function<bool(int64_t)> accept = [](int64_t) { return true; }) {
+    server.Route("/events", HttpServer::Handler([this, accept](const HttpServer::Received& r) {
+                   auto batch = nlohmann::json::parse(r.body, nullptr, false);
+                   nlohmann::json ack = nlohmann::json::array();
+                   std::lock_guard lock(mutex);
+                   for (auto& e : batch["events"])
+                     if (accept(e["id"].get<int64_t>())) {
+                       stored.push_back(e["name"].get<std::string>());
+                       ack.push_back(e["id"]);
+                     }
+                   return HttpServer::Reply{200, nlohmann::json{{"ack", ack}}.dump(), "application/json"};
+                 }));
+  }
+  std::vector<std::string> Stored() {
+    std::lock_guard lock(mutex);
+    return stored;
+  }
+};
+
+TEST(Analytics, events_survive_a_crash_of_the_process) {
+  TempDir dir;
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    cp::Analytics a(dir.path, {});
+    a.Submit("Mode_Selection_Started");
+    a.Submit("CakeCreamModeEnded ");
+    _exit(0);  // no destructors, no clean close
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  cp::Analytics again(dir.path, {});
+  EXPECT_EQ(again.PendingNames(),
+            (std::vector<std::string>{"Mode_Selection_Started", "CakeCreamModeEnded "}));
+}
+
+TEST(Analytics, only_acknowledged_events_leave_the_outbox) {
+  Collector evens([](int64_t id) { return id % 2 == 0; });
+  cp::Analytics a({}, {});
+  for (const char* e : {"e1", "e2", "e3", "e4", "e5"}) a.Submit(e);
+  EXPECT_EQ(a.Flush(), 0u) << "without a collector nothing is sent";
+  a.SetCollector(evens.server.Url("/events"), 3600);
+  a.Flush(2);  // batches of two; the sender thread may have sent some already
+  EXPECT_EQ(evens.Stored(), (std::vector<std::string>{"e2", "e4"}));
+  EXPECT_EQ(a.PendingNames(), (std::vector<std::string>{"e1", "e3", "e5"}));
+}
+
+TEST(Analytics, an_unreachable_or_failing_collector_deletes_nothing) {
+  HttpServer failing;
+  failing.Route("/events", HttpServer::Reply{500, R"({"ack":[1,2]})"});
+  failing.Route("/odd", HttpServer::Reply{200, "not json"});
+  cp::Analytics a({}, {});
+  a.Submit("a");
+  a.Submit("b");
+  for (const std::string& url :
+       {failing.Url("/events"), failing.Url("/odd"), std::string("http://127.0.0.1:1/")}) {
+    a.SetCollector(url, 3600);
+    EXPECT_EQ(a.Flush(), 0u) << url;
+    EXPECT_EQ(a.Pending(), 2u) << url;
+  }
+}
+
+TEST(Analytics, the_sender_delivers_new_events_in_the_background) {
+  Collector collector;
+  TempDir dir;
+  {
+    cp::Analytics offline(dir.path, {});
+    offline.Submit("before");
+  }
+  cp::Analytics a(dir.path, {});
+  a.SetCollector(collector.server.Url("/events"), 0.2);
+  a.Submit("after");
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (a.Pending() > 0 && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(a.Pending(), 0u);
+  EXPECT_EQ(collector.Stored(), (std::vector<std::string>{"before", "after"}));
+}
+
+}  // namespace
