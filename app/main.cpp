@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ads_sim.h"
 #include "platform/headless/runner.h"
 #include "platform/world.h"
 
@@ -158,6 +159,7 @@ int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Optio
     audio.Forget(world);
   };
   if (!scripted) {
+    cp::ads::SimulatedSdks::Of(world).SetInteractiveOverlay(true);  // test ads close on a tap
     window.Run(opt.maxSeconds > 0 ? opt.maxSeconds : 0);
     return 0;
   }
@@ -203,6 +205,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "chefpop: cannot write the trace to %s\n", opt.trace.c_str());
     return 2;
   }
+  cp::ads::SimulatedSdks::Of(world);  // the SDK simulation and analytics settings apply from the start
   if (!world.LoadSceneNow(opt.scene)) {
     std::fprintf(stderr, "chefpop: the scene '%s' could not be loaded (see the trace)\n", opt.scene.c_str());
     for (auto& l : world.trace().Lines()) std::cerr << l.dump() << "\n";

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/object.h"
 #include "platform/world.h"
 
 namespace cp::ads {
@@ -30,8 +31,11 @@ SimulatedSdks& SimulatedSdks::Of(World& world) {
       std::string error = j.is_discarded() ? "not valid JSON" : sdks->Configure(j);
       if (!error.empty()) world.Log("Ad simulation settings " + file.string() + " ignored: " + error);
     }
-    SdkWorker* worker = &sdks->worker();
-    world.OnFrameStart([worker, &world] { worker->Pump(world.Time()); });
+    SimulatedSdks* self = sdks.get();
+    world.OnFrameStart([self, &world] {
+      self->worker().Pump(world.Time());
+      self->SyncOverlay();
+    });
     return sdks;
   });
 }
@@ -104,6 +108,143 @@ std::string SimulatedSdks::Configure(const nlohmann::json& j) {
   if (network) SetNetwork(*network);
   if (!collector.empty()) world_.analytics().SetCollector(collector, interval);
   return {};
+}
+
+// --- the overlay of test ads ------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kDp = 2.5f;  // canvas pixels per density-independent pixel of an ad size
+
+Vec2 Place(AdPosition p, Vec2 size) {
+  float x = Camera::kScreenW / 2 - size.x / 2, y = Camera::kScreenH / 2 - size.y / 2;
+  switch (p) {
+    case AdPosition::Top:
+      return {0, y};
+    case AdPosition::Bottom:
+      return {0, -y};
+    case AdPosition::TopLeft:
+      return {-x, y};
+    case AdPosition::TopRight:
+      return {x, y};
+    case AdPosition::BottomLeft:
+      return {-x, -y};
+    case AdPosition::BottomRight:
+      return {x, -y};
+    case AdPosition::Center:
+      return {0, 0};
+  }
+  return {0, 0};
+}
+
+const char* Title(AdFormat f) {
+  switch (f) {
+    case AdFormat::Interstitial:
+      return "Test Ad: interstitial";
+    case AdFormat::Rewarded:
+      return "Test Ad: rewarded video";
+    case AdFormat::RewardedInterstitial:
+      return "Test Ad: rewarded interstitial";
+    case AdFormat::AppOpen:
+      return "Test Ad: welcome back";
+    case AdFormat::Banner:
+      return "Test Ad";
+  }
+  return "Test Ad";
+}
+
+}  // namespace
+
+Obj SimulatedSdks::OverlayPart(const std::string& name, bool wanted) {
+  Obj part = overlay_->FindChild(name);
+  if (!wanted) {
+    if (part) world_.Destroy(part);
+    return {};
+  }
+  if (part) world_.Destroy(part);
+  return world_.Create(name, overlay_);
+}
+
+void SimulatedSdks::SyncOverlay() {
+  std::vector<ShownAd> shown = ads_->OnScreen();
+  bool form = consent_->FormShowing();
+  std::string key = form ? "consent;" : "";
+  for (auto& a : shown)
+    key += std::to_string(static_cast<int>(a.kind)) + FormatName(a.format) + a.unit +
+           std::to_string(static_cast<int>(a.position)) + (a.rewardGranted ? "+" : "") + ";";
+  if (key == shownKey_) return;
+  shownKey_ = key;
+  if (!overlay_) {
+    if (key.empty()) return;
+    overlay_ = world_.Create("AdOverlay");
+    overlay_->SetUi(true);
+    overlay_->KeepAcrossScenes();
+    overlay_->Add<Canvas>().order = 10000;
+  }
+  auto image = [&](Obj o, const char* sprite, Vec2 pos, Vec2 size, Color color) {
+    o->SetUi(true);
+    o->SetAnchoredPosition(pos);
+    o->SetSize(size);
+    auto& im = o->Add<Image>();
+    im.sprite = sprite;
+    im.color = color;
+    im.touchable = interactive_;
+  };
+  auto label = [&](Obj parent, const std::string& name, const std::string& text, Vec2 pos, float size,
+                   Color color = {1, 1, 1, 1}) {
+    Obj t = world_.Create(name, parent);
+    t->SetUi(true);
+    t->SetAnchoredPosition(pos);
+    t->SetSize({900, size * 1.5f});
+    auto& tx = t->Add<Text>();
+    tx.text = text;
+    tx.size = size;
+    tx.color = color;
+  };
+  auto button = [&](Obj o, std::function<void()> press) {
+    if (!interactive_) return;
+    o->Add<UiButton>().listeners.push_back(std::move(press));
+  };
+  // Banners, in the order the SDK lists them.
+  for (auto child : std::vector<ObjectId>(overlay_->ChildIds()))
+    if (Object* c = world_.Get(child); c && c->Name().rfind("TestBanner", 0) == 0) world_.Destroy(c->Self());
+  int n = 0;
+  const ShownAd* full = nullptr;
+  for (auto& a : shown) {
+    if (a.kind == ShownAd::Kind::FullScreen) {
+      full = &a;
+      continue;
+    }
+    Vec2 size{a.size.width * kDp, a.size.height * kDp};
+    Obj b = world_.Create("TestBanner" + std::to_string(n++), overlay_);
+    image(b, "ui/panel_small", Place(a.position, size), size, {0.2f, 0.45f, 0.85f, 0.95f});
+    label(b, "Label", std::string("Test Ad  ") + a.unit, {0, 0}, a.size.height > 100 ? 30 : 28);
+  }
+  if (Obj f = OverlayPart("TestFullScreenAd", full != nullptr)) {
+    bool card = full->format == AdFormat::AppOpen;
+    Vec2 size = card ? Vec2{1100, 700} : Vec2{Camera::kScreenW, Camera::kScreenH};
+    image(f, "ui/popup_panel", {0, 0}, size,
+          card ? Color{1, 0.85f, 0.55f, 1} : Color{0.15f, 0.15f, 0.2f, 0.97f});
+    Color ink = card ? Color{0.25f, 0.15f, 0.1f, 1} : Color{1, 1, 1, 1};
+    label(f, "Title", Title(full->format), {0, 120}, 64, ink);
+    label(f, "Unit", full->unit, {0, 20}, 32, ink);
+    if (full->format == AdFormat::Rewarded || full->format == AdFormat::RewardedInterstitial)
+      label(f, "Reward", full->rewardGranted ? "Reward earned" : "Watch to earn a reward", {0, -80}, 40, ink);
+    Obj close = world_.Create("Close", f);
+    image(close, "ui/btn_close", {size.x / 2 - 90, size.y / 2 - 90}, {120, 120}, {1, 1, 1, 1});
+    button(close, [sdk = ads_] { sdk->CloseFullScreen(); });
+  }
+  if (Obj d = OverlayPart("ConsentDialog", form)) {
+    image(d, "ui/popup_panel", {0, 0}, {1200, 760}, {1, 1, 1, 1});
+    label(d, "Title", "Your privacy", {0, 250}, 60, {0.25f, 0.15f, 0.1f, 1});
+    label(d, "Body", "We and our partners use data to show ads.", {0, 120}, 36, {0.25f, 0.15f, 0.1f, 1});
+    Obj yes = world_.Create("Consent", d);
+    image(yes, "ui/tick", {-200, -220}, {160, 160}, {1, 1, 1, 1});
+    button(yes, [c = consent_] { c->AnswerForm(true); });
+    Obj no = world_.Create("Close", d);
+    image(no, "ui/btn_close", {200, -220}, {160, 160}, {1, 1, 1, 1});
+    button(no, [c = consent_] { c->AnswerForm(false); });
+  }
 }
 
 }  // namespace cp::ads

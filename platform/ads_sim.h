@@ -7,6 +7,11 @@
 //    "analytics": {"collector": URL, "intervalSeconds": S}}
 // ("ads" and "consent" as AdsSdk::Configure and ConsentSdk::Configure take them). A broken file is
 // reported as a debug line and the defaults stay: every ad fills, consent is required.
+// What the SDKs have on screen is drawn by an overlay of user-interface objects above every canvas
+// (root "AdOverlay", kept across scenes): a full-screen test ad with a close button, banners as
+// strips at their positions, the consent form as a dialog and the app-open ad as a card. It takes
+// no touches unless made interactive (a game played by hand in a window), so scripted runs and
+// tests drive it with the action commands instead.
 #pragma once
 
 #include <memory>
@@ -16,6 +21,7 @@
 
 #include "platform/ads_sdk.h"
 #include "platform/consent.h"
+#include "platform/handle.h"
 
 namespace cp {
 class World;
@@ -39,9 +45,17 @@ class SimulatedSdks {
   // Network reachability for the device and both SDKs alike.
   void SetNetwork(Reachability network);
   static std::optional<Reachability> NetworkFromName(const std::string& name);  // none, wifi, cellular
+  // Whether the overlay's close and consent buttons take taps.
+  void SetInteractiveOverlay(bool on) { interactive_ = on; }
 
  private:
+  void SyncOverlay();
+  Obj OverlayPart(const std::string& name, bool wanted);
+
   World& world_;
+  bool interactive_ = false;
+  Obj overlay_;
+  std::string shownKey_;  // what the overlay shows now, to rebuild it only on a change
   std::shared_ptr<SdkWorker> worker_;
   std::shared_ptr<AdsSdk> ads_;
   std::shared_ptr<consent::ConsentSdk> consent_;

@@ -243,3 +243,27 @@ TEST(Waterfall, an_interstitial_at_a_next_button_shows_over_the_flow_and_the_nex
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdOverlay, test_ads_are_drawn_and_take_taps_only_when_interactive) {
+  for (bool interactive : {false, true}) {
+    cp::test::AdsWorld a([&](auto& s) { s.SetInteractiveOverlay(interactive); });
+    a.w.Run(0.6);
+    a.manager().LoadInterstitialAd();
+    a.w.Run(1.5);
+    a.manager().ShowInterstitialAd();
+    a.w.Frame();
+    a.w.Frame();
+    cp::Obj close = a.w->FindPath("AdOverlay/TestFullScreenAd/Close");
+    ASSERT_TRUE(close) << interactive;
+    a.w->input().Press(a.w->ScreenPositionOf(*close));
+    a.w.Frame();
+    a.w->input().Release(a.w->ScreenPositionOf(*close));
+    a.w.Frame();
+    a.w.Frame();
+    EXPECT_EQ(a.SdkCount("closed", "interstitial"), interactive ? 1 : 0) << interactive;
+  }
+}
+
+}  // namespace
