@@ -158,8 +158,9 @@ int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Optio
     }
     audio.Forget(world);
   };
+  // Test ads are drawn in the window; played by hand, their close and consent buttons take taps.
+  cp::ads::SimulatedSdks::Of(world).SetOverlay(true, !scripted);
   if (!scripted) {
-    cp::ads::SimulatedSdks::Of(world).SetInteractiveOverlay(true);  // test ads close on a tap
     window.Run(opt.maxSeconds > 0 ? opt.maxSeconds : 0);
     return 0;
   }

@@ -79,7 +79,8 @@ void SimulatedSdks::SetNetwork(Reachability network) {
 std::string SimulatedSdks::Configure(const nlohmann::json& j) {
   if (!j.is_object()) return "the simulation settings must be a JSON object";
   for (auto& [k, v] : j.items())
-    if (k != "ads" && k != "consent" && k != "network" && k != "analytics" && k != "comment")
+    if (k != "ads" && k != "consent" && k != "network" && k != "analytics" && k != "overlay" &&
+        k != "comment")
       return "unknown setting '" + k + "'";
   std::optional<Reachability> network;
   if (j.contains("network")) {
@@ -101,11 +102,13 @@ std::string SimulatedSdks::Configure(const nlohmann::json& j) {
       interval = a["intervalSeconds"].get<double>();
     }
   }
+  if (j.contains("overlay") && !j["overlay"].is_boolean()) return "overlay: expected true or false";
   if (j.contains("ads"))
     if (std::string e = ads_->Configure(j["ads"]); !e.empty()) return "ads: " + e;
   if (j.contains("consent"))
     if (std::string e = consent_->Configure(j["consent"]); !e.empty()) return e;
   if (network) SetNetwork(*network);
+  if (j.contains("overlay")) SetOverlay(j["overlay"].get<bool>(), interactive_);
   if (!collector.empty()) world_.analytics().SetCollector(collector, interval);
   return {};
 }
@@ -165,9 +168,15 @@ Obj SimulatedSdks::OverlayPart(const std::string& name, bool wanted) {
   return world_.Create(name, overlay_);
 }
 
+void SimulatedSdks::SetOverlay(bool drawn, bool interactive) {
+  drawn_ = drawn;
+  interactive_ = interactive;
+  shownKey_ = "?";  // rebuilt at the next frame
+}
+
 void SimulatedSdks::SyncOverlay() {
-  std::vector<ShownAd> shown = ads_->OnScreen();
-  bool form = consent_->FormShowing();
+  std::vector<ShownAd> shown = drawn_ ? ads_->OnScreen() : std::vector<ShownAd>{};
+  bool form = drawn_ && consent_->FormShowing();
   std::string key = form ? "consent;" : "";
   for (auto& a : shown)
     key += std::to_string(static_cast<int>(a.kind)) + FormatName(a.format) + a.unit +

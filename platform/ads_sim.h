@@ -4,14 +4,15 @@
 // Made on first use and configured from the simulation settings file: `ads_simulation.json` in
 // the data folder if there is one, else content/settings/ads_simulation.json:
 //   {"ads": {...}, "consent": {...}, "network": "none"|"wifi"|"cellular",
-//    "analytics": {"collector": URL, "intervalSeconds": S}}
+//    "analytics": {"collector": URL, "intervalSeconds": S}, "overlay": true|false}
 // ("ads" and "consent" as AdsSdk::Configure and ConsentSdk::Configure take them). A broken file is
 // reported as a debug line and the defaults stay: every ad fills, consent is required.
 // What the SDKs have on screen is drawn by an overlay of user-interface objects above every canvas
 // (root "AdOverlay", kept across scenes): a full-screen test ad with a close button, banners as
-// strips at their positions, the consent form as a dialog and the app-open ad as a card. It takes
-// no touches unless made interactive (a game played by hand in a window), so scripted runs and
-// tests drive it with the action commands instead.
+// strips at their positions, the consent form as a dialog and the app-open ad as a card. It is
+// drawn in the window (off in headless runs unless "overlay" or `adoverlay on` asks for it) and
+// takes no touches unless made interactive (a game played by hand), so scripted runs drive it
+// with the action commands instead.
 #pragma once
 
 #include <memory>
@@ -45,15 +46,15 @@ class SimulatedSdks {
   // Network reachability for the device and both SDKs alike.
   void SetNetwork(Reachability network);
   static std::optional<Reachability> NetworkFromName(const std::string& name);  // none, wifi, cellular
-  // Whether the overlay's close and consent buttons take taps.
-  void SetInteractiveOverlay(bool on) { interactive_ = on; }
+  // Whether the overlay is drawn, and whether its close and consent buttons take taps.
+  void SetOverlay(bool drawn, bool interactive);
 
  private:
   void SyncOverlay();
   Obj OverlayPart(const std::string& name, bool wanted);
 
   World& world_;
-  bool interactive_ = false;
+  bool drawn_ = false, interactive_ = false;
   Obj overlay_;
   std::string shownKey_;  // what the overlay shows now, to rebuild it only on a change
   std::shared_ptr<SdkWorker> worker_;

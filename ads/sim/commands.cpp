@@ -9,6 +9,7 @@
 //   expectad KIND|none                    the full-screen ad on screen is of KIND (or there is none)
 //   expectbanners N                       N banners are on screen
 //   expectconsentform shown|hidden        whether the consent dialog is on screen
+//   adoverlay on|off                      draw the test ads (pictures of headless runs)
 #include <cmath>
 #include <string>
 #include <vector>
@@ -108,6 +109,12 @@ std::string ExpectConsentForm(ActionRunner& r, const Words& w) {
   return shown == (w[1] == "shown") ? "" : std::string("the consent form is ") + (shown ? "shown" : "hidden");
 }
 
+std::string AdOverlay(ActionRunner& r, const Words& w) {
+  if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "adoverlay needs on or off";
+  Sdks(r).SetOverlay(w[1] == "on", false);
+  return {};
+}
+
 [[maybe_unused]] const bool registered = [] {
   ActionRunner::AddCommand("ads", Ads);
   ActionRunner::AddCommand("consent", Consent);
@@ -117,6 +124,7 @@ std::string ExpectConsentForm(ActionRunner& r, const Words& w) {
   ActionRunner::AddCommand("adclick", AdClick);
   ActionRunner::AddCommand("consentanswer", ConsentAnswer);
   ActionRunner::AddCommand("expectad", ExpectAd);
+  ActionRunner::AddCommand("adoverlay", AdOverlay);
   ActionRunner::AddCommand("expectbanners", ExpectBanners);
   ActionRunner::AddCommand("expectconsentform", ExpectConsentForm);
   return true;

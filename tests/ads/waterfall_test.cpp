@@ -248,7 +248,7 @@ namespace {
 
 TEST(AdOverlay, test_ads_are_drawn_and_take_taps_only_when_interactive) {
   for (bool interactive : {false, true}) {
-    cp::test::AdsWorld a([&](auto& s) { s.SetInteractiveOverlay(interactive); });
+    cp::test::AdsWorld a([&](auto& s) { s.SetOverlay(true, interactive); });
     a.w.Run(0.6);
     a.manager().LoadInterstitialAd();
     a.w.Run(1.5);
