@@ -1,0 +1,103 @@
+// The ice cream kitchen loaded from its real scene, optionally behind a first scene that brings a
+// recording ad handler and the showAD singleton (kept across the load, as in the game), with
+// small readers for what the kitchen's screens change: named tweens started, particle bursts,
+// sounds played, analytics events.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ads/facade/ads_handler.h"
+#include "platform/object.h"
+#include "platform/world.h"
+#include "support/test_world.h"
+
+namespace icecream_test {
+
+// An ad handler that records interstitial requests and pays out every rewarded request.
+class KitchenTestAds : public AdsHandler {
+ public:
+  static inline int interstitials = 0;
+  static inline int rewarded = 0;
+  bool IsInterstitialAdReady() override { return true; }
+  void ShowInterstitialAd() override { ++interstitials; }
+  void LoadInterstitialAd() override {}
+  bool IsSmallFirstBannerReady() override { return false; }
+  void Load_SmallBanner1() override {}
+  void Show_SmallBanner1() override {}
+  void Hide_SmallBanner1Event() override {}
+  bool IsSecondBannerReady() override { return false; }
+  void Load_SmallBanner2() override {}
+  void Show_SmallBanner2() override {}
+  void Hide_SmallBanner2Event() override {}
+  bool IsMediumBannerReady() override { return false; }
+  void LoadMediumBanner() override {}
+  void ShowMediumBanner(AdPosition) override {}
+  void HideMediumBannerEvent() override {}
+  bool IsRewardedAdReady() override { return true; }
+  void LoadRewardedVideo() override {}
+  void ShowRewardedVideo(RewardUserDelegate d) override {
+    ++rewarded;
+    if (d) d();
+  }
+  void LoadRewardedInterstitial() override {}
+  void ShowRewardedInterstitialAd(RewardUserDelegate d) override {
+    ++rewarded;
+    if (d) d();
+  }
+  bool IsRewardedInterstitialAdReady() override { return true; }
+};
+
+class Kitchen : public ::testing::Test {
+ protected:
+  cp::test::TestWorld w;
+
+  // Loads the kitchen; with `ads`, first a scene whose ad handler and showAD stay for it.
+  void Open(bool ads) {
+    KitchenTestAds::interstitials = 0;
+    KitchenTestAds::rewarded = 0;
+    if (ads)
+      w.Load(R"({"scene":"First","objects":[
+        {"name":"Ads","keep":true,"scripts":[{"type":"KitchenTestAds"}]},
+        {"name":"showAD","scripts":[{"type":"showAD"}]}]})");
+    w.LoadScene("03_IceCreamMaking");
+    w.Frame();
+  }
+  cp::Obj At(const std::string& path) {
+    cp::Obj o = w->FindPath(path);
+    if (!o) ADD_FAILURE() << "no object " << path;
+    return o;
+  }
+  void Call(const std::string& path, const std::string& op, const cp::Value& arg = {}) {
+    At(path)->Call(op, arg);
+  }
+  bool Active(const std::string& path) { return At(path)->IsActiveInScene(); }
+  // Whether the named tween of the object has been started.
+  bool Started(const std::string& path, const std::string& id) {
+    auto* nt = At(path)->Find<cp::NamedTweens>();
+    if (!nt) return false;
+    for (auto& e : nt->entries)
+      if (e.id == id && !(e.live == cp::TweenId{})) return true;
+    return false;
+  }
+  int Bursts(const std::string& path) { return At(path)->Need<cp::Particles>().starts; }
+  bool Touchable(const std::string& path) { return At(path)->Need<cp::TouchArea>().enabled; }
+  int Events(const std::string& name) {
+    int n = 0;
+    for (auto& l : w->trace().Lines())
+      if (l.value("type", "") == "event" && l.value("name", "") == name) ++n;
+    return n;
+  }
+  // Times at which the audio source at `path` was started.
+  std::vector<double> Played(const std::string& path) {
+    std::vector<double> out;
+    for (auto& l : w->trace().Lines())
+      if (l.value("type", "") == "sound" && l.value("object", "") == path && l.value("action", "") != "stop")
+        out.push_back(l.value("t", 0.0));
+    return out;
+  }
+};
+
+}  // namespace icecream_test
