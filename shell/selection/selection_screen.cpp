@@ -179,7 +179,8 @@ void SelectionScreen::OnFirstRun() {
 }
 
 void SelectionScreen::OnDeactivated() {
-  if (Row().layout != Layout::Preview) return;
+  // Also reached while the scene is being taken down, when the preview may already be gone.
+  if (Row().layout != Layout::Preview || !MainItem || !SelectionPopup) return;
   MainItem->PlayTween("ScaleOff_MainItem");
   SelectionPopup->PlayTween("ScaleOff_IconzBG");
 }

@@ -325,6 +325,9 @@ TEST_F(Selection, the_preview_opens_on_the_stored_choice) {
   EXPECT_EQ(w->FindPath("Preview")->Find<cp::SpriteRenderer>()->sprite, "icecream/bowl_3");
   EXPECT_EQ(w->FindPath("PreviewFront")->Find<cp::SpriteRenderer>()->sprite, "icecream/bowl_3");
   EXPECT_FALSE(Active(w, "Next"));
+  // Leaving the scene deactivates the screen while its preview is taken down too.
+  w.Load(R"({"objects":[{"name":"Elsewhere"}]})");
+  w.Frame();
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
