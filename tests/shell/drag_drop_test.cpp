@@ -309,3 +309,35 @@ TEST(CharacterDrag, the_character_stays_inside_its_box) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every kitchen controller that exists binds what its drag row reads and calls by name.
+TEST(DragTable, the_kitchen_controllers_bind_the_fields_and_landings_their_rows_name) {
+  int checked = 0;
+  for (const drag::Member& m : drag::Members()) {
+    const cp::ScriptClass* cls = cp::ScriptRegistry::Get().Find(m.controller);
+    if (!cls || cls->type == &typeid(DragTestScreen)) continue;  // that kitchen is not built yet
+    ++checked;
+    SCOPED_TRACE(m.controller);
+    std::vector<std::string> fields = {"DragItems_Name", "DragItem_TargetOjects", "CurrentDragItem_Pivot",
+                                       m.pivotSource};
+    for (const drag::ItemRule& r : m.items) {
+      for (const auto& s : r.pressSorting) fields.push_back(s.part.field);
+      for (const auto& s : r.releaseSorting) fields.push_back(s.part.field);
+      for (const auto& v : r.pressShow) fields.push_back(v.part.field);
+      for (const auto& v : r.releaseShow) fields.push_back(v.part.field);
+    }
+    for (const std::string& f : fields) EXPECT_TRUE(cls->fields.count(f)) << "field " << f;
+    for (size_t i = 1; i <= m.items.size(); ++i) {
+      std::string op = "Item_" + std::to_string(i) + "_Dragged";
+      EXPECT_TRUE(cls->FindOp(op)) << op;
+    }
+    if (m.guardClass) {
+      EXPECT_NO_THROW(cp::ClassFieldText(m.guardClass, m.guardField));
+    }
+  }
+  EXPECT_GT(checked, 0) << "at least the ice cream kitchen's controllers are built";
+}
+
+}  // namespace

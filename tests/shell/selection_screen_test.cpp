@@ -410,3 +410,29 @@ TEST(RewardedVideoLock, a_reward_unlocks_the_item_and_hides_the_lock) {
 }
 
 }  // namespace
+
+namespace {
+
+// The classes the screens reach by name bind what the screens write, read and call.
+TEST(SelectionTable, the_classes_reached_by_name_bind_what_the_screens_use) {
+  auto& reg = cp::ScriptRegistry::Get();
+  for (const selection::Member& m : selection::Members()) {
+    SCOPED_TRACE(m.script);
+    const cp::ScriptClass* choice = reg.Find(m.choiceClass);
+    ASSERT_TRUE(choice);
+    auto it = choice->classFields.find(m.choiceField);
+    ASSERT_NE(it, choice->classFields.end());
+    EXPECT_TRUE(it->second.set) << "writable by name";
+    const auto& ice = reg.Find("IceCream_MakingMode")->fields;
+    for (const char* list : {m.previewSprites, m.previewFrontSprites}) {
+      if (!list) continue;
+      EXPECT_EQ(ice.count(list), 1u) << list;
+    }
+  }
+  EXPECT_TRUE(reg.Find("CakeMaking")->fields.count("Modes"));
+  const cp::ScriptClass* mixing = reg.Find("MixingMode_CakeMaking");
+  ASSERT_TRUE(mixing);
+  EXPECT_TRUE(mixing->FindOp("SetCurrentBeater_ForMixingMode"));
+}
+
+}  // namespace
