@@ -266,3 +266,15 @@ def stream():
     d.add(path("M12,0Q8,110 16,200Q25,220 34,200Q42,110 38,0Z", "#fff4e0", sw=5))
     d.add(path("M20,10Q18,100 22,180", "none", sw=5, stroke=WHITE, opacity=0.7))
     return d
+
+
+@sprite("panel_tall")
+def panel_tall():
+    """The topping popups' background."""
+    d = Svg(480, 620)
+    fill = d.lin([(0, "#fffdf2"), (1, "#ffe9b8")], 0, 0, 0, 1)
+    d.add(rect(12, 22, 456, 590, 56, "#e0b25a", sw=0))
+    d.add(rect(12, 10, 456, 590, 56, fill, sw=SW))
+    for i in range(5):
+        d.add(circle(70 + i * 85, 34, 13, ["#ff7fa0", "#7fd4ff", "#ffd23f"][i % 3], sw=0, opacity=0.85))
+    return d
