@@ -82,3 +82,58 @@ def patty(col, dark):
 
 for _i, (_col, _dark) in enumerate(PATTIES):
     sprite(f"tools/patty_{_i + 1}")(lambda c=_col, k=_dark: patty(c, k))
+
+
+KNIVES = [("#c9d3df", "#ff6b6b"), ("#e6c36a", "#3fa9f5"), ("#b9f0e0", "#a56bf0")]
+
+
+def knife(blade, handle):
+    d = Svg(260, 120)
+    metal = d.lin([(0, WHITE), (1, blade)], 0, 0, 0, 1)
+    d.add(path("M96,40L236,40Q250,40 246,54Q226,86 110,86L96,86Z", metal, sw=SW))
+    d.add(path("M110,50L228,50", "none", sw=5, stroke=WHITE, opacity=0.8))
+    grip = d.lin([(0, lighten(handle, 0.25)), (1, handle)], 0, 0, 0, 1)
+    d.add(rect(14, 38, 90, 50, 22, grip, sw=SW))
+    for x in (40, 70):
+        d.add(circle(x, 63, 6, "#fff4d6", sw=4))
+    return d
+
+
+for _i, (_blade, _handle) in enumerate(KNIVES):
+    sprite(f"tools/knife_{_i + 1}")(lambda b=_blade, h=_handle: knife(b, h))
+
+
+CHEESES = ["#ffd23f", "#ffb02e", "#fff1b8"]
+
+
+def cheese(col):
+    d = Svg(220, 160)
+    body = d.lin([(0, lighten(col, 0.2)), (1, col)], 0, 0, 0, 1)
+    d.add(path("M20,130L110,20L200,130Q110,150 20,130Z", body, sw=SW))
+    for x, y, r in ((80, 100, 12), (130, 80, 9), (150, 112, 7), (108, 56, 6)):
+        d.add(circle(x, y, r, darken(col, 0.18), sw=4))
+    d.add(path("M50,118L108,44", "none", sw=6, stroke=WHITE, opacity=0.55))
+    return d
+
+
+for _i, _col in enumerate(CHEESES):
+    sprite(f"tools/cheese_{_i + 1}")(lambda c=_col: cheese(c))
+
+
+BUNS = [("#f2a650", False), ("#c77a3a", True), ("#e8c27a", True)]
+
+
+def bun(col, seeds):
+    d = Svg(240, 150)
+    crust = d.lin([(0, lighten(col, 0.2)), (1, col)], 0, 0, 0, 1)
+    d.add(path("M20,110Q20,20 120,20Q220,20 220,110Z", crust, sw=SW))
+    d.add(rect(20, 104, 200, 26, 12, lighten(col, 0.45), sw=SW))
+    if seeds:
+        for x, y in ((80, 52), (120, 40), (160, 54), (100, 76), (142, 78)):
+            d.add(ellipse(x, y, 7, 4, "#fff7e0", sw=3))
+    d.add(path("M50,70Q60,40 100,32", "none", sw=7, stroke=WHITE, opacity=0.5))
+    return d
+
+
+for _i, (_col, _seeds) in enumerate(BUNS):
+    sprite(f"tools/bun_{_i + 1}")(lambda c=_col, s=_seeds: bun(c, s))
