@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +44,23 @@ void Usage() {
       stderr);
 }
 
+// True when `read` (a std::sto* call) takes the whole word; a word that is no number is false.
+template <class Read>
+bool WholeWord(const std::string& word, Read read) {
+  try {
+    size_t used = 0;
+    read(&used);
+    return used == word.size();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool BadNumber(const std::string& option, const std::string& word, const char* what) {
+  std::fprintf(stderr, "chefpop: %s needs %s, not '%s'\n", option.c_str(), what, word.c_str());
+  return false;
+}
+
 bool Parse(int argc, char** argv, AppOptions& o) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -70,10 +88,14 @@ bool Parse(int argc, char** argv, AppOptions& o) {
       if (!value(o.screenshotDir)) return false;
     } else if (a == "--seed") {
       if (!value(v)) return false;
-      o.seed = static_cast<uint32_t>(std::stoul(v));
+      unsigned long seed = 0;
+      if (!WholeWord(v, [&](size_t* used) { seed = std::stoul(v, used); }) || seed > UINT32_MAX)
+        return BadNumber(a, v, "a whole number");
+      o.seed = static_cast<uint32_t>(seed);
     } else if (a == "--max-seconds") {
       if (!value(v)) return false;
-      o.maxSeconds = std::stod(v);
+      if (!WholeWord(v, [&](size_t* used) { o.maxSeconds = std::stod(v, used); }) || !(o.maxSeconds > 0))
+        return BadNumber(a, v, "a number of seconds above 0");
     } else if (a == "--help" || a == "-h") {
       Usage();
       std::exit(0);

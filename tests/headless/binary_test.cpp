@@ -1,5 +1,6 @@
 // The chefpop executable run headless with an action script: its exit status, the failed line on
-// standard error, and stored settings carried from one run to the next through --data-dir.
+// standard error, stored settings carried from one run to the next through --data-dir, and bad
+// command lines.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,11 +36,15 @@ class ChefpopBinary : public ::testing::Test {
   Outcome Run(const std::string& script, const std::string& data = "data") {
     fs::path file = dir_ / ("script" + std::to_string(++runs_) + ".txt");
     std::ofstream(file) << script;
+    return Raw("--scene EngineCheck --script '" + file.string() + "' --data-dir '" + (dir_ / data).string() +
+               "' --max-seconds 30");
+  }
+
+  // Runs the game headless on the test content with further command-line words `args`.
+  Outcome Raw(const std::string& args) {
     fs::path err = dir_ / "stderr.txt";
     std::string cmd = std::string("'") + CHEFPOP_BIN_DIR + "/chefpop' --headless --content '" +
-                      CHEFPOP_TEST_DIR + "/data/content' --scene EngineCheck --script '" + file.string() +
-                      "' --data-dir '" + (dir_ / data).string() + "' --max-seconds 30 >/dev/null 2>'" +
-                      err.string() + "'";
+                      CHEFPOP_TEST_DIR + "/data/content' " + args + " >/dev/null 2>'" + err.string() + "'";
     int rc = std::system(cmd.c_str());
     Outcome o;
     o.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -72,6 +77,27 @@ TEST_F(ChefpopBinary, settings_written_by_one_run_are_read_by_the_next_with_the_
   EXPECT_EQ(wrong.status, 1);
   EXPECT_NE(wrong.err.find("Stars is 4"), std::string::npos) << wrong.err;
   EXPECT_EQ(Run("expect setting Stars 0\n", "other-data").status, 0);
+}
+
+TEST_F(ChefpopBinary, a_bad_command_line_exits_2_and_says_what_is_wrong) {
+  struct Case {
+    const char* args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--seed abc --scene EngineCheck", "--seed needs a whole number, not 'abc'"},
+      {"--seed 7x --scene EngineCheck", "--seed needs a whole number, not '7x'"},
+      {"--max-seconds -1 --scene EngineCheck", "--max-seconds needs a number of seconds above 0"},
+      {"--max-seconds soon --scene EngineCheck", "--max-seconds needs a number of seconds above 0"},
+      {"--frobnicate", "unknown option --frobnicate"},
+      {"--scene", "usage:"},
+      {"--scene NoSuchScene", "the scene 'NoSuchScene' could not be loaded"},
+  };
+  for (const Case& c : cases) {
+    Outcome o = Raw(std::string(c.args) + " --data-dir '" + (dir_ / "data").string() + "'");
+    EXPECT_EQ(o.status, 2) << c.args << ": " << o.err;
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << c.args << ": " << o.err;
+  }
 }
 
 }  // namespace
