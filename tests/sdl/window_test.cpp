@@ -1,0 +1,190 @@
+// The window's event handling on SDL's dummy video driver (no display needed): mouse and fingers
+// drive the engine's one pointer, focus, minimising and a phone's background events pause the app,
+// and sound follows the window being hidden.
+#include "platform/sdl/window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/world.h"
+#include "tests/sdl/picture.h"
+
+namespace cp::test {
+namespace {
+
+class WindowEvents : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    WorldOptions o;
+    o.contentDir = swatches_.Root();
+    world_ = std::make_unique<World>(o);
+    ASSERT_TRUE(world_->LoadSceneText(R"({"scene":"Test","objects":[]})", "test"));
+    sdl::Window::Options wo;
+    wo.width = 960;  // half the screen: window pixels are two screen pixels
+    wo.height = 540;
+    wo.vsync = false;
+    wo.software = true;
+    window_ = std::make_unique<sdl::Window>(*world_, wo);
+    ASSERT_TRUE(window_->Ok()) << window_->Error();
+    window_->onHidden = [this](bool hidden) { hiddenCalls_.push_back(hidden); };
+    Frame();
+  }
+  void TearDown() override {
+    window_.reset();
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  // Pumps the pushed events and steps one frame, which applies the pointer changes.
+  void Frame() {
+    ASSERT_TRUE(window_->PumpEvents());
+    world_->Step(1.f / 60);
+  }
+  Uint32 WindowId() const { return SDL_GetWindowID(window_->sdlWindow()); }
+  void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+  void Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.windowID = WindowId();
+      e.motion.which = which;
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.windowID = WindowId();
+      e.button.which = which;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    Push(e);
+  }
+  void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    Push(e);
+  }
+  void WindowEvent(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = WindowId();
+    e.window.event = event;
+    Push(e);
+  }
+  void AppEvent(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    Push(e);
+  }
+  Input& In() { return world_->input(); }
+
+  SwatchContent swatches_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<sdl::Window> window_;
+  std::vector<bool> hiddenCalls_;
+};
+
+TEST_F(WindowEvents, the_mouse_drives_the_pointer_in_screen_pixels_through_the_letterbox) {
+  // The 960x540 window shows the 1920x1080 screen at half size.
+  Mouse(SDL_MOUSEBUTTONDOWN, 200, 150);
+  Frame();
+  EXPECT_TRUE(In().WentDown());
+  EXPECT_TRUE(In().Held());
+  EXPECT_FLOAT_EQ(In().Position().x, 400);
+  EXPECT_FLOAT_EQ(In().Position().y, 300);
+  Mouse(SDL_MOUSEMOTION, 250, 160);
+  Frame();
+  EXPECT_FLOAT_EQ(In().Position().x, 500);
+  EXPECT_FLOAT_EQ(In().Position().y, 320);
+  Mouse(SDL_MOUSEBUTTONUP, 250, 160);
+  Frame();
+  EXPECT_TRUE(In().WentUp());
+  EXPECT_FALSE(In().Held());
+  // Mouse events that SDL makes up from touches are ignored: the finger events carry the touch.
+  Mouse(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_TOUCH_MOUSEID);
+  Frame();
+  EXPECT_FALSE(In().Held());
+  // A taller window letterboxes the screen with 90 px bars above and below.
+  SDL_SetWindowSize(window_->sdlWindow(), 960, 720);
+  Frame();
+  Mouse(SDL_MOUSEBUTTONDOWN, 480, 90 + 270);
+  Frame();
+  EXPECT_FLOAT_EQ(In().Position().x, 960);
+  EXPECT_FLOAT_EQ(In().Position().y, 540);
+}
+
+TEST_F(WindowEvents, the_first_finger_is_the_pointer_and_later_fingers_are_ignored) {
+  Finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
+  Frame();
+  EXPECT_TRUE(In().WentDown());
+  EXPECT_FLOAT_EQ(In().Position().x, 480);  // a quarter of 1920
+  EXPECT_FLOAT_EQ(In().Position().y, 540);
+  Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);  // a second finger: no new press, no jump
+  Finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f);
+  Frame();
+  EXPECT_FALSE(In().WentDown());
+  EXPECT_FLOAT_EQ(In().Position().x, 480);
+  Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
+  Frame();
+  EXPECT_FLOAT_EQ(In().Position().x, 960);
+  Finger(SDL_FINGERUP, 8, 0.8f, 0.8f);  // the second finger lifting does not release
+  Frame();
+  EXPECT_TRUE(In().Held());
+  Finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
+  Frame();
+  EXPECT_TRUE(In().WentUp());
+  // With no finger down, a new first finger is the pointer again.
+  Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f);
+  Frame();
+  EXPECT_TRUE(In().WentDown());
+  EXPECT_FLOAT_EQ(In().Position().x, 192);
+}
+
+TEST_F(WindowEvents, focus_minimising_and_background_pause_the_app_and_hiding_pauses_sound) {
+  // A window event (SDL_WINDOWEVENT_*) or, with window false, an event type of its own.
+  struct Ev {
+    bool window;
+    Uint32 code;
+  };
+  struct Step {
+    const char* what;
+    std::vector<Ev> events;
+    bool paused, hidden;
+  };
+  const Step steps[] = {
+      {"focus lost", {{true, SDL_WINDOWEVENT_FOCUS_LOST}}, true, false},
+      {"focus back", {{true, SDL_WINDOWEVENT_FOCUS_GAINED}}, false, false},
+      {"minimised", {{true, SDL_WINDOWEVENT_MINIMIZED}}, true, true},
+      {"restored", {{true, SDL_WINDOWEVENT_RESTORED}}, false, false},
+      {"background", {{false, SDL_APP_WILLENTERBACKGROUND}}, true, true},
+      {"foreground", {{false, SDL_APP_DIDENTERFOREGROUND}}, false, false},
+      {"lost and back in one frame",
+       {{true, SDL_WINDOWEVENT_FOCUS_LOST}, {true, SDL_WINDOWEVENT_FOCUS_GAINED}},
+       false,
+       false},
+  };
+  world_->trace().KeepLines(true);
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    for (Ev e : s.events) e.window ? WindowEvent(static_cast<Uint8>(e.code)) : AppEvent(e.code);
+    Frame();
+    EXPECT_EQ(world_->AppPaused(), s.paused);
+    EXPECT_EQ(window_->Hidden(), s.hidden);
+  }
+  EXPECT_EQ(hiddenCalls_, (std::vector<bool>{true, false, true, false}));
+  int pauses = 0;
+  for (auto& l : world_->trace().Lines()) pauses += l.value("type", "") == "app";
+  EXPECT_EQ(pauses, 6);  // the flicker within one frame reported nothing
+}
+
+TEST_F(WindowEvents, closing_the_window_or_escape_quits) {
+  AppEvent(SDL_QUIT);
+  EXPECT_FALSE(window_->PumpEvents());
+}
+
+}  // namespace
+}  // namespace cp::test
