@@ -1,5 +1,7 @@
 #include "platform/components.h"
 
+#include <cmath>
+
 #include "platform/world.h"
 
 namespace cp {
@@ -51,6 +53,29 @@ void AudioSource::Stop() {
 void AudioSource::SetVolume(float v) {
   volume = v;
   if (owner && owner->GetWorld().audio()) owner->GetWorld().audio()->SetVolume(owner->Self().Id(), v);
+}
+
+bool ScratchReveal::Rub(Vec2 at, float radius, Vec2 natural) {
+  if (radius <= 0 || natural.x <= 0 || natural.y <= 0) return false;
+  if (std::abs(at.x) > natural.x / 2 + radius || std::abs(at.y) > natural.y / 2 + radius) return false;
+  if (!marks.empty()) {
+    const Vec3& last = marks.back();
+    if (std::hypot(last.x - at.x, last.y - at.y) < radius * 0.3f) return false;
+  }
+  marks.push_back({at.x, at.y, radius});
+  cells.resize(kGrid * kGrid, 0);
+  int rubbed = 0;
+  for (int row = 0; row < kGrid; ++row) {
+    for (int col = 0; col < kGrid; ++col) {
+      uint8_t& c = cells[static_cast<size_t>(row * kGrid + col)];
+      float cx = (static_cast<float>(col) + 0.5f) / kGrid * natural.x - natural.x / 2;
+      float cy = natural.y / 2 - (static_cast<float>(row) + 0.5f) / kGrid * natural.y;
+      if (!c && std::hypot(cx - at.x, cy - at.y) <= radius) c = 1;
+      rubbed += c;
+    }
+  }
+  revealed = static_cast<float>(rubbed) / (kGrid * kGrid);
+  return true;
 }
 
 bool AudioSource::IsPlaying() const {

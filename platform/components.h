@@ -150,15 +150,28 @@ struct AudioSource : Component {
   bool IsPlaying() const;
 };
 
-// A surface that the finger rubs away layer by layer; the game only moves it to the next layer.
+// A surface that the finger rubs away layer by layer, showing the next layer (if any) through the
+// rubbed places; the game only moves it to the next layer. While the pointer is held over the
+// surface the engine rubs a round mark of `brush` radius wherever it goes.
 struct ScratchReveal : Component {
+  static constexpr int kGrid = 24;  // the layer is kGrid x kGrid cells for the revealed share
   std::vector<std::string> layers;  // sprites from top to bottom
   int layer = 0;
-  float revealed = 0;  // 0..1 of the current layer rubbed away
+  float brush = 0.4f;  // world units at scale 1
+  float revealed = 0;  // 0..1 of the current layer's cells rubbed away
+  std::vector<Vec3>
+      marks;  // rubbed on the current layer: x, y from its centre (y up), radius, natural pixels
+  std::vector<uint8_t> cells;  // kGrid x kGrid, row 0 at the top: 1 once rubbed
+
   void NextLayer() {
     if (layer + 1 < static_cast<int>(layers.size())) ++layer;
     revealed = 0;
+    marks.clear();
+    cells.clear();
   }
+  // Rubs a mark at `at` (natural pixels from the centre) on a layer of `natural` pixels; a mark
+  // close to the last one adds nothing. True when it added one.
+  bool Rub(Vec2 at, float radius, Vec2 natural);
 };
 
 }  // namespace cp

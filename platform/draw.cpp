@@ -108,19 +108,24 @@ struct Walk {
         out.push_back(std::move(d));
       }
       if (const ScratchReveal* sc = o.Find<ScratchReveal>(); sc && sc->enabled && !sc->layers.empty()) {
-        const std::string& top = sc->layers[std::min<size_t>(sc->layers.size() - 1, sc->layer)];
-        Vec2 px = world.content().SpritePixels(top);
-        DrawItem d;
-        d.kind = DrawItem::Kind::Scratch;
-        d.object = &o;
-        d.group = grouped ? group : 0;
-        d.sequence = seq++;
-        d.centre = cam.WorldToScreen(o.Position());
-        d.size = {px.x / Content::kPixelsPerUnit * scale.x * ppu,
-                  px.y / Content::kPixelsPerUnit * scale.y * ppu};
-        d.color.a = alpha * (1 - sc->revealed);
-        d.sprite = top;
-        out.push_back(std::move(d));
+        // The next layer underneath, then the current one with its rubbed marks cut out.
+        size_t top = std::min<size_t>(sc->layers.size() - 1, static_cast<size_t>(sc->layer));
+        for (size_t l = std::min(top + 1, sc->layers.size() - 1) + 1; l-- > top;) {
+          Vec2 px = world.content().SpritePixels(sc->layers[l]);
+          DrawItem d;
+          d.kind = DrawItem::Kind::Scratch;
+          d.object = &o;
+          d.group = grouped ? group : 0;
+          d.sequence = seq++;
+          d.centre = cam.WorldToScreen(o.Position());
+          d.size = {px.x / Content::kPixelsPerUnit * scale.x * ppu,
+                    px.y / Content::kPixelsPerUnit * scale.y * ppu};
+          d.angle = o.Euler().z;
+          d.color.a = alpha;
+          d.sprite = sc->layers[l];
+          if (l == top) d.bites = sc->marks;
+          out.push_back(std::move(d));
+        }
       }
       if (const Particles* p = o.Find<Particles>(); p && !p->live.empty()) {
         for (auto& q : p->live) {

@@ -692,10 +692,12 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
   }
   if (Has(d, ObjKey("scratch"))) {
     Where fw = field("scratch");
-    CheckKeys(j["scratch"], {"layers"}, fw);
+    CheckKeys(j["scratch"], {"layers", "brush", "enabled"}, fw);
     ScratchReveal s;
     if (j["scratch"].contains("layers"))
       for (auto& l : j["scratch"]["layers"]) s.layers.push_back(sprite(l, fw));
+    if (j["scratch"].contains("brush")) s.brush = Num(j["scratch"]["brush"], fw);
+    if (j["scratch"].contains("enabled")) s.enabled = Bool(j["scratch"]["enabled"], fw);
     if (o) {
       auto& c = o->Add<ScratchReveal>();
       s.owner = o;

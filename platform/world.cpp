@@ -496,6 +496,7 @@ void World::StepComponents(float dt) {
     if (!o.IsActiveInScene()) return;
     if (Animator* a = o.Find<Animator>(); a && a->enabled && a->current >= 0) animated.push_back(o.id_);
     if (Particles* p = o.Find<Particles>(); p && (p->playing || !p->live.empty())) StepParticles(o, *p, dt);
+    if (ScratchReveal* s = o.Find<ScratchReveal>(); s && s->enabled && input_.Held()) RubScratch(o, *s);
   });
   for (ObjectId id : animated) {
     Object* o = Get(id);
@@ -503,6 +504,21 @@ void World::StepComponents(float dt) {
     Animator* a = o->Find<Animator>();
     if (a && a->enabled) Guard(nullptr, "animation", [&] { StepAnimator(*o, *a, dt); });
   }
+}
+
+// The pointer rubs the surface's current layer where it is, in the layer's natural pixels.
+void World::RubScratch(Object& o, ScratchReveal& s) {
+  if (s.layers.empty()) return;
+  const std::string& top = s.layers[std::min<size_t>(s.layers.size() - 1, static_cast<size_t>(s.layer))];
+  Vec3 scale = o.LossyScale();
+  if (scale.x == 0 || scale.y == 0) return;
+  Vec3 p = camera_.ScreenToWorld(input_.Position()), at = o.Position();
+  float a = -o.Euler().z * 3.14159265f / 180.f, c = std::cos(a), sn = std::sin(a);
+  float dx = p.x - at.x, dy = p.y - at.y;
+  Vec2 local{(dx * c - dy * sn) / scale.x * Content::kPixelsPerUnit,
+             (dx * sn + dy * c) / scale.y * Content::kPixelsPerUnit};
+  float radius = s.brush * 2 / (std::abs(scale.x) + std::abs(scale.y)) * Content::kPixelsPerUnit;
+  s.Rub(local, radius, content_.SpritePixels(top));
 }
 
 void World::StepParticles(Object& o, Particles& p, float dt) {

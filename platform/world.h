@@ -192,6 +192,7 @@ class World {
   bool ResumeRoutine(RunningRoutine& r);
   void StepComponents(float dt);
   void StepParticles(Object& o, Particles& p, float dt);
+  void RubScratch(Object& o, ScratchReveal& s);
   void EmitParticles(Object& o, Particles& p, int n);
   void RunTriggers();
   void EndOfFrame();

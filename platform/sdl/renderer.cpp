@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "platform/content.h"
@@ -74,8 +75,10 @@ std::string BitesKey(const std::string& id, int bucket, const std::vector<Vec3>&
   return id + "|" + std::to_string(bucket) + "|" + std::to_string(h);
 }
 
-// Clears alpha inside each bite: a round bite with a scalloped rim of tooth marks.
-void CutBites(SDL_Surface* s, const std::vector<Vec3>& bites, float naturalW, float naturalH) {
+// Clears alpha inside each bite: a round bite with a scalloped rim of tooth marks, or with `teeth`
+// off a plain soft-edged disc (a rubbed mark).
+void CutBites(SDL_Surface* s, const std::vector<Vec3>& bites, float naturalW, float naturalH,
+              bool teeth = true) {
   float sx = static_cast<float>(s->w) / naturalW, sy = static_cast<float>(s->h) / naturalH;
   auto* px = static_cast<uint8_t*>(s->pixels);
   for (const Vec3& b : bites) {
@@ -85,7 +88,8 @@ void CutBites(SDL_Surface* s, const std::vector<Vec3>& bites, float naturalW, fl
       float x, y, r;
     };
     Disc discs[7] = {{cx, cy, r}};
-    for (int k = 0; k < 6; ++k) {
+    int count = teeth ? 7 : 1;
+    for (int k = 0; k + 1 < count; ++k) {
       float a = static_cast<float>(M_PI) / 6 + static_cast<float>(k) * static_cast<float>(M_PI) / 3;
       discs[k + 1] = {cx + std::cos(a) * r * 0.92f, cy + std::sin(a) * r * 0.92f, r * 0.3f};
     }
@@ -95,7 +99,7 @@ void CutBites(SDL_Surface* s, const std::vector<Vec3>& bites, float naturalW, fl
     for (int y = y0; y <= y1; ++y) {
       for (int x = x0; x <= x1; ++x) {
         float cover = 0;
-        for (const Disc& d : discs) {
+        for (const Disc& d : std::span(discs, static_cast<size_t>(count))) {
           float dist = std::hypot(static_cast<float>(x) + 0.5f - d.x, static_cast<float>(y) + 0.5f - d.y);
           cover = std::max(cover, std::clamp(d.r - dist + 0.5f, 0.f, 1.f));
         }
@@ -183,6 +187,7 @@ Renderer::~Renderer() {
   free(texts_);
   free(bitten_);
   free(table_);
+  for (auto& [o, sc] : scratched_) sc.Free();
   if (dot_) SDL_DestroyTexture(dot_);
   if (font_) {
     TTF_CloseFont(font_);
@@ -372,7 +377,10 @@ SDL_Surface* Renderer::SurfaceNow(const Want& want) {
     task->h = want.h;
     PostRaster(pool_, task, ReadFile(s.file));
     pool_.WaitUntil([&] { return task->Done(); });
-    if (!task->failed) std::swap(out, task->surface);
+    if (!task->failed) {
+      std::swap(out, task->surface);
+      ++stats_.rasterised;
+    }
   } else if (s.source == Sprite::Source::Png) {
     if (SDL_Surface* raw = IMG_Load(s.file.string().c_str())) {
       out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
@@ -404,6 +412,44 @@ const Renderer::Picture* Renderer::BittenFor(const DrawItem& item, const Want& w
   if (!p.texture) return PictureFor(want, item.sprite);
   ++stats_.bitten;
   return &(bitten_[key] = p);
+}
+
+const Renderer::Picture* Renderer::ScratchedFor(const DrawItem& item, const Want& want) {
+  Sprite& s = *want.sprite;
+  if ((s.source != Sprite::Source::Svg && s.source != Sprite::Source::Png) || !item.object)
+    return PictureFor(want, item.sprite);
+  ObjectId id = item.object->Self().Id();
+  Scratched& sc = scratched_[item.object];
+  bool fresh = sc.id.index != id.index || sc.id.generation != id.generation || sc.sprite != item.sprite ||
+               sc.bucket != want.bucket || item.bites.size() < sc.applied || !sc.surface;
+  if (fresh) {
+    sc.Free();
+    sc.id = id;
+    sc.sprite = item.sprite;
+    sc.bucket = want.bucket;
+    sc.applied = 0;
+    sc.surface = SurfaceNow(want);
+    if (!sc.surface) return PictureFor(want, item.sprite);
+    sc.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                   sc.surface->w, sc.surface->h);
+    if (!sc.texture) {
+      Log(std::string("A scratch texture could not be made: ") + SDL_GetError());
+      sc.Free();
+      return PictureFor(want, item.sprite);
+    }
+    SDL_SetTextureBlendMode(sc.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sc.texture, SDL_ScaleModeLinear);
+  }
+  // Only the marks rubbed since the last frame are cut, into the picture kept for this surface.
+  if (fresh || sc.applied < item.bites.size()) {
+    std::vector<Vec3> added(item.bites.begin() + static_cast<std::ptrdiff_t>(sc.applied), item.bites.end());
+    CutBites(sc.surface, added, s.naturalW, s.naturalH, false);
+    sc.applied = item.bites.size();
+    SDL_UpdateTexture(sc.texture, nullptr, sc.surface->pixels, sc.surface->pitch);
+  }
+  sc.used = frame_;
+  sc.picture = {sc.texture, sc.surface->w, sc.surface->h, sc.bucket, frame_};
+  return &sc.picture;
 }
 
 const Renderer::Picture* Renderer::TextFor(const DrawItem& item, float scale, float& stretch) {
@@ -506,7 +552,9 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
       case DrawItem::Kind::Image:
       case DrawItem::Kind::Scratch: {
         if (!wants_[i].sprite) break;
-        const Picture* p = !d.bites.empty() ? BittenFor(d, wants_[i]) : PictureFor(wants_[i], d.sprite);
+        const Picture* p = d.bites.empty()                     ? PictureFor(wants_[i], d.sprite)
+                           : d.kind == DrawItem::Kind::Scratch ? ScratchedFor(d, wants_[i])
+                                                               : BittenFor(d, wants_[i]);
         if (p && p->texture) DrawPicture(d, p->texture, p->w, p->h, d.size.x, d.size.y);
         break;
       }
@@ -541,7 +589,17 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
 }
 
 void Renderer::Evict() {
+  // A scratch surface not drawn this frame has gone (or changed layer): its picture goes too.
+  for (auto it = scratched_.begin(); it != scratched_.end();) {
+    if (it->second.used == frame_) {
+      ++it;
+      continue;
+    }
+    it->second.Free();
+    it = scratched_.erase(it);
+  }
   size_t total = 0;
+  for (auto& [o, sc] : scratched_) total += sc.picture.Bytes();
   for (auto& [id, s] : sprites_)
     for (auto& p : s.pictures) total += p.Bytes();
   for (auto* map : {&texts_, &bitten_})

@@ -7,6 +7,8 @@
 // When `waitForPictures` is off (a window), a sprite whose bucket changed is drawn from its nearest
 // existing picture while the sharper one is made on worker threads; when it is on (screenshots),
 // every picture is finished before the frame is drawn, so frames are exact and repeatable.
+// A scratch surface keeps its own copy of its layer's picture and cuts only the newly rubbed marks
+// into it each frame, so rubbing never rasterises the layer again.
 // Bite marks (DrawItem::bites) are x, y from the sprite's centre (x right, y up) and a radius z, all
 // in the sprite's natural pixels; a radius of 0 or less takes 15 % of the sprite's smaller side.
 #pragma once
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "platform/draw.h"
+#include "platform/handle.h"
 #include "platform/sdl/raster.h"
 
 namespace cp {
@@ -88,6 +91,23 @@ class Renderer {
     std::vector<Picture> pictures;  // SVG: one a bucket
     std::vector<std::shared_ptr<RasterTask>> pending;
   };
+  // The picture of a scratch surface's current layer with its rubbed marks cut so far.
+  struct Scratched {
+    ObjectId id;
+    std::string sprite;
+    int bucket = 0;
+    size_t applied = 0;  // marks already cut
+    SDL_Surface* surface = nullptr;
+    SDL_Texture* texture = nullptr;
+    uint64_t used = 0;
+    Picture picture;
+    void Free() {
+      if (texture) SDL_DestroyTexture(texture);
+      if (surface) SDL_FreeSurface(surface);
+      texture = nullptr;
+      surface = nullptr;
+    }
+  };
   struct Want {
     Sprite* sprite = nullptr;
     int bucket = 0, w = 0, h = 0;
@@ -99,6 +119,7 @@ class Renderer {
   void Collect();
   const Picture* PictureFor(const Want& want, const std::string& id);
   const Picture* BittenFor(const DrawItem& item, const Want& want);
+  const Picture* ScratchedFor(const DrawItem& item, const Want& want);
   SDL_Surface* SurfaceNow(const Want& want);
   const Picture* TextFor(const DrawItem& item, float scale, float& stretch);
   SDL_Texture* MakeTexture(SDL_Surface* surface);
@@ -115,6 +136,7 @@ class Renderer {
   SDL_Texture* dot_ = nullptr;  // soft round particle
   std::unordered_map<std::string, Sprite> sprites_;
   std::unordered_map<std::string, Picture> texts_, bitten_, table_;
+  std::unordered_map<const Object*, Scratched> scratched_;
   std::vector<std::pair<std::string, std::shared_ptr<RasterTask>>> inflight_;
   std::vector<DrawItem> items_;
   std::vector<Want> wants_;

@@ -152,6 +152,44 @@ TEST_F(Drawing, copies_of_a_mask_bite_every_layer_of_the_food_they_are_placed_on
   EXPECT_TRUE(Near(At(kCx, kCy - 81), kRed)) << Show(At(kCx, kCy - 81));
 }
 
+TEST_F(Drawing, rubbing_a_scratch_surface_shows_the_next_layer_where_the_finger_went) {
+  Load(R"([{"name":"Dough","scratch":{"layers":["red","blue"],"brush":0.3}}])");
+  auto& scratch = *Get("Dough").Find<ScratchReveal>();
+  Input& in = world_->input();
+  in.Press({kCx - 200, kCy});  // outside the surface (216 px wide): rubs nothing
+  world_->Step(1.f / 60);
+  EXPECT_TRUE(scratch.marks.empty());
+  in.MoveTo({kCx - 40, kCy});
+  world_->Step(1.f / 60);
+  uint64_t rasterised = off_->renderer().stats().rasterised;
+  for (int i = 0; i <= 16; ++i) {  // rub to the right across the middle, drawing every frame
+    in.MoveTo({kCx - 40 + 5.f * i, kCy});
+    world_->Step(1.f / 60);
+    off_->Draw(*world_);
+  }
+  in.Release({kCx + 40, kCy});
+  world_->Step(1.f / 60);
+  in.MoveTo({kCx, kCy + 90});  // moving without holding rubs nothing
+  world_->Step(1.f / 60);
+  off_->Draw(*world_);
+  // The surface's own copy of its layer is made once; later marks are cut into it.
+  EXPECT_EQ(off_->renderer().stats().rasterised, rasterised + 1);
+  EXPECT_TRUE(Near(At(kCx, kCy), kBlue)) << Show(At(kCx, kCy));
+  EXPECT_TRUE(Near(At(kCx + 40, kCy + 10), kBlue));
+  EXPECT_TRUE(Near(At(kCx, kCy + 90), kRed)) << Show(At(kCx, kCy + 90));
+  EXPECT_TRUE(Near(At(kCx - 90, kCy - 90), kRed));
+  EXPECT_GT(scratch.revealed, 0.1f);
+  EXPECT_LT(scratch.revealed, 0.5f);
+
+  scratch.NextLayer();  // the last layer: whole again, nothing underneath
+  world_->Step(1.f / 60);
+  off_->Draw(*world_);
+  EXPECT_EQ(scratch.revealed, 0);
+  EXPECT_TRUE(Near(At(kCx, kCy), kBlue));
+  EXPECT_TRUE(Near(At(kCx, kCy + 90), kBlue));
+  EXPECT_TRUE(Near(At(kCx, kCy + 130), kBlack));
+}
+
 TEST_F(Drawing, text_is_drawn_in_its_colour) {
   Load(R"([{"name":"Canvas","canvas":{},"children":[
              {"name":"Label","size":[600,200],"text":{"text":"Yummy!","size":96,"color":[1,1,0]}}]}])");
