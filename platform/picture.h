@@ -29,6 +29,7 @@ class Pictures {
   void Set(const std::string& key, std::shared_ptr<const Picture> picture);
   std::shared_ptr<const Picture> Find(const std::string& key) const;
   uint64_t Version() const { return version_; }  // changes with every Set, for texture caches
+  const std::map<std::string, std::shared_ptr<const Picture>>& All() const { return pictures_; }
 
  private:
   std::map<std::string, std::shared_ptr<const Picture>> pictures_;

@@ -144,6 +144,8 @@ class World {
   // The world's service of type T, made by `make` on first use; kept until the world's objects are gone.
   template <class T, class Make>
   T& Attached(Make&& make);
+  template <class T>
+  const T* FindAttached() const;  // nullptr when none was made
   // Runs `fn` at the start of every frame, before the main-thread executor's work.
   void OnFrameStart(std::function<void()> fn) { frameStart_.push_back(std::move(fn)); }
 
@@ -259,6 +261,13 @@ T& World::Attached(Make&& make) {
   T& ref = *made;
   attached_.emplace_back(std::type_index(typeid(T)), std::move(made));
   return ref;
+}
+
+template <class T>
+const T* World::FindAttached() const {
+  for (auto& [type, service] : attached_)
+    if (type == std::type_index(typeid(T))) return static_cast<const T*>(service.get());
+  return nullptr;
 }
 
 template <class T>

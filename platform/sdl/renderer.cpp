@@ -10,6 +10,7 @@
 
 #include "platform/content.h"
 #include "platform/input.h"
+#include "platform/picture.h"
 #include "platform/world.h"
 
 namespace cp::sdl {
@@ -513,6 +514,18 @@ void Renderer::DrawPicture(const DrawItem& item, SDL_Texture* texture, int texW,
 }
 
 void Renderer::Draw(const World& world) {
+  // Pictures made at run time (downloaded promotion pictures) join the texture table on a change.
+  if (const Pictures* pictures = world.FindAttached<Pictures>();
+      pictures && pictures->Version() != picturesVersion_) {
+    picturesVersion_ = pictures->Version();
+    for (auto& [key, picture] : pictures->All()) {
+      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture->rgba.data()),
+                                                                picture->width, picture->height, 32,
+                                                                picture->width * 4, SDL_PIXELFORMAT_ABGR8888);
+      if (surface) SetTexture(key, surface);
+      SDL_FreeSurface(surface);
+    }
+  }
   BuildDrawList(world, items_);
   Draw(items_);
 }

@@ -143,6 +143,7 @@ class Renderer {
   std::unordered_map<std::string, bool> logged_;
   Stats stats_;
   uint64_t frame_ = 0;
+  uint64_t picturesVersion_ = 0;  // of the world's run-time pictures last taken into the table
 };
 
 }  // namespace cp::sdl

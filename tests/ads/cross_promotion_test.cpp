@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "ads/crosspromo/cp_manager.h"
+#include "platform/sdl/offscreen.h"
 #include "support/http_server.h"
 #include "support/test_world.h"
 
@@ -153,6 +154,22 @@ TEST(CrossPromotion, remote_switches_and_the_lower_case_removeads_key) {
     w.Frame();
     EXPECT_EQ(w->FindAny("Tile0")->IsActive(), std::string(key) == "RemoveAds") << key;
   }
+}
+
+TEST(CrossPromotion, a_downloaded_picture_is_drawn_on_its_tile) {
+  cp::test::TestWorld w;
+  auto red = std::make_shared<cp::Picture>();
+  red->width = red->height = 4;
+  for (int i = 0; i < 16; ++i) red->rgba.insert(red->rgba.end(), {230, 20, 20, 255});
+  cp::Pictures::Of(*w).Set("cp/0", red);
+  w.Load(R"({"scene":"T","objects":[{"name":"Canvas","canvas":{},"ui":true,"children":[)"
+         R"({"name":"Tile","ui":true,"size":[400,400],"rawImage":{"texture":"cp/0"}}]}]})");
+  cp::sdl::Offscreen shot(w->content(), 1920, 1080);
+  ASSERT_TRUE(shot.Ok()) << shot.Error();
+  shot.Draw(*w);
+  SDL_Color c = shot.PixelAt(960, 540);
+  EXPECT_GT(c.r, 200);
+  EXPECT_LT(c.g, 60);
 }
 
 }  // namespace
