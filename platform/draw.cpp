@@ -128,6 +128,10 @@ struct Walk {
         }
       }
       if (const Particles* p = o.Find<Particles>(); p && !p->live.empty()) {
+        // A wide spread is a burst: sparkles that pop up, spin and shrink as they fade. A narrow one
+        // is a stream: drops stretched along the way they fly (a pour, a spray).
+        bool burst = p->spread >= 90;
+        int k = 0;
         for (auto& q : p->live) {
           DrawItem d;
           d.kind = DrawItem::Kind::Particle;
@@ -136,12 +140,25 @@ struct Walk {
           d.order = grouped ? 100 : 0;
           d.sequence = seq++;
           d.centre = cam.WorldToScreen(q.pos);
-          float sz = p->size * ppu * (1 - 0.5f * q.age / q.life);
-          d.size = {sz, sz};
+          float t = q.life > 0 ? std::clamp(q.age / q.life, 0.f, 1.f) : 1;
+          float heading = std::atan2(q.vel.y, q.vel.x) * 180 / std::numbers::pi_v<float>;
+          float sz = p->size * ppu;
+          if (burst) {
+            float pop = t < 0.15f ? 0.6f + 0.4f * t / 0.15f : 1 - 0.5f * (t - 0.15f) / 0.85f;
+            d.size = {sz * pop, sz * pop};
+            d.angle = heading + (k % 2 ? 1.f : -1.f) * 240 * q.age;
+            d.spark = p->sprite.empty();
+          } else {
+            float speed = std::hypot(q.vel.x, q.vel.y);
+            float stretch = 1 + std::min(2.f, 0.4f * speed);
+            d.size = {sz * stretch * (1 - 0.3f * t), sz * 0.8f * (1 - 0.3f * t)};
+            d.angle = heading;
+          }
           d.color = p->color;
-          d.color.a *= alpha * (1 - q.age / q.life);
+          d.color.a *= alpha * (1 - t * t);
           d.sprite = p->sprite;
           out.push_back(std::move(d));
+          ++k;
         }
       }
     } else {

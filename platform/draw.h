@@ -28,6 +28,7 @@ struct DrawItem {
   Color color;         // alpha includes canvas-group fades
   std::string sprite;  // sprite id, texture key (raw image) or text
   float fill = 1;      // horizontal fill from the left
+  bool spark = false;  // a particle without a sprite drawn as a four-pointed sparkle, not a round drop
   float textSize = 0;
   // Bite marks to cut out: x, y from the sprite's centre (x right, y up) and a radius, all in the
   // sprite's natural pixels. Set bites of the sprite and masks under its parent that reach it.

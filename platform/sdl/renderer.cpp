@@ -111,6 +111,29 @@ void CutBites(SDL_Surface* s, const std::vector<Vec3>& bites, float naturalW, fl
   }
 }
 
+// A four-pointed sparkle: a bright core and two thin rays that taper to the edges.
+SDL_Surface* Sparkle() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  auto* px = static_cast<uint8_t*>(s->pixels);
+  for (int y = 0; y < kDotSize; ++y) {
+    for (int x = 0; x < kDotSize; ++x) {
+      float dx = std::abs((static_cast<float>(x) + 0.5f) / (kDotSize / 2.f) - 1);
+      float dy = std::abs((static_cast<float>(y) + 0.5f) / (kDotSize / 2.f) - 1);
+      float core = std::clamp(1 - std::hypot(dx, dy) / 0.3f, 0.f, 1.f);
+      auto ray = [](float along, float across) {
+        float half = 0.16f * (1 - along) + 0.01f;  // the ray's half width where it is
+        return along >= 1 ? 0.f : std::clamp(1 - across / half, 0.f, 1.f) * (1 - along * along);
+      };
+      float a = std::max({core, ray(dx, dy), ray(dy, dx)});
+      uint8_t* p = px + static_cast<size_t>(y) * s->pitch + static_cast<size_t>(x) * 4;
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<uint8_t>(std::lround(255 * std::min(1.f, a * 1.3f)));
+    }
+  }
+  return s;
+}
+
 SDL_Surface* SoftDot() {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
@@ -164,6 +187,10 @@ void Renderer::Attach(SDL_Renderer* renderer) {
     dot_ = MakeTexture(dot);
     SDL_FreeSurface(dot);
   }
+  if (SDL_Surface* spark = Sparkle()) {
+    spark_ = MakeTexture(spark);
+    SDL_FreeSurface(spark);
+  }
 }
 
 void Renderer::Prefetch(const World& world, float scale) {
@@ -190,6 +217,7 @@ Renderer::~Renderer() {
   free(table_);
   for (auto& [o, sc] : scratched_) sc.Free();
   if (dot_) SDL_DestroyTexture(dot_);
+  if (spark_) SDL_DestroyTexture(spark_);
   if (font_) {
     TTF_CloseFont(font_);
     TTF_Quit();
@@ -575,8 +603,8 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
         if (wants_[i].sprite) {
           if (const Picture* p = PictureFor(wants_[i], d.sprite))
             DrawPicture(d, p->texture, p->w, p->h, d.size.x, d.size.y);
-        } else if (dot_) {
-          DrawPicture(d, dot_, kDotSize, kDotSize, d.size.x, d.size.y);
+        } else if (SDL_Texture* shape = d.spark ? spark_ : dot_) {
+          DrawPicture(d, shape, kDotSize, kDotSize, d.size.x, d.size.y);
         }
         break;
       }

@@ -133,7 +133,8 @@ class Renderer {
   JobPool pool_;
   TTF_Font* font_ = nullptr;
   int fontSize_ = 0;
-  SDL_Texture* dot_ = nullptr;  // soft round particle
+  SDL_Texture* dot_ = nullptr;    // soft round particle (drops of a stream)
+  SDL_Texture* spark_ = nullptr;  // four-pointed sparkle (bursts)
   std::unordered_map<std::string, Sprite> sprites_;
   std::unordered_map<std::string, Picture> texts_, bitten_, table_;
   std::unordered_map<const Object*, Scratched> scratched_;

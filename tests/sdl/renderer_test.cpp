@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 #include "platform/sdl/offscreen.h"
 #include "platform/world.h"
@@ -188,6 +189,43 @@ TEST_F(Drawing, rubbing_a_scratch_surface_shows_the_next_layer_where_the_finger_
   EXPECT_TRUE(Near(At(kCx, kCy), kBlue));
   EXPECT_TRUE(Near(At(kCx, kCy + 90), kBlue));
   EXPECT_TRUE(Near(At(kCx, kCy + 130), kBlack));
+}
+
+TEST_F(Drawing, bursts_are_spinning_sparkles_and_streams_are_drops_stretched_along_their_way) {
+  Load(R"([{"name":"Burst","particles":{"burst":12,"spread":360,"speed":3,"color":[1,1,1,1]}},
+           {"name":"Pour","pos":[3,0],"particles":{"burst":12,"spread":20,"speed":4,"direction":[0,-1,0]}}])");
+  Get("Burst").Find<Particles>()->Play();
+  Get("Pour").Find<Particles>()->Play();
+  world_->Step(0.1f);
+  std::set<int> angles;
+  int sparks = 0, drops = 0;
+  for (const DrawItem& d : BuildDrawList(*world_)) {
+    if (d.kind != DrawItem::Kind::Particle) continue;
+    if (d.object == &Get("Burst")) {
+      ++sparks;
+      EXPECT_TRUE(d.spark);
+      angles.insert(static_cast<int>(std::lround(d.angle)));
+    } else {
+      ++drops;
+      EXPECT_FALSE(d.spark);
+      EXPECT_GT(d.size.x, 1.5f * d.size.y);  // long along the way down
+      EXPECT_NEAR(d.angle, -90, 20);
+    }
+  }
+  EXPECT_GE(sparks, 12);
+  EXPECT_GE(drops, 12);
+  EXPECT_GT(angles.size(), 6u);  // each sparkle turned its own way
+
+  // A sparkle lights its four rays and its core, not the space between the rays.
+  DrawItem spark;
+  spark.kind = DrawItem::Kind::Particle;
+  spark.spark = true;
+  spark.centre = {kCx, kCy};
+  spark.size = {200, 200};
+  off_->renderer().Draw(std::vector<DrawItem>{spark});
+  for (auto [dx, dy] : {std::pair{0, 0}, {60, 0}, {-60, 0}, {0, 60}, {0, -60}})
+    EXPECT_GT(At(kCx + dx, kCy + dy).r, 120) << dx << "," << dy;
+  EXPECT_LT(At(kCx + 45, kCy + 45).r, 30);
 }
 
 TEST_F(Drawing, text_is_drawn_in_its_colour) {
