@@ -368,6 +368,8 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
   }
   if (cmd == "monkey") {
     if (!need(2)) return "monkey needs a count";
+    for (size_t i : {1u, 2u})
+      if (auto e = bad(i, "a count and a seed"); !e.empty()) return e;
     return Monkey(static_cast<int>(num(1, 0)), static_cast<uint32_t>(num(2, 1)));
   }
   if (auto it = Commands().find(cmd); it != Commands().end()) return it->second(*this, w);

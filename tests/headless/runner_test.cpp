@@ -140,6 +140,9 @@ TEST(ActionRunner, each_expectation_holds_or_fails_with_a_reason) {
       {"tap Nowhere", false, "no object 'Nowhere'"},
       {"wait soon", false, "seconds"},
       {"setting Coins many", false, "number"},
+      {"monkey lots", false, "monkey needs a count and a seed, not 'lots'"},
+      {"monkey 3 x", false, "not 'x'"},
+      {"monkey 3 7", true, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
