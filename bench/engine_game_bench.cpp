@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   if (std::filesystem::exists(Content() / "scenes" / (std::string(kFirstScene) + ".json"))) {
     benchmark::RegisterBenchmark("BM_GameFromSplash", BM_GameFromSplash)
         ->Arg(600)
+        ->UseRealTime()  // the simulated ad SDKs work on threads of their own: CPU time would miss it
         ->Unit(benchmark::kMillisecond);
   } else {
     std::printf("engine_game_bench: skipped, the content has no %s scene yet\n", kFirstScene);
