@@ -70,6 +70,7 @@ void WireDrag<Puzzle>::OnPointerDown() {
   puzzle.CurrentDragItem_Pivot->SetLocalPosition(object().LocalPosition());
   if (object().ChildCount() > 0) kitchen::Show(object().Child(0));
   puzzle.StartDragSound();
+  ActionDownEvent.Raise();
 }
 
 template <class Puzzle>
@@ -93,8 +94,9 @@ void WireDrag<Puzzle>::OnPointerDrag() {
     object().RemoveScript(this);
     object().template Remove<cp::TouchArea>();
     puzzle.Join(n);
-    return;
+    break;
   }
+  ActionMoveEvent.Raise();
 }
 
 template <class Puzzle>
@@ -104,6 +106,7 @@ void WireDrag<Puzzle>::OnPointerUp() {
   object().SetLocalPosition(puzzle.CurrentDragItem_Pivot->LocalPosition());
   if (object().ChildCount() > 0) kitchen::Hide(object().Child(0));
   puzzle.StopDragSound();
+  ActionUpEvent.Raise();
 }
 
 // --- the ice cream kitchen's member ---------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/script.h"
+#include "shell/drag/drag_drop.h"
 #include "shell/sound/sound_bank.h"
 
 // Wire n joins end kWireEnds[n-1][0] with end kWireEnds[n-1][1]; either may be dragged.
@@ -113,6 +114,8 @@ class WireDrag : public cp::Script {
  public:
   cp::Vec3 screenPoint;  // depth of the pointer conversion; always 0
   cp::Vec3 offset;       // end position minus pointer position, taken at the press
+  // Raised at the end of the press, of each drag step and of the release; nothing subscribes.
+  drag::Notification ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 
   void OnPointerDown() override;
   void OnPointerDrag() override;
