@@ -13,20 +13,22 @@ using cp::ads::AdValue;
 using S = AdsLoadingStatus;
 
 // What SDK-thread code may hold: the world (for thread-safe debug lines and events), a checked
-// reference to the manager (resolved only on the main thread) and the SDK (for the executor).
+// reference to the manager (resolved only on the main thread) and the SDK (for the executor),
+// weakly: the SDK holds the ad on screen, whose handlers hold this link.
 struct QorAdmobAdsManager::Link {
   cp::World* world;
   cp::Ref<QorAdmobAdsManager> self;
-  std::shared_ptr<cp::ads::AdsSdk> sdk;
+  std::weak_ptr<cp::ads::AdsSdk> sdk;
 
   void Log(const std::string& line) const { Logging::Log(*world, line); }
   void Event(const std::string& text) const { Admob_LogHelper::LogGAEvent(*world, text); }
   // Runs `fn` on the manager during the next frame, if it still exists then.
   template <class F>
   void OnMain(F fn) const {
-    sdk->ExecuteInUpdate([self = self, fn = std::move(fn)] {
-      if (QorAdmobAdsManager* m = self.Get()) fn(*m);
-    });
+    if (auto s = sdk.lock())
+      s->ExecuteInUpdate([self = self, fn = std::move(fn)] {
+        if (QorAdmobAdsManager* m = self.Get()) fn(*m);
+      });
   }
 };
 
@@ -119,7 +121,7 @@ void QorAdmobAdsManager::OnFirstRun() {
 }
 
 cp::ads::AdsSdk& QorAdmobAdsManager::Sdk() {
-  return *link_->sdk;
+  return cp::ads::SimulatedSdks::Of(world()).ads();
 }
 
 bool QorAdmobAdsManager::Reachable() const {
