@@ -384,6 +384,13 @@ const Renderer::Picture* Renderer::PictureFor(const Want& want, const std::strin
     auto it = table_.find(id);
     return it == table_.end() ? nullptr : &it->second;
   }
+  Picture* best = Nearest(want);
+  if (best) best->used = frame_;
+  return best;
+}
+
+Renderer::Picture* Renderer::Nearest(const Want& want) {
+  Sprite& s = *want.sprite;
   Picture* best = nullptr;
   for (Picture& p : s.pictures) {
     if (!best) {
@@ -393,7 +400,6 @@ const Renderer::Picture* Renderer::PictureFor(const Want& want, const std::strin
     int d = std::abs(p.bucket - want.bucket), bd = std::abs(best->bucket - want.bucket);
     if (d < bd || (d == bd && p.bucket > best->bucket)) best = &p;
   }
-  if (best) best->used = frame_;
   return best;
 }
 
@@ -566,12 +572,18 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
   Collect();
   wants_.assign(items.size(), Want{});
   std::vector<std::shared_ptr<RasterTask>> waits;
+  std::unordered_set<SDL_Texture*> showing;
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& d = items[i];
     if (!UsesSprite(d) || !Visible(d)) continue;
     wants_[i] = WantFor(d, scale);
-    Request(wants_[i], d.sprite, waits);
+    if (const Picture* p = Nearest(wants_[i])) showing.insert(p->texture);
   }
+  // Over budget (a new screen coming in): the pictures this frame does not show go before the new
+  // ones are made, not after.
+  Evict(&showing);
+  for (size_t i = 0; i < items.size(); ++i)
+    if (wants_[i].sprite) Request(wants_[i], items[i].sprite, waits);
   // Pictures become textures as they finish, so a scene's worth of rasterised surfaces is never
   // held all at once next to its textures.
   auto finished = [&] {
@@ -629,9 +641,10 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
   Evict();
 }
 
-void Renderer::Evict() {
+void Renderer::Evict(const std::unordered_set<SDL_Texture*>* showing) {
+  bool beforeDrawing = showing != nullptr;
   // A scratch surface not drawn this frame has gone (or changed layer): its picture goes too.
-  for (auto it = scratched_.begin(); it != scratched_.end();) {
+  for (auto it = scratched_.begin(); !beforeDrawing && it != scratched_.end();) {
     if (it->second.used == frame_) {
       ++it;
       continue;
@@ -647,7 +660,9 @@ void Renderer::Evict() {
     for (auto& [key, p] : *map) total += p.Bytes();
   stats_.textureBytes = total;
   if (total <= options_.textureBudget) return;
-  // Over budget: drop the least recently drawn pictures that this frame did not use.
+  // Over budget: drop the least recently drawn pictures that this frame did not use. Before drawing
+  // that is known for sprite pictures (`showing`); texts and bites drawn last frame stay.
+  uint64_t keepOthers = beforeDrawing ? frame_ - 1 : frame_;
   struct Old {
     uint64_t used;
     SDL_Texture* texture;
@@ -655,10 +670,10 @@ void Renderer::Evict() {
   std::vector<Old> old;
   for (auto& [id, s] : sprites_)
     for (auto& p : s.pictures)
-      if (p.used < frame_) old.push_back({p.used, p.texture});
+      if (p.used < frame_ && !(showing && showing->count(p.texture))) old.push_back({p.used, p.texture});
   for (auto* map : {&texts_, &bitten_})
     for (auto& [key, p] : *map)
-      if (p.used < frame_) old.push_back({p.used, p.texture});
+      if (p.used < keepOthers) old.push_back({p.used, p.texture});
   std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.used < b.used; });
   std::unordered_map<SDL_Texture*, bool> drop;
   size_t freed = 0;

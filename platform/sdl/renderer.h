@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/draw.h"
@@ -118,13 +119,15 @@ class Renderer {
   void Request(Want& want, const std::string& id, std::vector<std::shared_ptr<RasterTask>>& waits);
   void Collect();
   const Picture* PictureFor(const Want& want, const std::string& id);
+  Picture* Nearest(const Want& want);  // its nearest picture made so far
   const Picture* BittenFor(const DrawItem& item, const Want& want);
   const Picture* ScratchedFor(const DrawItem& item, const Want& want);
   SDL_Surface* SurfaceNow(const Want& want);
   const Picture* TextFor(const DrawItem& item, float scale, float& stretch);
   SDL_Texture* MakeTexture(SDL_Surface* surface);
   void DrawPicture(const DrawItem& item, SDL_Texture* texture, int texW, int texH, float w, float h);
-  void Evict();
+  // Drops least recently drawn pictures while over budget; before drawing, keeps `showing` too.
+  void Evict(const std::unordered_set<SDL_Texture*>* showing = nullptr);
   void Log(const std::string& line);
 
   SDL_Renderer* renderer_ = nullptr;
