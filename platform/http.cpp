@@ -129,4 +129,8 @@ const Response& Request::Result() const {
   return state_->result;
 }
 
+const std::string& Request::Url() const {
+  return state_->url;
+}
+
 }  // namespace cp::http

@@ -42,6 +42,7 @@ class Request {
   static std::shared_ptr<Request> Start(std::string url, Limits limits = {});
   bool Done() const;
   const Response& Result() const;  // only once Done()
+  const std::string& Url() const;
 
  private:
   struct State {

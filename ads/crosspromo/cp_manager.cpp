@@ -56,35 +56,28 @@ void cp::FieldCodec<Links>::Load(Links& v, const nlohmann::json& j, FieldContext
   }
 }
 
-cp::Routine cpManager::FetchPicture(cp::Script& by, std::string url,
-                                    std::shared_ptr<const cp::Picture>* out) {
-  auto request = cp::http::Request::Start(url, LimitsFor(kPictureBytes));
-  while (!request->Done()) co_await cp::WaitFrame{};
-  const auto& r = request->Result();
-  if (!r.ok) {
-    by.Log("Promotion picture " + url + " not loaded: " + r.error);
-    co_return;
-  }
-  std::string why;
-  if (auto picture = cp::DecodePicture(r.body, why)) {
-    *out = std::move(picture);
-  } else {
-    by.Log("Promotion picture " + url + " not loaded: " + why);
-  }
+std::shared_ptr<cp::http::Request> cpManager::Download(const std::string& url, size_t maxBytes) {
+  return cp::http::Request::Start(url, LimitsFor(maxBytes));
 }
 
-cp::Routine cpManager::FetchText(cp::Script& by, std::string url, std::optional<std::string>* out,
-                                 bool keepFailures) {
-  auto request = cp::http::Request::Start(url, LimitsFor(kTextBytes));
-  while (!request->Done()) co_await cp::WaitFrame{};
-  const auto& r = request->Result();
+std::shared_ptr<const cp::Picture> cpManager::PictureOf(cp::Script& by, const cp::http::Request& request) {
+  const auto& r = request.Result();
+  std::string why = r.error;
+  std::shared_ptr<const cp::Picture> picture = r.ok ? cp::DecodePicture(r.body, why) : nullptr;
+  if (!picture) by.Log("Promotion picture " + request.Url() + " not loaded: " + why);
+  return picture;
+}
+
+std::optional<std::string> cpManager::TextOf(cp::Script& by, const cp::http::Request& request,
+                                             bool keepFailures) {
+  const auto& r = request.Result();
   if (!r.ok && !keepFailures) {
-    by.Log("Promotion text " + url + " not loaded: " + r.error);
-    co_return;
+    by.Log("Promotion text " + request.Url() + " not loaded: " + r.error);
+    return std::nullopt;
   }
   std::string text = Trimmed(r.body);
   by.Log(text);
-  *out = text;
+  return text;
 }
 
 void cpManager::OnCreated() {
@@ -108,51 +101,35 @@ void cpManager::OnFirstRun() {
 }
 
 cp::Routine cpManager::GetTexture() {
+  // One slot at a time; a tile may have fetched a slot meanwhile.
   for (size_t i = 0; i < _links.size(); ++i) {
-    // One request at a time; a tile may have fetched this slot meanwhile.
     if (_links[i].CpTexture) continue;
-    std::shared_ptr<const cp::Picture> picture;
-    auto fetch = FetchPicture(*this, _links[i].ImageUrl, &picture);
-    while (!fetch.Done()) {
-      fetch.handle().resume();
-      if (!fetch.Done()) co_await cp::WaitFrame{};
-    }
-    if (picture) _links[i].CpTexture = picture;
+    auto request = Download(_links[i].ImageUrl, kPictureBytes);
+    while (!request->Done()) co_await cp::WaitFrame{};
+    if (auto picture = PictureOf(*this, *request)) _links[i].CpTexture = picture;
   }
 }
 
 cp::Routine cpManager::GetText() {
   for (size_t i = 0; i < _links.size(); ++i) {
     if (_links[i].Link) continue;
-    std::optional<std::string> text;
-    auto fetch = FetchText(*this, _links[i].TextUrl, &text, false);
-    while (!fetch.Done()) {
-      fetch.handle().resume();
-      if (!fetch.Done()) co_await cp::WaitFrame{};
-    }
-    if (text) _links[i].Link = text;
+    auto request = Download(_links[i].TextUrl, kTextBytes);
+    while (!request->Done()) co_await cp::WaitFrame{};
+    if (auto text = TextOf(*this, *request, false)) _links[i].Link = text;
   }
 }
 
 cp::Routine cpManager::checkAdsStatus() {
-  std::optional<std::string> text;
-  auto fetch = FetchText(*this, AdsStatusLink, &text, true);
-  while (!fetch.Done()) {
-    fetch.handle().resume();
-    if (!fetch.Done()) co_await cp::WaitFrame{};
-  }
-  getAdsStatus = text.value_or("");
+  auto request = Download(AdsStatusLink, kTextBytes);
+  while (!request->Done()) co_await cp::WaitFrame{};
+  getAdsStatus = TextOf(*this, *request, true).value_or("");
   if (auto v = Decimal(getAdsStatus)) AdsVersionID = *v;
 }
 
 cp::Routine cpManager::checkBannerAds() {
-  std::optional<std::string> text;
-  auto fetch = FetchText(*this, bannerAdLink, &text, true);
-  while (!fetch.Done()) {
-    fetch.handle().resume();
-    if (!fetch.Done()) co_await cp::WaitFrame{};
-  }
-  getBannerStatus = text.value_or("");
+  auto request = Download(bannerAdLink, kTextBytes);
+  while (!request->Done()) co_await cp::WaitFrame{};
+  getBannerStatus = TextOf(*this, *request, true).value_or("");
 }
 
 CP_SCRIPT(cpManager);
@@ -206,12 +183,9 @@ void LoadCp::ShowPicture() {
 cp::Routine LoadCp::GetTextureOnline() {
   Links* slot = Slot();
   if (!slot) co_return;
-  std::shared_ptr<const cp::Picture> picture;
-  auto fetch = cpManager::FetchPicture(*this, slot->ImageUrl, &picture);
-  while (!fetch.Done()) {
-    fetch.handle().resume();
-    if (!fetch.Done()) co_await cp::WaitFrame{};
-  }
+  auto request = cpManager::Download(slot->ImageUrl, kPictureBytes);
+  while (!request->Done()) co_await cp::WaitFrame{};
+  auto picture = cpManager::PictureOf(*this, *request);
   slot = Slot();  // the manager may be gone by now
   if (!picture || !slot) co_return;
   if (!slot->CpTexture) slot->CpTexture = picture;  // the other tiles and later scenes reuse it
@@ -221,12 +195,9 @@ cp::Routine LoadCp::GetTextureOnline() {
 cp::Routine LoadCp::GetTextOnline() {
   Links* slot = Slot();
   if (!slot) co_return;
-  std::optional<std::string> text;
-  auto fetch = cpManager::FetchText(*this, slot->TextUrl, &text, false);
-  while (!fetch.Done()) {
-    fetch.handle().resume();
-    if (!fetch.Done()) co_await cp::WaitFrame{};
-  }
+  auto request = cpManager::Download(slot->TextUrl, kTextBytes);
+  while (!request->Done()) co_await cp::WaitFrame{};
+  auto text = cpManager::TextOf(*this, *request, false);
   slot = Slot();
   if (text && slot) slot->Link = text;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/http.h"
 #include "platform/picture.h"
 #include "platform/script.h"
 
@@ -49,10 +50,14 @@ class cpManager : public cp::Script {
   cp::Routine checkAdsStatus();
   cp::Routine checkBannerAds();
 
-  // Downloads a picture / a text for `slot` (shared with the tiles).
-  static cp::Routine FetchPicture(cp::Script& by, std::string url, std::shared_ptr<const cp::Picture>* out);
-  static cp::Routine FetchText(cp::Script& by, std::string url, std::optional<std::string>* out,
-                               bool keepFailures);
+  // Starts a download with the manager's time limit and the given size limit.
+  static std::shared_ptr<cp::http::Request> Download(const std::string& url, size_t maxBytes);
+  // The picture of a finished download, or none (with a debug line saying why).
+  static std::shared_ptr<const cp::Picture> PictureOf(cp::Script& by, const cp::http::Request& request);
+  // The text of a finished download without surrounding blanks, or none when it failed (unless
+  // `keepFailures`, which gives the empty text).
+  static std::optional<std::string> TextOf(cp::Script& by, const cp::http::Request& request,
+                                           bool keepFailures);
 
   template <class B>
   static void Bind(B& b) {
