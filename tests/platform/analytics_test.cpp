@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -108,6 +109,19 @@ TEST(Analytics, the_sender_delivers_new_events_in_the_background) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(a.Pending(), 0u);
   EXPECT_EQ(collector.Stored(), (std::vector<std::string>{"before", "after"}));
+}
+
+TEST(Analytics, a_damaged_outbox_is_set_aside_and_a_fresh_one_used) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path);
+  std::ofstream(dir.path / "analytics.db") << std::string(4096, 'x');
+  std::vector<std::string> lines;
+  cp::Analytics a(dir.path, [&](const std::string& l) { lines.push_back(l); });
+  a.Submit("after");
+  EXPECT_EQ(a.PendingNames(), std::vector<std::string>{"after"});
+  EXPECT_TRUE(std::filesystem::exists(dir.path / "analytics.db.damaged-1"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines[0].find("analytics.db"), std::string::npos) << "the log names the file";
 }
 
 }  // namespace
