@@ -22,11 +22,6 @@ void PlayTaskParticles(int index) {
     kitchen::PlayParticles(kitchen::At(c->TaskParticles, index, "TaskParticles"));
 }
 
-void PlayDecoreParticles(int index) {
-  if (IceCream_MakingMode* c = IceCream_MakingMode::instance.get().Get())
-    kitchen::PlayParticles(kitchen::At(c->DecoreParticles, index, "DecoreParticles"));
-}
-
 void MoveLocalXY(const cp::Obj& target, float x, float y, float time, float delay, cp::Ease ease,
                  const cp::Obj& owner, const std::string& then) {
   cp::TweenSpec spec = cp::TweenSpec::MoveLocalTo({x, y, target->LocalPosition().z}, time);

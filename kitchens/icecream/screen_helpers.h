@@ -1,7 +1,7 @@
 // What the cone machine, decoration and wire screens add to the kitchen helpers (kitchen.h): the
-// kitchen's sound bank and particle banks by list and index, local moves with a completion call,
-// and the per-item pickers' lock icon and unlock test. Each throws ScriptFault (reported, the game
-// goes on) when the scene lacks what it needs, naming the list and the entry.
+// kitchen's sound bank by list and index, the controller's task particles, local moves with a
+// completion call, and the per-item pickers' lock icon and unlock test. Each throws ScriptFault
+// (reported, the game goes on) when the scene lacks what it needs, naming the list and the entry.
 #pragma once
 
 #include <string>
@@ -16,10 +16,8 @@ namespace icecream {
 void PlaySound(SoundList list, int index);
 void StopSound(SoundList list, int index);
 
-// Plays entry `index` of the controller's `TaskParticles` or `DecoreParticles` (nothing without
-// a controller).
+// Plays entry `index` of the controller's `TaskParticles` (nothing without a controller).
 void PlayTaskParticles(int index);
-void PlayDecoreParticles(int index);
 
 // A move of `target` to the local position (x, y), `time` seconds after `delay`; when it
 // completes, `then` is called by name on `owner` (nothing when empty).
