@@ -261,9 +261,9 @@ void Analytics::SenderLoop() {
                    [this] { return stopping_ || (nudged_ && !failed_); });
     if (stopping_) break;
     nudged_ = false;
+    // A short pause gathers the events of one moment into one batch; stopping cuts it short.
+    if (wake_.wait_for(lock, std::chrono::milliseconds(200), [this] { return stopping_; })) break;
     lock.unlock();
-    // A short pause gathers the events of one moment into one batch.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     Flush();
     lock.lock();
   }
