@@ -58,7 +58,7 @@ def _hand(ctx, name, pos, comment, active=False, rot=None):
         comment=comment,
         rot=rot,
         scale=[0.6, 0.6],
-        sprite=ctx.sprite("ui/hand_hint", 90),
+        sprite=ctx.sprite("ui/hand_hint", 55),
         tweens=[ctx.tween("Bob", "moveLocalY", pos[1] + 0.25, 0.45, loops=-1, loopKind="backAndForth",
                           ease="InOutSine", autoPlay=True)],
     )
@@ -70,7 +70,7 @@ def _hints(ctx):
     return [
         _hand(ctx, "HintBowl", [-4.2, -1.7], "drag the bowl", active=True),
         ctx.obj("HintMouth", active=False, pos=[mx, my + 3.9], rot=180, comment="drop it here",
-                scale=[0.7, 0.7], sprite=ctx.sprite("icecream/arrow_hint", 90),
+                scale=[0.7, 0.7], sprite=ctx.sprite("icecream/arrow_hint", 55),
                 tweens=[ctx.tween("Bob", "moveLocalY", my + 4.15, 0.4, loops=-1, loopKind="backAndForth",
                                   ease="InOutSine", autoPlay=True)]),
         _hand(ctx, "HintPack", [-7.3, -1.5], "drag the sugar"),
@@ -289,9 +289,13 @@ def _picker_button(ctx, name, index, script, picture, free, popup_path):
 def _popup(ctx, name, script, buttons, extra_fields, on_closed):
     """A picker popup: a board that scales on with its buttons, a mascot that slides in, a close button."""
     path = f"{ROOT}/{name}"
+    # The row fits the board: up to five buttons at full size, more of them closer and smaller.
     n = len(buttons)
+    step = min(1.55, 7.6 / n)
     for i, b in enumerate(buttons):
-        b["pos"] = [round((i - (n - 1) / 2) * 1.55, 3), -0.2]
+        b["pos"] = [round((i - (n - 1) / 2) * step, 3), -0.2]
+        if step < 1.55:
+            b["scale"] = [round(step / 1.55, 3)] * 2
     close = ctx.obj(
         "CrossButton",
         active=script == "FlavourSelection_IceCreamMaking",
