@@ -24,7 +24,11 @@ class Drawing : public ::testing::Test {
     world_->trace().KeepLines(true);
     ASSERT_TRUE(world_->LoadSceneText(R"({"scene":"Test","objects":)" + objects + "}", "test")) << Faults();
     world_->Step(1.f / 60);
-    if (!off_) off_ = std::make_unique<sdl::Offscreen>(world_->content());
+    if (!off_) {
+      sdl::Renderer::Options ro;
+      ro.log = [this](const std::string& line) { world_->Log(line); };  // debug lines reach the trace
+      off_ = std::make_unique<sdl::Offscreen>(world_->content(), 1920, 1080, ro);
+    }
     ASSERT_TRUE(off_->Ok()) << off_->Error();
     off_->Draw(*world_);
   }
@@ -226,6 +230,23 @@ TEST_F(Drawing, bursts_are_spinning_sparkles_and_streams_are_drops_stretched_alo
   for (auto [dx, dy] : {std::pair{0, 0}, {60, 0}, {-60, 0}, {0, 60}, {0, -60}})
     EXPECT_GT(At(kCx + dx, kCy + dy).r, 120) << dx << "," << dy;
   EXPECT_LT(At(kCx + 45, kCy + 45).r, 30);
+}
+
+TEST_F(Drawing, a_picture_that_cannot_be_read_is_reported_once_and_the_rest_is_drawn) {
+  swatches_.File("sprites/broken.svg", "<svg width=\"200\" height=\"200\"><rect width=");
+  swatches_.File("sprites/garbage.png", "not a png at all");
+  Load(R"([{"name":"Broken","pos":[-2,0],"sprite":{"id":"broken","order":5}},
+           {"name":"Garbage","pos":[2,0],"sprite":{"id":"garbage","order":5}},
+           {"name":"Fine","sprite":{"id":"red"}}])");
+  off_->Draw(*world_);
+  EXPECT_TRUE(Near(At(kCx, kCy), kRed));
+  int reports = 0;
+  for (auto& l : world_->trace().Lines()) {
+    std::string text = l.value("text", "");
+    reports += text.find("broken.svg") != std::string::npos || text.find("garbage.png") != std::string::npos;
+  }
+  EXPECT_GE(reports, 1);
+  EXPECT_LE(reports, 2);  // once each, not once a frame
 }
 
 TEST_F(Drawing, text_is_drawn_in_its_colour) {
