@@ -67,7 +67,7 @@ def build(ctx):
     ]
 
     def arrow(name, pos, active=False):
-        return ctx.obj(name, active=active, pos=pos, rot=180, scale=[0.6, 0.6],
+        return ctx.obj(name, active=active, pos=pos, scale=[0.6, 0.6],
                        sprite=ctx.sprite("icecream/arrow_hint", 70),
                        tweens=[ctx.tween("Bob", "moveLocalY", pos[1] + 0.3, 0.5, loops=-1, loopKind="backAndForth",
                                          ease="InOutSine", autoPlay=True)])

@@ -114,7 +114,7 @@ def fruit_button(ctx, fruit, y):
             ctx.burst("Stars", None, [1, 0.9, 0.4, 1], count=16, speed=3),
             ctx.burst("Juice", None, FRUIT_COLORS[name], sprite="icecream/glow", count=10, speed=2, size=0.25),
             ctx.obj("Hint", active=False, pos=[0, 1.35], sprite=ctx.sprite("icecream/arrow_hint", 12),
-                    rot=180, scale=[0.6, 0.6]),
+                    scale=[0.6, 0.6]),
         ],
     )
 
@@ -233,7 +233,7 @@ def build(ctx):
             *racks,
             ctx.obj("CutFruits", pos=FRUIT_POS, children=wholes),
             knife_holder,
-            ctx.obj("CutHint", active=False, pos=[FRUIT_POS[0], FRUIT_POS[1] + 2.1], rot=180, scale=[0.8, 0.8],
+            ctx.obj("CutHint", active=False, pos=[FRUIT_POS[0], FRUIT_POS[1] + 2.1], scale=[0.8, 0.8],
                     sprite=ctx.sprite("icecream/arrow_hint", 40),
                     tweens=[ctx.tween("Bob", "moveLocalY", FRUIT_POS[1] + 2.4, 0.5, loops=-1,
                                       loopKind="backAndForth", ease="InOutSine", autoPlay=True)]),

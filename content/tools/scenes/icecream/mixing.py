@@ -31,7 +31,7 @@ def local(name, world):
 
 
 def hint(ctx, name, pos, active=False):
-    return ctx.obj(name, active=active, pos=[pos[0], pos[1] + 1.5], rot=180, scale=[0.6, 0.6],
+    return ctx.obj(name, active=active, pos=[pos[0], pos[1] + 1.5], scale=[0.6, 0.6],
                    sprite=ctx.sprite("icecream/arrow_hint", 45),
                    tweens=[ctx.tween("Bob", "moveLocalY", pos[1] + 1.8, 0.5, loops=-1, loopKind="backAndForth",
                                      ease="InOutSine", autoPlay=True)])
@@ -217,7 +217,7 @@ def fruit_basket(ctx):
         touchButton={"message": ""},
         scripts=[ctx.script("PointerRelay", target=ROOT, onUp="FruitBowl_ButtonClicked")],
         tweens=[ctx.tween("ScaleOff_FruitBowl", "scale", [0, 0], 0.4, ease="InBack")],
-        children=[ctx.obj("Hint", active=False, pos=[0, 2.0], rot=180, scale=[0.6, 0.6],
+        children=[ctx.obj("Hint", active=False, pos=[0, 2.0], scale=[0.6, 0.6],
                           sprite=ctx.sprite("icecream/arrow_hint", 45),
                           tweens=[ctx.tween("Bob", "moveLocalY", 2.3, 0.5, loops=-1, loopKind="backAndForth",
                                             ease="InOutSine", autoPlay=True)]),
