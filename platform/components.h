@@ -38,10 +38,12 @@ struct SpriteRenderer : Component {
 };
 
 // A bite mark: cuts a round bite with tooth marks out of every sprite under its parent object (the
-// parent's own and its descendants'), centred on the mask's position. Copies of a mask template
-// placed as children of the food are how eating leaves bites; destroying them makes it whole.
+// parent's own and its descendants'), or under `cuts` when that is set, centred on the mask's
+// position. Copies of a mask template placed on the food are how eating leaves bites; destroying
+// them makes it whole.
 struct SpriteMask : Component {
   float radius = 0.4f;  // world units at scale 1
+  Obj cuts;             // the food, when the mask is not its child
 };
 
 // Makes an object and its children sort together at one order.

@@ -21,16 +21,35 @@ struct Walk {
   std::vector<DrawItem>& out;
   uint32_t seq = 0;
 
-  // Appends the bites of the active masks among o's children to `bites`.
+  // Masks that name what they cut, by the object they cut (found before the walk: a mask may come
+  // after its food in the hierarchy).
+  std::vector<std::pair<ObjectId, WorldBite>> aimed;
+
+  static WorldBite BiteOf(const Object& m, const SpriteMask& mask) {
+    Vec3 s = m.LossyScale();
+    return {m.Position(), mask.radius * 0.5f * (std::abs(s.x) + std::abs(s.y))};
+  }
+
+  void FindAimedMasks(const Object& o) {
+    if (!o.IsActive()) return;
+    if (const SpriteMask* mask = o.Find<SpriteMask>(); mask && mask->enabled && !mask->cuts.IsEmpty())
+      aimed.push_back({mask->cuts.Id(), BiteOf(o, *mask)});
+    for (ObjectId c : o.ChildIds())
+      if (const Object* co = world.Get(c)) FindAimedMasks(*co);
+  }
+
+  // Appends the bites that cut o's subtree: its child masks that name nothing else, and the masks
+  // that name o.
   void AddMasks(const Object& o, std::vector<WorldBite>& bites) const {
     for (ObjectId c : o.ChildIds()) {
       const Object* m = world.Get(c);
       if (!m || !m->IsActive()) continue;
-      if (const SpriteMask* mask = m->Find<SpriteMask>(); mask && mask->enabled) {
-        Vec3 s = m->LossyScale();
-        bites.push_back({m->Position(), mask->radius * 0.5f * (std::abs(s.x) + std::abs(s.y))});
-      }
+      if (const SpriteMask* mask = m->Find<SpriteMask>(); mask && mask->enabled && mask->cuts.IsEmpty())
+        bites.push_back(BiteOf(*m, *mask));
     }
+    ObjectId self = o.Self().Id();
+    for (const auto& [target, bite] : aimed)
+      if (target == self) bites.push_back(bite);
   }
 
   // The bites that reach a sprite of `o`, in its natural pixels from its centre (x right, y up).
@@ -211,6 +230,8 @@ void BuildDrawList(const World& world, std::vector<DrawItem>& out) {
   out.clear();
   Walk w{world, out};
   const std::vector<WorldBite> none;
+  for (ObjectId r : world.Roots())
+    if (const Object* o = world.Get(r)) w.FindAimedMasks(*o);
   for (ObjectId r : world.Roots())
     if (const Object* o = world.Get(r)) w.Visit(*o, 1, 0, false, 0, none);
   std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {

@@ -706,9 +706,16 @@ void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& 
   }
   if (Has(d, ObjKey("mask"))) {
     Where fw = field("mask");
-    CheckKeys(j["mask"], {"radius", "enabled"}, fw);
+    CheckKeys(j["mask"], {"radius", "cuts", "enabled"}, fw);
     SpriteMask m;
     if (j["mask"].contains("radius")) m.radius = Num(j["mask"]["radius"], fw);
+    if (j["mask"].contains("cuts")) {
+      try {
+        m.cuts = ctx.ResolveObject(Str(j["mask"]["cuts"], fw));
+      } catch (const FieldError& e) {
+        fw.Fail(e.what());
+      }
+    }
     if (j["mask"].contains("enabled")) m.enabled = Bool(j["mask"]["enabled"], fw);
     if (m.radius <= 0) fw.Fail("a mask's radius is above 0");
     if (o) {

@@ -157,6 +157,25 @@ TEST_F(Drawing, copies_of_a_mask_bite_every_layer_of_the_food_they_are_placed_on
   EXPECT_TRUE(Near(At(kCx, kCy - 81), kRed)) << Show(At(kCx, kCy - 81));
 }
 
+TEST_F(Drawing, a_mask_that_names_its_food_bites_it_from_anywhere_in_the_hierarchy) {
+  std::string scene = R"({"scene":"Test","templates":[{"name":"Bite","mask":{"radius":0.3,"cuts":"Pizza"}}],
+      "objects":[{"name":"Pizza","sprite":{"id":"red"}},{"name":"Other","pos":[4,0],"sprite":{"id":"blue"}}]})";
+  WorldOptions o;
+  o.contentDir = swatches_.Root();
+  world_ = std::make_unique<World>(o);
+  ASSERT_TRUE(world_->LoadSceneText(scene, "test"));
+  off_ = std::make_unique<sdl::Offscreen>(world_->content());
+  world_->CopyTemplate("Bite").Get()->SetPosition({0.5f, 0, 0});  // a root object, after the pizza
+  world_->CopyTemplate("Bite").Get()->SetPosition({4, 0, 0});     // over the other sprite: no bite
+  world_->Step(1.f / 60);
+  off_->Draw(*world_);
+  EXPECT_TRUE(Near(At(kCx + 54, kCy), kBlack)) << Show(At(kCx + 54, kCy));
+  EXPECT_TRUE(Near(At(kCx - 54, kCy), kRed));
+  EXPECT_TRUE(Near(At(kCx + 432, kCy), kBlue));
+  EXPECT_FALSE(world_->LoadSceneText(
+      R"({"scene":"Bad","objects":[{"name":"Bite","mask":{"cuts":"Nowhere"}}]})", "bad"));
+}
+
 TEST_F(Drawing, rubbing_a_scratch_surface_shows_the_next_layer_where_the_finger_went) {
   Load(R"([{"name":"Dough","scratch":{"layers":["red","blue"],"brush":0.3}}])");
   auto& scratch = *Get("Dough").Find<ScratchReveal>();
