@@ -4,7 +4,8 @@
 // (further fingers are ignored until the first lifts). Losing focus, minimising and the
 // background events of a phone pause the app; while the window is hidden the game does not step.
 // Vibration goes to an SDL haptic device when there is one (the engine's trace line is written
-// either way) and allowed addresses open in the system browser.
+// either way) and allowed addresses open in the system browser. The first screen's pictures are
+// rasterised on worker threads while the display connection and graphics context are being made.
 #pragma once
 
 #include <SDL2/SDL.h>
