@@ -68,10 +68,14 @@ class WindowOnXvfb : public ::testing::Test {
 TEST_F(WindowOnXvfb, a_tap_on_the_ice_cream_button_opens_the_kitchen_in_the_window) {
   std::ofstream(dir_ / "script.txt") << "until scene ModeSelection 5\nwait 0.3\ntap IceCreamButton\n"
                                         "until scene 03_IceCreamMaking 5\nwait 0.5\nshot kitchen\n";
-  // No sound device is needed; a leak checker would only report the X and GL libraries' own.
-  int rc = Run(
-      "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1280x720x24'",
-      "", "window");
+  // No sound device is needed; a leak checker would only report the X and GL libraries' own. The
+  // display number is looked for from one picked by process id, so test runs side by side on one
+  // machine rarely race for the same one; a lost race (the X server does not start) is tried again.
+  std::string xvfb = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -n " +
+                     std::to_string(100 + getpid() % 4000) + " -s '-screen 0 1280x720x24'";
+  int rc = Run(xvfb, "", "window");
+  if (rc != 0 && ReadAll(dir_ / "window.out").find("Xvfb failed to start") != std::string::npos)
+    rc = Run(xvfb, "", "window");
   ASSERT_EQ(rc, 0) << ReadAll(dir_ / "window.out");
   std::string trace = ReadAll(dir_ / "window.jsonl");
   EXPECT_NE(trace.find("Window open: 1280x720"), std::string::npos) << trace.substr(0, 400);
