@@ -17,8 +17,8 @@
 class appOpenCalling : public cp::Script {
  public:
   static inline cp::ClassWide<cp::Ref<appOpenCalling>> instance;
-  std::string _adUnitId = "ca-app-pub-3940256099942544/9257395921";  // a setting; the scene may replace it
-  bool hideAd = false;                                               // true: showing is refused
+  std::string _adUnitId;  // the app-open ad unit (a setting that comes with the scene)
+  bool hideAd = false;    // true: showing is refused
   std::shared_ptr<cp::ads::FullScreenAd> appOpenAd;
   std::time_t _expireTime = 0;  // local clock: after this the loaded ad is no longer offered
   cp::Ref<AdsHandler> handler;  // not read
@@ -43,9 +43,9 @@ class appOpenCalling : public cp::Script {
 class appOpenManager : public cp::Script {
  public:
   static inline cp::ClassWide<cp::Ref<appOpenManager>> instance;
-  bool TestAds = false;        // use the SDK's public test unit
-  std::string Admob_App_Open;  // the app-open ad unit (a setting)
-  std::string TestAdmob_App_Open = "ca-app-pub-3940256099942544/3419835294";  // the public test unit
+  bool TestAds = false;            // use the SDK's public test unit
+  std::string Admob_App_Open;      // the app-open ad unit (a setting)
+  std::string TestAdmob_App_Open;  // the SDK's public test unit (a setting that comes with the scene)
   std::shared_ptr<cp::ads::FullScreenAd> ad;
   bool isShowingAd = false;
   std::time_t loadTime = 0;  // universal time of the load
