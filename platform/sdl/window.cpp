@@ -47,14 +47,20 @@ Window::Window(World& world, Options options) : world_(world), options_(std::mov
   }
   renderer_->Attach(sdl_);
 
-  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
-    haptic_ = SDL_HapticOpen(0);
-    if (haptic_ && SDL_HapticRumbleInit(haptic_) != 0) {
-      SDL_HapticClose(haptic_);
-      haptic_ = nullptr;
+  // The haptic device is looked for at the first vibration, not while the first frame is awaited.
+  world_.device().onVibrate = [this] {
+    if (!hapticLooked_) {
+      hapticLooked_ = true;
+      if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+        haptic_ = SDL_HapticOpen(0);
+        if (haptic_ && SDL_HapticRumbleInit(haptic_) != 0) {
+          SDL_HapticClose(haptic_);
+          haptic_ = nullptr;
+        }
+      }
     }
-  }
-  if (haptic_) world_.device().onVibrate = [h = haptic_] { SDL_HapticRumblePlay(h, 0.75f, 300); };
+    if (haptic_) SDL_HapticRumblePlay(haptic_, 0.75f, 300);
+  };
   world_.device().onOpenAddress = [this](const std::string& url) {
     // The device has already refused anything but web and store addresses; check again anyway.
     if (Device::IsAllowedAddress(url) && SDL_OpenURL(url.c_str()) != 0)
@@ -65,10 +71,8 @@ Window::Window(World& world, Options options) : world_(world), options_(std::mov
 
 Window::~Window() {
   world_.device().onOpenAddress = nullptr;
-  if (haptic_) {
-    world_.device().onVibrate = nullptr;
-    SDL_HapticClose(haptic_);
-  }
+  world_.device().onVibrate = nullptr;
+  if (haptic_) SDL_HapticClose(haptic_);
   renderer_.reset();
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);

@@ -74,6 +74,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   SDL_Haptic* haptic_ = nullptr;
+  bool hapticLooked_ = false;
   std::unique_ptr<Renderer> renderer_;
   std::string error_;
   bool quit_ = false, focused_ = true, minimised_ = false, background_ = false, wasHidden_ = false;

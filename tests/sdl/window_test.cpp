@@ -181,9 +181,38 @@ TEST_F(WindowEvents, focus_minimising_and_background_pause_the_app_and_hiding_pa
   EXPECT_EQ(pauses, 6);  // the flicker within one frame reported nothing
 }
 
-TEST_F(WindowEvents, closing_the_window_or_escape_quits) {
-  AppEvent(SDL_QUIT);
-  EXPECT_FALSE(window_->PumpEvents());
+TEST_F(WindowEvents, without_a_haptic_device_vibrating_writes_its_trace_line_and_nothing_else) {
+  world_->trace().KeepLines(true);
+  world_->device().Vibrate();
+  world_->device().Vibrate();  // the device is looked for once
+  int vibrations = 0;
+  for (auto& l : world_->trace().Lines()) vibrations += l.value("type", "") == "vibrate";
+  EXPECT_EQ(vibrations, 2);
+}
+
+TEST_F(WindowEvents, closing_the_window_escape_or_the_back_key_quits_and_other_keys_do_not) {
+  struct Case {
+    SDL_Keycode key;  // 0: close the window
+    bool quits;
+  };
+  for (Case c : {Case{SDLK_SPACE, false}, Case{SDLK_ESCAPE, true}, Case{SDLK_AC_BACK, true}, Case{0, true}}) {
+    SCOPED_TRACE(c.key);
+    sdl::Window::Options wo;
+    wo.vsync = false;
+    wo.software = true;
+    window_ = std::make_unique<sdl::Window>(*world_, wo);
+    ASSERT_TRUE(window_->Ok());
+    SDL_Event e{};
+    if (c.key) {
+      e.type = SDL_KEYDOWN;
+      e.key.windowID = WindowId();
+      e.key.keysym.sym = c.key;
+    } else {
+      e.type = SDL_QUIT;
+    }
+    Push(e);
+    EXPECT_EQ(window_->PumpEvents(), !c.quits);
+  }
 }
 
 }  // namespace
