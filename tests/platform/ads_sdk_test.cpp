@@ -130,7 +130,7 @@ TEST(AdsSdk, banners_show_at_their_position_only_once_loaded_and_while_not_hidde
   EXPECT_EQ(s.ads->OnScreen().size(), 1u) << "a view that did not load is not drawn";
 }
 
-TEST(AdsSdk, bad_simulation_settings_are_refused_whole_and_named) {
+TEST(AdsSdk, simulation_settings_come_from_the_data_folder_and_bad_ones_are_refused_whole) {
   Sdk s;
   EXPECT_NE(s.ads->Configure({{"loadSeconds", 3}, {"behaviour", {{"rewarded", "sometimes"}}}}), "");
   std::atomic<bool> done{false};
@@ -149,6 +149,18 @@ TEST(AdsSdk, bad_simulation_settings_are_refused_whole_and_named) {
       named = named || (l.value("type", "") == "log" &&
                         l.value("text", "").find("ads_simulation.json ignored") != std::string::npos);
     EXPECT_TRUE(named);
+  }
+  std::ofstream(dir / "ads_simulation.json")
+      << R"({"ads": {"behaviour": {"rewarded": "nofill"}}, "network": "cellular"})";
+  {
+    cp::test::TestWorld w(dir);
+    auto& sdks = SimulatedSdks::Of(*w);
+    EXPECT_EQ(w->device().Network(), cp::Reachability::Carrier);
+    std::optional<AdError> error;
+    sdks.ads().Load(AdFormat::Rewarded, "u", {}, [&](auto, std::optional<AdError> e) { error = e; });
+    w.Run(1.1);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, 3) << "the data folder's file replaces the shipped one";
   }
   std::filesystem::remove_all(dir);
 }
