@@ -416,7 +416,8 @@ def loading_bar(ctx, name, script, speed, next_object=None, active=False):
         "active": active,
         "size": [1920, 1080],
         "image": {"sprite": "ui/loading_bg"},
-        "comment": "covers the screen (and catches touches) while the bar fills",
+        "comment": ("covers the screen (and catches touches) while the bar fills; the kitchen's bars fill "
+                    "in 2 s, a pause a small child notices without waiting long"),
         "scripts": [{"type": script, "fields": fields}],
         "children": [
             {
