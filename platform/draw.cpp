@@ -90,12 +90,14 @@ struct Walk {
   void Visit(const Object& o, float alpha, int group, bool grouped, int canvasOrder,
              const std::vector<WorldBite>& inherited) {
     if (!o.IsActive()) return;
-    std::vector<WorldBite> own;
+    std::vector<WorldBite> own;  // stays empty (no allocation) unless masks cut this subtree
     const std::vector<WorldBite>* bites = &inherited;
     if (!o.IsUi()) {
-      own = inherited;
       AddMasks(o, own);
-      if (own.size() != inherited.size()) bites = &own;
+      if (!own.empty()) {
+        own.insert(own.begin(), inherited.begin(), inherited.end());
+        bites = &own;
+      }
     }
     if (const CanvasGroup* g = o.Find<CanvasGroup>(); g && g->enabled) alpha *= g->alpha;
     if (const SortingGroup* sg = o.Find<SortingGroup>(); sg && sg->enabled) {
