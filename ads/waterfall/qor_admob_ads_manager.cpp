@@ -46,6 +46,25 @@ void Report(cp::World& w, AdmobEvents e) {
   Admob_LogHelper::LogSender(w, e);
 }
 
+// The completion of a full-screen ad load: writes the outcome line (`kind` names the ad in it),
+// to the analytics log or as a debug line, and on success hands the ad to `keep` on the main
+// thread. A failed load leaves the kind's status word at Loading: no further load this run.
+template <class L, class Keep>
+auto LoadCompletion(std::shared_ptr<L> link, std::string kind, bool toAnalytics, Keep keep) {
+  return [link, kind = std::move(kind), toAnalytics, keep](std::shared_ptr<cp::ads::FullScreenAd> ad,
+                                                           std::optional<AdError> error) {
+    auto say = [&](const std::string& line) { toAnalytics ? link->Event(line) : link->Log(line); };
+    if (error) {
+      say(kind + " ad failed to load an ad with error : " + error->ToString());
+    } else if (!ad) {
+      say("Unexpected error: " + kind + " load event fired with null ad and null error.");
+    } else {
+      say(kind + " ad loaded with response : " + ad->GetResponseInfo().ToString());
+      link->OnMain([ad, keep](QorAdmobAdsManager& m) { keep(m, ad); });
+    }
+  };
+}
+
 constexpr const char* kRecordFields[] = {"AdmobAPPID",
                                          "Intersitial",
                                          "SmallBanner_1_Medium_Ecpm",
@@ -129,6 +148,13 @@ bool QorAdmobAdsManager::Reachable() const {
   return n == cp::Reachability::Carrier || n == cp::Reachability::LocalArea;
 }
 
+void QorAdmobAdsManager::Subscribe(FallbackHook& hook, const char* name, void (QorAdmobAdsManager::*load)()) {
+  cp::Ref<QorAdmobAdsManager> self(this);
+  hook.Add(name, [self, load] {
+    if (QorAdmobAdsManager* m = self.Get()) (m->*load)();
+  });
+}
+
 bool QorAdmobAdsManager::AdsOn() const {
   return PreferenceManager::GetAdsStatus(settings());
 }
@@ -178,28 +204,15 @@ void QorAdmobAdsManager::LoadInterstitialAd() {
   if (IsInterstitialAdReady() || iAdStatus == S::Loading || !Reachable() || !Interstitial_HighEcpm.get() ||
       !AdsOn() || !isAdmobInitialized)
     return;
-  cp::Ref<QorAdmobAdsManager> self(this);
-  Int_Vexa->Add("LoadInterstitialAd", [self] {
-    if (self) self->LoadInterstitialAd();
-  });
+  Subscribe(Int_Vexa, "LoadInterstitialAd", &QorAdmobAdsManager::LoadInterstitialAd);
   Report(world(), AdmobEvents::LoadInterstitial_High_Ecpm);
   iAdStatus = S::Loading;
   auto link = link_;
   Sdk().Load(AdFormat::Interstitial, ADMOB_ID.Intersitial, AdRequest{},
-             [link](FullScreenAd ad, std::optional<AdError> error) {
-               // A failed load leaves iAdStatus at Loading: no further interstitial loads this run.
-               if (error) {
-                 link->Event("Interstitial ad failed to load an ad with error : " + error->ToString());
-               } else if (!ad) {
-                 link->Event("Unexpected error: Interstitial load event fired with null ad and null error.");
-               } else {
-                 link->Event("Interstitial ad loaded with response : " + ad->GetResponseInfo().ToString());
-                 link->OnMain([ad](QorAdmobAdsManager& m) {
-                   m.Interstitial_High_Ecpm = ad;
-                   m.BindIntersititialHighEcpmEvents(ad);
-                 });
-               }
-             });
+             LoadCompletion(link, "Interstitial", true, [](QorAdmobAdsManager& m, FullScreenAd ad) {
+               m.Interstitial_High_Ecpm = ad;
+               m.BindIntersititialHighEcpmEvents(ad);
+             }));
 }
 
 void QorAdmobAdsManager::ShowInterstitialAd() {
@@ -276,145 +289,171 @@ bool QorAdmobAdsManager::IsSecondBannerReady() {
   return isSmallBannerLoadedSecond;
 }
 
+// The two small banners run one body; a slot holds what tells them apart.
+struct QorAdmobAdsManager::SmallBanner {
+  const char* loadName;  // the load operation's name on the fallback hook
+  void (QorAdmobAdsManager::*load)();
+  bool (QorAdmobAdsManager::*ready)();
+  void (QorAdmobAdsManager::*bind)(BannerView);
+  cp::ClassWide<AdsLoadingStatus>* status;
+  cp::ClassWide<bool>* loaded;
+  cp::ClassWide<bool>* mediumTier;  // the first tier is current
+  cp::ClassWide<bool>* lowTier;
+  cp::ClassWide<FallbackHook>* fallback;
+  BannerView QorAdmobAdsManager::*view;
+  std::string QorADMobID::*unit;
+  AdPosition QorAdmobAdsManager::*position;
+  const char* loadLine;
+  const char* loadedLine;
+  const char* failedLine;
+  const char* showLine;
+  bool failureIsError;  // the load failure is an error-level line, written even with debug lines off
+  bool showLineFirst;   // the show line comes before placing the view rather than after
+};
+
+using M = QorAdmobAdsManager;
+
+const M::SmallBanner M::kFirstSmallBanner{.loadName = "Load_SmallBanner1",
+                                          .load = &M::Load_SmallBanner1,
+                                          .ready = &M::IsSmallFirstBannerReady,
+                                          .bind = &M::BindSmallBannerFirstMediumEcpm,
+                                          .status = &smallBannerStatus,
+                                          .loaded = &isSmallBannerLoadedFirst,
+                                          .mediumTier = &FirstBanner_Medium_Ecpm,
+                                          .lowTier = &FirstBanner_Low_Ecpm,
+                                          .fallback = &First_Small_Banner_Low_Ecpm,
+                                          .view = &M::SmallBanner_L_Medium_Ecpm,
+                                          .unit = &QorADMobID::SmallBanner_1_Medium_Ecpm,
+                                          .position = &M::banner1,
+                                          .loadLine = "FirstSmallBanner_M_Ecpm",
+                                          .loadedLine = "FirstSmallBanner_M_Loaded_Ecpm",
+                                          .failedLine = "FirstSmallBanner_M_Fail_Ecpm",
+                                          .showLine = "Qor >> FirstBanner_Medium_Ecpm_Show",
+                                          .failureIsError = true,
+                                          .showLineFirst = true};
+
+const M::SmallBanner M::kSecondSmallBanner{.loadName = "Load_SmallBanner2",
+                                           .load = &M::Load_SmallBanner2,
+                                           .ready = &M::IsSecondBannerReady,
+                                           .bind = &M::BindSmallBannerSecondMediumEcpm,
+                                           .status = &small2ndBannerStatus,
+                                           .loaded = &isSmallBannerLoadedSecond,
+                                           .mediumTier = &SecondBanner_Medium_Ecpm,
+                                           .lowTier = &SecondBanner_Low_Ecpm,
+                                           .fallback = &Second_Small_banner_Low_Ecpm,
+                                           .view = &M::SmallBanner_R_Medium_Ecpm,
+                                           .unit = &QorADMobID::SmallBanner_2_Medium_Ecpm,
+                                           .position = &M::banner2,
+                                           .loadLine = "SecondSmallBanner_M_Ecpm",
+                                           .loadedLine = "2ndSmallBanner_M_Loaded_Ecpm",
+                                           .failedLine = "2ndSmallBanner_M_Failed_Ecpm",
+                                           .showLine = "SecondBanner_Medium__Ecpm_Show",
+                                           .failureIsError = false,
+                                           .showLineFirst = false};
+
 void QorAdmobAdsManager::Load_SmallBanner1() {
-  if (IsSmallFirstBannerReady() || smallBannerStatus == S::Loading || !Reachable() ||
-      !FirstBanner_Medium_Ecpm.get() || !AdsOn())
-    return;
-  if (SmallBanner_L_Medium_Ecpm) SmallBanner_L_Medium_Ecpm->Destroy();  // a view never loaded is replaced
-  SmallBanner_L_Medium_Ecpm =
-      Sdk().CreateBanner(ADMOB_ID.SmallBanner_1_Medium_Ecpm, AdSize::Banner(), ToSdk(banner1));
-  cp::Ref<QorAdmobAdsManager> self(this);
-  First_Small_Banner_Low_Ecpm->Add("Load_SmallBanner1", [self] {
-    if (self) self->Load_SmallBanner1();
-  });
-  Logging::Log(world(), "FirstSmallBanner_M_Ecpm");
-  BindSmallBannerFirstMediumEcpm(SmallBanner_L_Medium_Ecpm);
-  SmallBanner_L_Medium_Ecpm->LoadAd(AdRequest{});
-  SmallBanner_L_Medium_Ecpm->Hide();
+  LoadSmallBanner(kFirstSmallBanner);
+}
+
+void QorAdmobAdsManager::Load_SmallBanner2() {
+  LoadSmallBanner(kSecondSmallBanner);
 }
 
 void QorAdmobAdsManager::BindSmallBannerFirstMediumEcpm(BannerView view) {
-  auto link = link_;
-  cp::ads::BannerCallbacks cb;
-  cb.onBannerAdLoaded = [link, weak = std::weak_ptr<cp::ads::BannerView>(view)] {
-    auto v = weak.lock();
-    link->Log("Banner view loaded an ad with response : " + (v ? v->GetResponseInfo().ToString() : ""));
-    link->OnMain([](QorAdmobAdsManager& m) {
-      if (!FirstBanner_Medium_Ecpm.get()) return;
-      smallBannerStatus = S::Loaded;
-      First_Small_Banner_Low_Ecpm->Remove("Load_SmallBanner1");
-      Logging::Log(m.world(), "FirstSmallBanner_M_Loaded_Ecpm");
-      isSmallBannerLoadedFirst = true;
-      FirstBanner_Medium_Ecpm = true;
-      FirstBanner_Low_Ecpm = false;
-    });
-  };
-  cb.onBannerAdLoadFailed = [link](const AdError& e) {
-    // The one line of the manager that is always written: an error-level line.
-    link->world->trace().Emit(
-        "log",
-        {{"text", "Banner view failed to load an ad with error : " + e.ToString()}, {"level", "error"}});
-    link->OnMain([](QorAdmobAdsManager& m) {
-      if (!FirstBanner_Medium_Ecpm.get()) return;
-      smallBannerStatus = S::NoInventory;
-      Logging::Log(m.world(), "FirstSmallBanner_M_Fail_Ecpm");
-      isSmallBannerLoadedFirst = false;
-      FirstBanner_Medium_Ecpm = false;
-      FirstBanner_Low_Ecpm = true;
-      if (First_Small_Banner_Low_Ecpm->HasSubscribers()) First_Small_Banner_Low_Ecpm->Invoke();
-    });
-  };
-  view->SetCallbacks(std::move(cb));
+  BindSmallBanner(kFirstSmallBanner, std::move(view));
+}
+
+void QorAdmobAdsManager::BindSmallBannerSecondMediumEcpm(BannerView view) {
+  BindSmallBanner(kSecondSmallBanner, std::move(view));
 }
 
 void QorAdmobAdsManager::Hide_SmallBanner1Event() {
-  if (!SmallBanner_L_Medium_Ecpm) return;
-  SmallBanner_L_Medium_Ecpm->Hide();
-  Logging::Log(world(), "Admob:smallBanner:Hide_M_Ecpm");
+  HideSmallBanner(kFirstSmallBanner);
+}
+
+void QorAdmobAdsManager::Hide_SmallBanner2Event() {
+  HideSmallBanner(kSecondSmallBanner);
 }
 
 void QorAdmobAdsManager::Show_SmallBanner1() {
   Hide_SmallBanner1Event();
-  if (!AdsOn() || !isAdmobInitialized) return;
-  try {
-    if (!FirstBanner_Medium_Ecpm.get()) {
-      Load_SmallBanner1();
-    } else if (SmallBanner_L_Medium_Ecpm) {
-      Logging::Log(world(), "Qor >> FirstBanner_Medium_Ecpm_Show");
-      SmallBanner_L_Medium_Ecpm->Hide();
-      SmallBanner_L_Medium_Ecpm->Show();
-      SmallBanner_L_Medium_Ecpm->SetPosition(ToSdk(banner1));
-    }
-  } catch (const std::exception& e) {
-    Logging::Log(world(), std::string("Small Banner Error: ") + e.what());
-  }
+  ShowSmallBanner(kFirstSmallBanner);
 }
 
-void QorAdmobAdsManager::Load_SmallBanner2() {
-  if (IsSecondBannerReady() || small2ndBannerStatus == S::Loading || !Reachable() ||
-      !SecondBanner_Medium_Ecpm.get() || !AdsOn())
+void QorAdmobAdsManager::Show_SmallBanner2() {
+  Hide_SmallBanner2Event();
+  ShowSmallBanner(kSecondSmallBanner);
+}
+
+void QorAdmobAdsManager::LoadSmallBanner(const SmallBanner& slot) {
+  if ((this->*slot.ready)() || *slot.status == S::Loading || !Reachable() || !slot.mediumTier->get() ||
+      !AdsOn())
     return;
-  if (SmallBanner_R_Medium_Ecpm) SmallBanner_R_Medium_Ecpm->Destroy();
-  SmallBanner_R_Medium_Ecpm =
-      Sdk().CreateBanner(ADMOB_ID.SmallBanner_2_Medium_Ecpm, AdSize::Banner(), ToSdk(banner2));
-  cp::Ref<QorAdmobAdsManager> self(this);
-  Second_Small_banner_Low_Ecpm->Add("Load_SmallBanner2", [self] {
-    if (self) self->Load_SmallBanner2();
-  });
-  Logging::Log(world(), "SecondSmallBanner_M_Ecpm");
-  BindSmallBannerSecondMediumEcpm(SmallBanner_R_Medium_Ecpm);
-  SmallBanner_R_Medium_Ecpm->LoadAd(AdRequest{});
-  SmallBanner_R_Medium_Ecpm->Hide();
+  BannerView& view = this->*slot.view;
+  if (view) view->Destroy();  // a view never loaded is replaced
+  view = Sdk().CreateBanner(ADMOB_ID.*slot.unit, AdSize::Banner(), ToSdk(this->*slot.position));
+  Subscribe(*slot.fallback, slot.loadName, slot.load);
+  Logging::Log(world(), slot.loadLine);
+  (this->*slot.bind)(view);
+  view->LoadAd(AdRequest{});
+  view->Hide();
 }
 
-void QorAdmobAdsManager::BindSmallBannerSecondMediumEcpm(BannerView view) {
+void QorAdmobAdsManager::BindSmallBanner(const SmallBanner& slot, BannerView view) {
   auto link = link_;
+  const SmallBanner* s = &slot;
   cp::ads::BannerCallbacks cb;
-  cb.onBannerAdLoaded = [link, weak = std::weak_ptr<cp::ads::BannerView>(view)] {
+  cb.onBannerAdLoaded = [link, s, weak = std::weak_ptr<cp::ads::BannerView>(view)] {
     auto v = weak.lock();
     link->Log("Banner view loaded an ad with response : " + (v ? v->GetResponseInfo().ToString() : ""));
-    link->OnMain([](QorAdmobAdsManager& m) {
-      if (!SecondBanner_Medium_Ecpm.get()) return;
-      small2ndBannerStatus = S::Loaded;
-      Second_Small_banner_Low_Ecpm->Remove("Load_SmallBanner2");
-      Logging::Log(m.world(), "2ndSmallBanner_M_Loaded_Ecpm");
-      isSmallBannerLoadedSecond = true;
-      SecondBanner_Medium_Ecpm = true;
-      SecondBanner_Low_Ecpm = false;
+    link->OnMain([s](QorAdmobAdsManager& m) {
+      if (!s->mediumTier->get()) return;
+      *s->status = S::Loaded;
+      s->fallback->get().Remove(s->loadName);
+      Logging::Log(m.world(), s->loadedLine);
+      *s->loaded = true;
+      *s->mediumTier = true;
+      *s->lowTier = false;
     });
   };
-  cb.onBannerAdLoadFailed = [link](const AdError& e) {
-    link->Log("Banner view failed to load an ad with error : " + e.ToString());
-    link->OnMain([](QorAdmobAdsManager& m) {
-      if (!SecondBanner_Medium_Ecpm.get()) return;
-      small2ndBannerStatus = S::NoInventory;
-      Logging::Log(m.world(), "2ndSmallBanner_M_Failed_Ecpm");
-      isSmallBannerLoadedSecond = false;
-      SecondBanner_Medium_Ecpm = false;
-      SecondBanner_Low_Ecpm = true;
-      if (Second_Small_banner_Low_Ecpm->HasSubscribers()) Second_Small_banner_Low_Ecpm->Invoke();
+  cb.onBannerAdLoadFailed = [link, s](const AdError& e) {
+    std::string line = "Banner view failed to load an ad with error : " + e.ToString();
+    if (s->failureIsError)
+      link->world->trace().Emit("log", {{"text", line}, {"level", "error"}});
+    else
+      link->Log(line);
+    link->OnMain([s](QorAdmobAdsManager& m) {
+      if (!s->mediumTier->get()) return;
+      *s->status = S::NoInventory;
+      Logging::Log(m.world(), s->failedLine);
+      *s->loaded = false;
+      *s->mediumTier = false;
+      *s->lowTier = true;
+      if (s->fallback->get().HasSubscribers()) s->fallback->get().Invoke();
     });
   };
   view->SetCallbacks(std::move(cb));
 }
 
-void QorAdmobAdsManager::Hide_SmallBanner2Event() {
-  if (!SmallBanner_R_Medium_Ecpm) return;
-  SmallBanner_R_Medium_Ecpm->Hide();
+void QorAdmobAdsManager::HideSmallBanner(const SmallBanner& slot) {
+  BannerView& view = this->*slot.view;
+  if (!view) return;
+  view->Hide();
   Logging::Log(world(), "Admob:smallBanner:Hide_M_Ecpm");
 }
 
-void QorAdmobAdsManager::Show_SmallBanner2() {
-  Hide_SmallBanner2Event();
+void QorAdmobAdsManager::ShowSmallBanner(const SmallBanner& slot) {
   if (!AdsOn() || !isAdmobInitialized) return;
   try {
-    if (!SecondBanner_Medium_Ecpm.get()) {
-      Load_SmallBanner2();
-    } else if (SmallBanner_R_Medium_Ecpm) {
-      SmallBanner_R_Medium_Ecpm->Hide();
-      SmallBanner_R_Medium_Ecpm->Show();
-      SmallBanner_R_Medium_Ecpm->SetPosition(ToSdk(banner2));
-      Logging::Log(world(), "SecondBanner_Medium__Ecpm_Show");
+    BannerView& view = this->*slot.view;
+    if (!slot.mediumTier->get()) {
+      (this->*slot.load)();
+    } else if (view) {
+      if (slot.showLineFirst) Logging::Log(world(), slot.showLine);
+      view->Hide();
+      view->Show();
+      view->SetPosition(ToSdk(this->*slot.position));
+      if (!slot.showLineFirst) Logging::Log(world(), slot.showLine);
     }
   } catch (const std::exception& e) {
     Logging::Log(world(), std::string("Small Banner Error: ") + e.what());
@@ -431,10 +470,7 @@ void QorAdmobAdsManager::LoadMediumBanner() {
   if (IsMediumBannerReady() || mediumBannerStatus == S::Loading || !Reachable() ||
       !MediumBanner_Medium_Ecpm.get() || !AdsOn())
     return;
-  cp::Ref<QorAdmobAdsManager> self(this);
-  MediumbannerLowEcpm->Add("LoadMediumBanner", [self] {
-    if (self) self->LoadMediumBanner();
-  });
+  Subscribe(MediumbannerLowEcpm, "LoadMediumBanner", &QorAdmobAdsManager::LoadMediumBanner);
   Report(world(), AdmobEvents::MediumBanner_Load_MediumEcpm);
   if (MediumBannerMediumEcpm) MediumBannerMediumEcpm->Destroy();
   MediumBannerMediumEcpm = Sdk().CreateBanner(ADMOB_ID.MediumBanner_Medium_Ecpm, AdSize::MediumRectangle(),
@@ -519,27 +555,15 @@ void QorAdmobAdsManager::LoadRewardedVideo() {
   if (IsRewardedAdReady() || rAdStatus == S::Loading || !Reachable() || !RewardVideo_High_Ecpm.get() ||
       !isAdmobInitialized)
     return;
-  cp::Ref<QorAdmobAdsManager> self(this);
-  RewardVideo_Vexa->Add("LoadRewardedVideo", [self] {
-    if (self) self->LoadRewardedVideo();
-  });
+  Subscribe(RewardVideo_Vexa, "LoadRewardedVideo", &QorAdmobAdsManager::LoadRewardedVideo);
   Report(world(), AdmobEvents::LoadRewardedVideo_High_Ecpm);
   rAdStatus = S::Loading;
   auto link = link_;
   Sdk().Load(AdFormat::Rewarded, ADMOB_ID.RewardedVideo, AdRequest{},
-             [link](FullScreenAd ad, std::optional<AdError> error) {
-               if (error) {
-                 link->Log("Rewarded ad failed to load an ad with error : " + error->ToString());
-               } else if (!ad) {
-                 link->Log("Unexpected error: Rewarded load event fired with null ad and null error.");
-               } else {
-                 link->Log("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
-                 link->OnMain([ad](QorAdmobAdsManager& m) {
-                   m.rewardBasedVideo = ad;
-                   m.BindRewardedEvents_H_Ecpm(ad);
-                 });
-               }
-             });
+             LoadCompletion(link, "Rewarded", false, [](QorAdmobAdsManager& m, FullScreenAd ad) {
+               m.rewardBasedVideo = ad;
+               m.BindRewardedEvents_H_Ecpm(ad);
+             }));
 }
 
 void QorAdmobAdsManager::ShowRewardedVideo(RewardUserDelegate _delegate) {
@@ -620,21 +644,11 @@ void QorAdmobAdsManager::LoadRewardedInterstitial() {
   Report(world(), AdmobEvents::LoadRewardedInterstitialAd_H_ECPM);
   riAdStatus = S::Loading;
   auto link = link_;
-  Sdk().Load(
-      AdFormat::RewardedInterstitial, ADMOB_ID.RewardedInt, AdRequest{},
-      [link](FullScreenAd ad, std::optional<AdError> error) {
-        if (error) {
-          link->Log("Rewarded interstitial ad failed to load an ad with error : " + error->ToString());
-        } else if (!ad) {
-          link->Log("Unexpected error: Rewarded interstitial load event fired with null ad and null error.");
-        } else {
-          link->Log("Rewarded interstitial ad loaded with response : " + ad->GetResponseInfo().ToString());
-          link->OnMain([ad](QorAdmobAdsManager& m) {
-            m.rewardedInterstitialAd = ad;
-            m.RegisterEventHandlers(ad);
-          });
-        }
-      });
+  Sdk().Load(AdFormat::RewardedInterstitial, ADMOB_ID.RewardedInt, AdRequest{},
+             LoadCompletion(link, "Rewarded interstitial", false, [](QorAdmobAdsManager& m, FullScreenAd ad) {
+               m.rewardedInterstitialAd = ad;
+               m.RegisterEventHandlers(ad);
+             }));
 }
 
 void QorAdmobAdsManager::ShowRewardedInterstitialAd(RewardUserDelegate _delegate) {

@@ -162,6 +162,14 @@ class QorAdmobAdsManager : public AdsHandler {
 
  private:
   struct Link;
+  struct SmallBanner;  // what tells the two small banners apart
+  static const SmallBanner kFirstSmallBanner, kSecondSmallBanner;
+  void LoadSmallBanner(const SmallBanner& slot);
+  void BindSmallBanner(const SmallBanner& slot, BannerView view);
+  void HideSmallBanner(const SmallBanner& slot);
+  void ShowSmallBanner(const SmallBanner& slot);
+  // Subscribes `load` (under `name`) to a fallback hook; a manager destroyed meanwhile is skipped.
+  void Subscribe(FallbackHook& hook, const char* name, void (QorAdmobAdsManager::*load)());
   bool Reachable() const;
   bool AdsOn() const;
   cp::ads::AdsSdk& Sdk();
