@@ -209,6 +209,62 @@ TEST(Waterfall, a_failed_first_tier_switches_its_kind_off_for_the_run) {
   }
 }
 
+TEST(Waterfall, each_small_banner_writes_its_own_lines) {
+  struct Case {
+    const char* unit;
+    void (QorAdmobAdsManager::*show)();
+    const char *loaded, *failed, *shown;
+    bool failureIsError;  // the load failure is error-level and written even with debug lines off
+    bool shownBeforeView;
+  };
+  const Case cases[] = {
+      {"unit/banner1", &QorAdmobAdsManager::Show_SmallBanner1, "FirstSmallBanner_M_Loaded_Ecpm",
+       "FirstSmallBanner_M_Fail_Ecpm", "Qor >> FirstBanner_Medium_Ecpm_Show", true, true},
+      {"unit/banner2", &QorAdmobAdsManager::Show_SmallBanner2, "2ndSmallBanner_M_Loaded_Ecpm",
+       "2ndSmallBanner_M_Failed_Ecpm", "SecondBanner_Medium__Ecpm_Show", false, false},
+  };
+  auto index = [](AdsWorld& a, auto match) {
+    auto lines = a.w->trace().Lines();
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (match(lines[i])) return static_cast<int>(i);
+    return -1;
+  };
+  for (const Case& c : cases) {
+    {
+      AdsWorld a;
+      a.w.Run(2);
+      EXPECT_TRUE(a.Logged(c.loaded)) << c.unit;
+      (a.manager().*c.show)();
+      int line = index(a, [&](auto& l) { return l.value("text", "") == c.shown; });
+      int view = index(
+          a, [&](auto& l) { return l.value("action", "") == "bannerShow" && l.value("unit", "") == c.unit; });
+      ASSERT_GE(line, 0) << c.unit;
+      ASSERT_GE(view, 0) << c.unit;
+      EXPECT_EQ(line < view, c.shownBeforeView) << c.unit;
+    }
+    {
+      AdsWorld a([&](auto& s) { s.ads().SetUnitBehaviour(c.unit, Behaviour::NoFill); });
+      QorAdmobAdsManager::Logs = true;  // debug lines off
+      a.w.Run(2);
+      int failure = index(a, [](auto& l) {
+        return l.value("type", "") == "log" &&
+               l.value("text", "").starts_with("Banner view failed to load an ad with error : ");
+      });
+      EXPECT_EQ(failure >= 0, c.failureIsError) << c.unit;
+      if (failure >= 0) {
+        EXPECT_EQ(a.w->trace().Lines()[failure].value("level", ""), "error") << c.unit;
+      }
+      EXPECT_FALSE(a.Logged(c.failed)) << c.unit << ": an ordinary debug line";
+      QorAdmobAdsManager::Logs = false;
+    }
+    {
+      AdsWorld a([&](auto& s) { s.ads().SetUnitBehaviour(c.unit, Behaviour::NoFill); });
+      a.w.Run(2);
+      EXPECT_TRUE(a.Logged(c.failed)) << c.unit;
+    }
+  }
+}
+
 TEST(Waterfall, nothing_loads_offline_or_before_the_sdk_is_ready) {
   AdsWorld a([](auto& s) { s.SetNetwork(cp::Reachability::None); });
   a.manager().LoadRewardedVideo();  // before initialisation
