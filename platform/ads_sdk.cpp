@@ -1,6 +1,7 @@
 #include "platform/ads_sdk.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace cp::ads {
 
@@ -45,6 +46,57 @@ const Reward kReward{10, "Reward"};
 bool Rewarding(AdFormat f) {
   return f == AdFormat::Rewarded || f == AdFormat::RewardedInterstitial;
 }
+
+// One event of an ad: its name in the trace, whether it carries an error, and how its handler
+// is called. A handler is called with the event's error, the simulated payment or nothing.
+template <class Callbacks>
+struct EventRow {
+  const char* name;
+  bool carriesError;
+  void (*call)(const Callbacks& cb, const AdError& error);
+
+  nlohmann::json Extra(const AdError& error) const {
+    nlohmann::json extra = nlohmann::json::object();
+    if (carriesError) extra["error"] = error.message;
+    return extra;
+  }
+};
+
+template <auto Handler, class Callbacks>
+void Call(const Callbacks& cb, const AdError& error) {
+  const auto& fn = cb.*Handler;
+  if (!fn) return;
+  using F = std::remove_cvref_t<decltype(fn)>;
+  if constexpr (std::is_same_v<F, std::function<void()>>)
+    fn();
+  else if constexpr (std::is_same_v<F, std::function<void(const AdValue&)>>)
+    fn(kPaid);
+  else
+    fn(error);
+}
+
+// In the order of FullScreenAd::Event.
+using FS = FullScreenContentCallbacks;
+const EventRow<FS> kFullScreenEvents[] = {
+    {"paid", false, Call<&FS::onAdPaid, FS>},
+    {"impression", false, Call<&FS::onAdImpressionRecorded, FS>},
+    {"clicked", false, Call<&FS::onAdClicked, FS>},
+    {"opened", false, Call<&FS::onAdFullScreenContentOpened, FS>},
+    {"closed", false, Call<&FS::onAdFullScreenContentClosed, FS>},
+    {"failedToOpen", true, Call<&FS::onAdFullScreenContentFailed, FS>},
+};
+
+// In the order of BannerView::Event.
+using BC = BannerCallbacks;
+const EventRow<BC> kBannerEvents[] = {
+    {"loaded", false, Call<&BC::onBannerAdLoaded, BC>},
+    {"failed", true, Call<&BC::onBannerAdLoadFailed, BC>},
+    {"paid", false, Call<&BC::onAdPaid, BC>},
+    {"impression", false, Call<&BC::onAdImpressionRecorded, BC>},
+    {"clicked", false, Call<&BC::onAdClicked, BC>},
+    {"opened", false, Call<&BC::onAdFullScreenContentOpened, BC>},
+    {"closed", false, Call<&BC::onAdFullScreenContentClosed, BC>},
+};
 
 bool ReadSeconds(const nlohmann::json& j, const char* key, double& out, std::string& error) {
   if (!j.contains(key)) return true;
@@ -181,38 +233,16 @@ void FullScreenAd::Report(Event event) {
   Deliver(event, event == Event::FailedToOpen ? kFailedToShow : AdError{});
 }
 
+// The handlers are copied under the lock and called outside it, so a handler may call back in.
 void FullScreenAd::Deliver(Event event, const AdError& error) {
-  static const char* const kNames[] = {"paid", "impression", "clicked", "opened", "closed", "failedToOpen"};
+  const auto& row = kFullScreenEvents[static_cast<int>(event)];
   FullScreenContentCallbacks cb;
   {
     std::lock_guard lock(mutex_);
     cb = callbacks_;
   }
-  if (auto sdk = sdk_.lock()) {
-    nlohmann::json extra = nlohmann::json::object();
-    if (event == Event::FailedToOpen) extra["error"] = error.message;
-    sdk->Trace(kNames[static_cast<int>(event)], format_, unit_, extra);
-  }
-  switch (event) {
-    case Event::Paid:
-      if (cb.onAdPaid) cb.onAdPaid(kPaid);
-      break;
-    case Event::Impression:
-      if (cb.onAdImpressionRecorded) cb.onAdImpressionRecorded();
-      break;
-    case Event::Clicked:
-      if (cb.onAdClicked) cb.onAdClicked();
-      break;
-    case Event::Opened:
-      if (cb.onAdFullScreenContentOpened) cb.onAdFullScreenContentOpened();
-      break;
-    case Event::Closed:
-      if (cb.onAdFullScreenContentClosed) cb.onAdFullScreenContentClosed();
-      break;
-    case Event::FailedToOpen:
-      if (cb.onAdFullScreenContentFailed) cb.onAdFullScreenContentFailed(error);
-      break;
-  }
+  if (auto sdk = sdk_.lock()) sdk->Trace(row.name, format_, unit_, row.Extra(error));
+  row.call(cb, error);
 }
 
 // --- banner views ----------------------------------------------------------------------------------
@@ -338,41 +368,14 @@ void BannerView::Report(Event event) {
 }
 
 void BannerView::Deliver(Event event, const AdError& error) {
-  static const char* const kNames[] = {"loaded",  "failed", "paid",  "impression",
-                                       "clicked", "opened", "closed"};
+  const auto& row = kBannerEvents[static_cast<int>(event)];
   BannerCallbacks cb;
   {
     std::lock_guard lock(mutex_);
     cb = callbacks_;
   }
-  if (auto sdk = sdk_.lock()) {
-    nlohmann::json extra = nlohmann::json::object();
-    if (event == Event::LoadFailed) extra["error"] = error.message;
-    sdk->Trace(kNames[static_cast<int>(event)], AdFormat::Banner, unit_, extra);
-  }
-  switch (event) {
-    case Event::Loaded:
-      if (cb.onBannerAdLoaded) cb.onBannerAdLoaded();
-      break;
-    case Event::LoadFailed:
-      if (cb.onBannerAdLoadFailed) cb.onBannerAdLoadFailed(error);
-      break;
-    case Event::Paid:
-      if (cb.onAdPaid) cb.onAdPaid(kPaid);
-      break;
-    case Event::Impression:
-      if (cb.onAdImpressionRecorded) cb.onAdImpressionRecorded();
-      break;
-    case Event::Clicked:
-      if (cb.onAdClicked) cb.onAdClicked();
-      break;
-    case Event::Opened:
-      if (cb.onAdFullScreenContentOpened) cb.onAdFullScreenContentOpened();
-      break;
-    case Event::Closed:
-      if (cb.onAdFullScreenContentClosed) cb.onAdFullScreenContentClosed();
-      break;
-  }
+  if (auto sdk = sdk_.lock()) sdk->Trace(row.name, AdFormat::Banner, unit_, row.Extra(error));
+  row.call(cb, error);
 }
 
 // --- the SDK -----------------------------------------------------------------------------------------
