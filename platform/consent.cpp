@@ -54,7 +54,7 @@ void ConsentSdk::Update(const ConsentRequestParameters& parameters, ErrorCallbac
   {
     std::lock_guard lock(mutex_);
     if (network_ == Reachability::None) error = kNetworkError;
-    delay = updateSeconds_;
+    delay = config_.updateSeconds;
   }
   Trace("update", {{"underAge", parameters.tagForUnderAgeOfConsent},
                    {"debugGeography", static_cast<int>(parameters.consentDebugSettings.debugGeography)}});
@@ -68,8 +68,8 @@ void ConsentSdk::Update(const ConsentRequestParameters& parameters, ErrorCallbac
       if (!error) {
         // Outside the consent area, and for users tagged under the age of consent, none is asked for.
         bool outside = parameters.consentDebugSettings.debugGeography == DebugGeography::NotEEA;
-        self->status_ =
-            outside || parameters.tagForUnderAgeOfConsent ? ConsentStatus::NotRequired : self->configured_;
+        self->status_ = outside || parameters.tagForUnderAgeOfConsent ? ConsentStatus::NotRequired
+                                                                      : self->config_.configured;
         self->updated_ = true;
       }
       status = self->status_;
@@ -81,7 +81,7 @@ void ConsentSdk::Update(const ConsentRequestParameters& parameters, ErrorCallbac
 
 bool ConsentSdk::IsConsentFormAvailable() const {
   std::lock_guard lock(mutex_);
-  return updated_ && formConfigured_;
+  return updated_ && config_.formAvailable;
 }
 
 ConsentStatus ConsentSdk::GetConsentStatus() const {
@@ -99,9 +99,9 @@ void ConsentSdk::LoadForm(
       error = kNetworkError;
     else if (!updated_)
       error = kNotUpdated;
-    else if (!formConfigured_)
+    else if (!config_.formAvailable)
       error = kNoForm;
-    delay = loadSeconds_;
+    delay = config_.loadSeconds;
   }
   Trace("loadForm");
   std::weak_ptr<ConsentSdk> weak = weak_from_this();
@@ -145,7 +145,7 @@ void ConsentSdk::ShowForm(std::shared_ptr<ConsentForm> /*form*/, ErrorCallback o
       showing_ = true;
       session = ++session_;
       onDismissed_ = std::move(onDismissed);
-      closeAfter = formSeconds_;
+      closeAfter = config_.formSeconds;
     }
   }
   if (busy) {
@@ -170,7 +170,7 @@ void ConsentSdk::Dismiss(uint64_t session, std::optional<ConsentStatus> outcome)
     std::lock_guard lock(mutex_);
     if (!showing_ || session != session_) return;
     showing_ = false;
-    status_ = configured_ = outcome.value_or(afterForm_);
+    status_ = config_.configured = outcome.value_or(config_.afterForm);
     status = status_;
     done = std::move(onDismissed_);
     onDismissed_ = nullptr;
@@ -203,7 +203,7 @@ void ConsentSdk::SetStatus(ConsentStatus status) {
   uint64_t session = 0;
   {
     std::lock_guard lock(mutex_);
-    configured_ = afterForm_ = status;
+    config_.configured = config_.afterForm = status;
     if (updated_) status_ = status;
     if (showing_ && status != ConsentStatus::Required) session = session_;
   }
@@ -241,33 +241,18 @@ std::string ConsentSdk::Configure(const nlohmann::json& j) {
     out = j[key].get<double>();
     return {};
   };
-  ConsentStatus configured, afterForm;
-  double update, load, form;
-  bool available;
-  {
-    std::lock_guard lock(mutex_);
-    configured = configured_;
-    afterForm = afterForm_;
-    update = updateSeconds_;
-    load = loadSeconds_;
-    form = formSeconds_;
-    available = formConfigured_;
-  }
+  std::lock_guard lock(mutex_);
+  Config next = config_;
   for (const std::string& e :
-       {status("status", configured), status("afterForm", afterForm), seconds("updateSeconds", update),
-        seconds("loadSeconds", load), seconds("formSeconds", form)})
+       {status("status", next.configured), status("afterForm", next.afterForm),
+        seconds("updateSeconds", next.updateSeconds), seconds("loadSeconds", next.loadSeconds),
+        seconds("formSeconds", next.formSeconds)})
     if (!e.empty()) return e;
   if (j.contains("formAvailable")) {
     if (!j["formAvailable"].is_boolean()) return "consent.formAvailable: expected true or false";
-    available = j["formAvailable"].get<bool>();
+    next.formAvailable = j["formAvailable"].get<bool>();
   }
-  std::lock_guard lock(mutex_);
-  configured_ = configured;
-  afterForm_ = afterForm;
-  updateSeconds_ = update;
-  loadSeconds_ = load;
-  formSeconds_ = form;
-  formConfigured_ = available;
+  config_ = next;
   return {};
 }
 

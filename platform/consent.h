@@ -95,10 +95,13 @@ class ConsentSdk : public std::enable_shared_from_this<ConsentSdk> {
   const std::shared_ptr<ads::SdkWorker> worker_;
   const TraceFn trace_;
   mutable std::mutex mutex_;
-  double updateSeconds_ = 0.5, loadSeconds_ = 0.5, formSeconds_ = 3;
-  ConsentStatus configured_ = ConsentStatus::Required;  // what an update in the consent area reports
-  ConsentStatus afterForm_ = ConsentStatus::Obtained;   // what a form closed by itself leaves
-  bool formConfigured_ = true;
+  // What Configure sets, replaced as a whole so that a rejected setting changes nothing.
+  struct Config {
+    double updateSeconds = 0.5, loadSeconds = 0.5, formSeconds = 3;
+    ConsentStatus configured = ConsentStatus::Required;  // what an update in the consent area reports
+    ConsentStatus afterForm = ConsentStatus::Obtained;   // what a form closed by itself leaves
+    bool formAvailable = true;
+  } config_;
   ConsentStatus status_ = ConsentStatus::Unknown;
   bool updated_ = false;
   Reachability network_ = Reachability::LocalArea;
