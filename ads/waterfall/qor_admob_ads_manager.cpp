@@ -289,20 +289,22 @@ bool QorAdmobAdsManager::IsSecondBannerReady() {
   return isSmallBannerLoadedSecond;
 }
 
+using M = QorAdmobAdsManager;
+
 // The two small banners run one body; a slot holds what tells them apart.
-struct QorAdmobAdsManager::SmallBanner {
+struct M::SmallBanner {
   const char* loadName;  // the load operation's name on the fallback hook
-  void (QorAdmobAdsManager::*load)();
-  bool (QorAdmobAdsManager::*ready)();
-  void (QorAdmobAdsManager::*bind)(BannerView);
+  void (M::*load)();
+  bool (M::*ready)();
+  void (M::*bind)(BannerView);
   cp::ClassWide<AdsLoadingStatus>* status;
   cp::ClassWide<bool>* loaded;
   cp::ClassWide<bool>* mediumTier;  // the first tier is current
   cp::ClassWide<bool>* lowTier;
   cp::ClassWide<FallbackHook>* fallback;
-  BannerView QorAdmobAdsManager::*view;
+  BannerView M::*view;
   std::string QorADMobID::*unit;
-  AdPosition QorAdmobAdsManager::*position;
+  AdPosition M::*position;
   const char* loadLine;
   const char* loadedLine;
   const char* failedLine;
@@ -310,8 +312,6 @@ struct QorAdmobAdsManager::SmallBanner {
   bool failureIsError;  // the load failure is an error-level line, written even with debug lines off
   bool showLineFirst;   // the show line comes before placing the view rather than after
 };
-
-using M = QorAdmobAdsManager;
 
 const M::SmallBanner M::kFirstSmallBanner{.loadName = "Load_SmallBanner1",
                                           .load = &M::Load_SmallBanner1,
