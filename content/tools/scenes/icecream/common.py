@@ -535,8 +535,11 @@ def selection_screen(ctx, kind, hand_over, bursts):
         "RewardIconzParticles_Objs": [f"SelectionBursts/{kind}RewardBurst{n}" for n in (2, 3)],
         "Ok_Buttons": [f"{root}/SelectionPopup/Icon{n}/Tick" for n in (1, 2, 3)],
         "Particle": f"SelectionBursts/{kind}Burst",
-        "ParticleSound": ctx.sound("OtherzSounds", 26),
-        "RewardSound": ctx.sound("TaskSounds", 1),
+        # The screen's own sound objects, not entries of the sound bank: on a replay of the kitchen
+        # the scene's copy of the bank gives way to the one kept from the first visit, and
+        # references into it would point at destroyed objects.
+        "ParticleSound": f"{root}/ChoiceSound",
+        "RewardSound": f"{root}/RewardSound",
         "NextButton": f"{root}/NextButton",
     }
     if "front" in tool:
@@ -555,6 +558,8 @@ def selection_screen(ctx, kind, hand_over, bursts):
                     "onComplete": hand_over}],
         "children": [
             {"name": "Shade", "size": [1920, 1080], "image": {"sprite": "ui/loading_bg", "color": [1, 1, 1, 0.55]}},
+            ctx.voice("ChoiceSound", SOUND_LISTS["OtherzSounds"][26]),
+            ctx.voice("RewardSound", SOUND_LISTS["TaskSounds"][1]),
             main_item,
             {
                 "name": "SelectionPopup",
