@@ -594,7 +594,7 @@ void AdsSdk::SetLoadSeconds(double seconds) {
   timing_.loadSeconds = std::max(0.0, seconds);
 }
 
-std::string AdsSdk::Configure(const nlohmann::json& j) {
+std::string AdsSdk::Configure(const nlohmann::json& j, bool apply) {
   if (!j.is_object()) return "the ad settings must be a JSON object";
   Timing t = timing();
   std::string error;
@@ -636,6 +636,7 @@ std::string AdsSdk::Configure(const nlohmann::json& j) {
                         ready ? "Ready" : "Not ready", 0};
     }
   }
+  if (!apply) return {};
   std::lock_guard lock(mutex_);
   timing_ = t;
   for (auto& [f, b] : behaviour) behaviour_[f] = b;

@@ -228,8 +228,8 @@ class AdsSdk : public std::enable_shared_from_this<AdsSdk> {
 
   // --- simulation ---
   // Applies simulation settings (see README, "Simulated ads and consent"); returns "" or an error,
-  // in which case nothing of `settings` is applied.
-  std::string Configure(const nlohmann::json& settings);
+  // in which case nothing of `settings` is applied. With `apply` false it only checks them.
+  std::string Configure(const nlohmann::json& settings, bool apply = true);
   void SetBehaviour(std::optional<AdFormat> format, Behaviour behaviour);  // one kind, or all
   void SetUnitBehaviour(const std::string& unit, Behaviour behaviour);
   void SetReachability(Reachability network);

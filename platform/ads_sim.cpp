@@ -103,10 +103,13 @@ std::string SimulatedSdks::Configure(const nlohmann::json& j) {
     }
   }
   if (j.contains("overlay") && !j["overlay"].is_boolean()) return "overlay: expected true or false";
-  if (j.contains("ads"))
-    if (std::string e = ads_->Configure(j["ads"]); !e.empty()) return "ads: " + e;
-  if (j.contains("consent"))
-    if (std::string e = consent_->Configure(j["consent"]); !e.empty()) return e;
+  // Both SDKs check their part before either applies it, so a bad file changes nothing.
+  for (bool apply : {false, true}) {
+    if (j.contains("ads"))
+      if (std::string e = ads_->Configure(j["ads"], apply); !e.empty()) return "ads: " + e;
+    if (j.contains("consent"))
+      if (std::string e = consent_->Configure(j["consent"], apply); !e.empty()) return e;
+  }
   if (network) SetNetwork(*network);
   if (j.contains("overlay")) SetOverlay(j["overlay"].get<bool>(), interactive_);
   if (!collector.empty()) world_.analytics().SetCollector(collector, interval);

@@ -220,7 +220,7 @@ void ConsentSdk::SetReachability(Reachability network) {
   network_ = network;
 }
 
-std::string ConsentSdk::Configure(const nlohmann::json& j) {
+std::string ConsentSdk::Configure(const nlohmann::json& j, bool apply) {
   if (!j.is_object()) return "consent must be a JSON object";
   static const char* const kKeys[] = {"status",        "afterForm",   "formAvailable",
                                       "updateSeconds", "loadSeconds", "formSeconds"};
@@ -252,7 +252,7 @@ std::string ConsentSdk::Configure(const nlohmann::json& j) {
     if (!j["formAvailable"].is_boolean()) return "consent.formAvailable: expected true or false";
     next.formAvailable = j["formAvailable"].get<bool>();
   }
-  config_ = next;
+  if (apply) config_ = next;
   return {};
 }
 

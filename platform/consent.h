@@ -77,7 +77,8 @@ class ConsentSdk : public std::enable_shared_from_this<ConsentSdk> {
 
   // --- simulation ---
   // Applies the "consent" settings (see README); returns "" or an error (then nothing is applied).
-  std::string Configure(const nlohmann::json& settings);
+  // With `apply` false it only checks them.
+  std::string Configure(const nlohmann::json& settings, bool apply = true);
   // What updates report from now on and what a dismissed form leaves; a form showing closes with it
   // unless it is `Required` (the player closed it without choosing).
   void SetStatus(ConsentStatus status);

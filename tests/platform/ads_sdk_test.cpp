@@ -150,6 +150,21 @@ TEST(AdsSdk, simulation_settings_come_from_the_data_folder_and_bad_ones_are_refu
                         l.value("text", "").find("ads_simulation.json ignored") != std::string::npos);
     EXPECT_TRUE(named);
   }
+  // A file whose consent part is bad is ignored as a whole: its valid ad settings are not applied.
+  std::ofstream(dir / "ads_simulation.json")
+      << R"({"ads": {"behaviour": {"rewarded": "nofill"}}, "consent": {"status": "maybe"}})";
+  {
+    cp::test::TestWorld w(dir);
+    std::optional<AdError> error;
+    bool done = false;
+    SimulatedSdks::Of(*w).ads().Load(AdFormat::Rewarded, "u", {}, [&](auto, std::optional<AdError> e) {
+      error = e;
+      done = true;
+    });
+    w.Run(1.1);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(error) << "the ad settings of a refused file were applied";
+  }
   std::ofstream(dir / "ads_simulation.json")
       << R"({"ads": {"behaviour": {"rewarded": "nofill"}}, "network": "cellular"})";
   {
