@@ -8,33 +8,12 @@
 #include "ads/facade/show_ad.h"
 #include "platform/object.h"
 #include "platform/world.h"
+#include "support/ready_ads.h"
 
-class FakeAds_IceCreamTests : public AdsHandler {
+class FakeAds_IceCreamTests : public cp::test::ReadyAds {
  public:
   bool pays = true;
   int interstitials = 0, rewarded = 0;
-
-  bool IsInterstitialAdReady() override { return true; }
-  void ShowInterstitialAd() override { ++interstitials; }
-  void LoadInterstitialAd() override {}
-  bool IsSmallFirstBannerReady() override { return false; }
-  void Load_SmallBanner1() override {}
-  void Show_SmallBanner1() override {}
-  void Hide_SmallBanner1Event() override {}
-  bool IsSecondBannerReady() override { return false; }
-  void Load_SmallBanner2() override {}
-  void Show_SmallBanner2() override {}
-  void Hide_SmallBanner2Event() override {}
-  bool IsMediumBannerReady() override { return false; }
-  void LoadMediumBanner() override {}
-  void ShowMediumBanner(AdPosition) override {}
-  void HideMediumBannerEvent() override {}
-  bool IsRewardedAdReady() override { return true; }
-  void LoadRewardedVideo() override {}
-  void ShowRewardedVideo(RewardUserDelegate d) override { Reward(d); }
-  void LoadRewardedInterstitial() override {}
-  void ShowRewardedInterstitialAd(RewardUserDelegate d) override { Reward(d); }
-  bool IsRewardedInterstitialAdReady() override { return true; }
 
   // Puts a handler and the showAD singleton into the running world.
   static FakeAds_IceCreamTests& AddTo(cp::World& world) {
@@ -47,7 +26,8 @@ class FakeAds_IceCreamTests : public AdsHandler {
   }
 
  private:
-  void Reward(const RewardUserDelegate& d) {
+  void Interstitial() override { ++interstitials; }
+  void Rewarded(const RewardUserDelegate& d) override {
     ++rewarded;
     if (pays && d) d();
   }

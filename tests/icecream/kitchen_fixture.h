@@ -12,42 +12,23 @@
 #include "ads/facade/ads_handler.h"
 #include "platform/object.h"
 #include "platform/world.h"
+#include "support/ready_ads.h"
 #include "support/test_world.h"
 
 namespace icecream_test {
 
 // An ad handler that records interstitial requests and pays out every rewarded request.
-class KitchenTestAds : public AdsHandler {
+class KitchenTestAds : public cp::test::ReadyAds {
  public:
   static inline int interstitials = 0;
   static inline int rewarded = 0;
-  bool IsInterstitialAdReady() override { return true; }
-  void ShowInterstitialAd() override { ++interstitials; }
-  void LoadInterstitialAd() override {}
-  bool IsSmallFirstBannerReady() override { return false; }
-  void Load_SmallBanner1() override {}
-  void Show_SmallBanner1() override {}
-  void Hide_SmallBanner1Event() override {}
-  bool IsSecondBannerReady() override { return false; }
-  void Load_SmallBanner2() override {}
-  void Show_SmallBanner2() override {}
-  void Hide_SmallBanner2Event() override {}
-  bool IsMediumBannerReady() override { return false; }
-  void LoadMediumBanner() override {}
-  void ShowMediumBanner(AdPosition) override {}
-  void HideMediumBannerEvent() override {}
-  bool IsRewardedAdReady() override { return true; }
-  void LoadRewardedVideo() override {}
-  void ShowRewardedVideo(RewardUserDelegate d) override {
+
+ private:
+  void Interstitial() override { ++interstitials; }
+  void Rewarded(const RewardUserDelegate& d) override {
     ++rewarded;
     if (d) d();
   }
-  void LoadRewardedInterstitial() override {}
-  void ShowRewardedInterstitialAd(RewardUserDelegate d) override {
-    ++rewarded;
-    if (d) d();
-  }
-  bool IsRewardedInterstitialAdReady() override { return true; }
 };
 
 class Kitchen : public ::testing::Test {

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "ads/facade/ads_handler.h"
+#include "support/ready_ads.h"
 
-class FakeAds : public AdsHandler {
+class FakeAds : public cp::test::ReadyAds {
  public:
   static inline bool pays = true;
   static inline int rewardedRequests = 0;
@@ -15,30 +16,10 @@ class FakeAds : public AdsHandler {
   }
 
   void OnCreated() override { object().KeepAcrossScenes(); }
-  bool IsInterstitialAdReady() override { return true; }
-  void ShowInterstitialAd() override { ++interstitials; }
-  void LoadInterstitialAd() override {}
-  bool IsSmallFirstBannerReady() override { return false; }
-  void Load_SmallBanner1() override {}
-  void Show_SmallBanner1() override {}
-  void Hide_SmallBanner1Event() override {}
-  bool IsSecondBannerReady() override { return false; }
-  void Load_SmallBanner2() override {}
-  void Show_SmallBanner2() override {}
-  void Hide_SmallBanner2Event() override {}
-  bool IsMediumBannerReady() override { return false; }
-  void LoadMediumBanner() override {}
-  void ShowMediumBanner(AdPosition) override {}
-  void HideMediumBannerEvent() override {}
-  bool IsRewardedAdReady() override { return true; }
-  void LoadRewardedVideo() override {}
-  void ShowRewardedVideo(RewardUserDelegate done) override { Reward(done); }
-  void LoadRewardedInterstitial() override {}
-  void ShowRewardedInterstitialAd(RewardUserDelegate done) override { Reward(done); }
-  bool IsRewardedInterstitialAdReady() override { return true; }
 
  private:
-  void Reward(const RewardUserDelegate& done) {
+  void Interstitial() override { ++interstitials; }
+  void Rewarded(const RewardUserDelegate& done) override {
     ++rewardedRequests;
     if (pays && done) done();
   }
