@@ -10,11 +10,26 @@
 // sound bank and particle bank they use, and how Next, Skip, leaving and a locked fruit behave.
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/script.h"
 #include "shell/sound/sound_bank.h"
+
+// The fifteen cut operations in cut order; the knife clips' animation events call them by name.
+inline constexpr std::array<const char*, 15> kCutOperations = {
+    "AnimateFruit_Piece1",  "AnimateFruit_Piece2",  "AnimateFruit2_Piece1", "AnimateFruit2_Piece2",
+    "AnimateFruit2_Piece3", "AnimateFruit3_Piece1", "AnimateFruit3_Piece2", "AnimateFruit4_Piece1",
+    "AnimateFruit4_Piece2", "AnimateFruit4_Piece3", "AnimateFruit5_Piece1", "AnimateFruit5_Piece2",
+    "AnimateFruit5_Piece3", "AnimateFruit6_Piece1", "AnimateFruit6_Piece2"};
+
+// Registers `T::AnimateCut<i>` under the name of cut i, for every cut.
+template <class T, class B, size_t... Cut>
+void BindCutOperations(B& b, std::index_sequence<Cut...>) {
+  (b.op(kCutOperations[Cut], &T::template AnimateCut<Cut>), ...);
+}
 
 // What differs between the members of the fruit-cutting screen.
 struct FruitCuttingMember {
@@ -114,21 +129,7 @@ class FruitsCuttingScreen : public cp::Script {
     b.op("SetEnabledFalse_ItemsIndications", &T::SetEnabledFalse_ItemsIndications);
     b.op("MoveOut_FruitRacks", &T::MoveOut_FruitRacks);
     b.op("FruitsSelection_KnifeAnimationCompleted", &T::FruitsSelection_KnifeAnimationCompleted);
-    b.op("AnimateFruit_Piece1", &T::template AnimateCut<0>);
-    b.op("AnimateFruit_Piece2", &T::template AnimateCut<1>);
-    b.op("AnimateFruit2_Piece1", &T::template AnimateCut<2>);
-    b.op("AnimateFruit2_Piece2", &T::template AnimateCut<3>);
-    b.op("AnimateFruit2_Piece3", &T::template AnimateCut<4>);
-    b.op("AnimateFruit3_Piece1", &T::template AnimateCut<5>);
-    b.op("AnimateFruit3_Piece2", &T::template AnimateCut<6>);
-    b.op("AnimateFruit4_Piece1", &T::template AnimateCut<7>);
-    b.op("AnimateFruit4_Piece2", &T::template AnimateCut<8>);
-    b.op("AnimateFruit4_Piece3", &T::template AnimateCut<9>);
-    b.op("AnimateFruit5_Piece1", &T::template AnimateCut<10>);
-    b.op("AnimateFruit5_Piece2", &T::template AnimateCut<11>);
-    b.op("AnimateFruit5_Piece3", &T::template AnimateCut<12>);
-    b.op("AnimateFruit6_Piece1", &T::template AnimateCut<13>);
-    b.op("AnimateFruit6_Piece2", &T::template AnimateCut<14>);
+    BindCutOperations<T>(b, std::make_index_sequence<kCutOperations.size()>{});
     b.op("Activate_FirstFruit_ForCutting", &T::template Activate_Fruit_ForCutting<1>);
     b.op("Activate_SecondFruit_ForCutting", &T::template Activate_Fruit_ForCutting<2>);
     b.op("Activate_ThirdFruit_ForCutting", &T::template Activate_Fruit_ForCutting<3>);
@@ -230,21 +231,7 @@ class FruitCuttingRelay : public cp::Script {
     b.op("PlayMachineSound", &T::PlayMachineSound);
     b.op("SetEnabledFalse_FruitItemsAnimation", &T::SetEnabledFalse_FruitItemsAnimation);
     b.op("FruitsSelection_KnifeAnimationCompleted", &T::FruitsSelection_KnifeAnimationCompleted);
-    b.op("AnimateFruit_Piece1", &T::template AnimateCut<0>);
-    b.op("AnimateFruit_Piece2", &T::template AnimateCut<1>);
-    b.op("AnimateFruit2_Piece1", &T::template AnimateCut<2>);
-    b.op("AnimateFruit2_Piece2", &T::template AnimateCut<3>);
-    b.op("AnimateFruit2_Piece3", &T::template AnimateCut<4>);
-    b.op("AnimateFruit3_Piece1", &T::template AnimateCut<5>);
-    b.op("AnimateFruit3_Piece2", &T::template AnimateCut<6>);
-    b.op("AnimateFruit4_Piece1", &T::template AnimateCut<7>);
-    b.op("AnimateFruit4_Piece2", &T::template AnimateCut<8>);
-    b.op("AnimateFruit4_Piece3", &T::template AnimateCut<9>);
-    b.op("AnimateFruit5_Piece1", &T::template AnimateCut<10>);
-    b.op("AnimateFruit5_Piece2", &T::template AnimateCut<11>);
-    b.op("AnimateFruit5_Piece3", &T::template AnimateCut<12>);
-    b.op("AnimateFruit6_Piece1", &T::template AnimateCut<13>);
-    b.op("AnimateFruit6_Piece2", &T::template AnimateCut<14>);
+    BindCutOperations<T>(b, std::make_index_sequence<kCutOperations.size()>{});
   }
 };
 class AnimationCompleted_IceCreamFruitsCutting : public FruitCuttingRelay<FruitsCutting_IceCreamMaking> {};
