@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "ads/logging/admob_events.h"
@@ -209,19 +210,27 @@ TEST(Waterfall, a_failed_first_tier_switches_its_kind_off_for_the_run) {
   }
 }
 
-TEST(Waterfall, each_small_banner_writes_its_own_lines) {
+TEST(Waterfall, each_banner_reports_its_own_steps) {
+  using M = QorAdmobAdsManager;
+  auto event = [](AdmobEvents e) { return "Qor >> " + *AdmobEventName(e); };
   struct Case {
     const char* unit;
-    void (QorAdmobAdsManager::*show)();
-    const char *loaded, *failed, *shown;
+    std::function<void(M&)> show, hide;
+    std::string load, loaded, failed, shown, hidden;
     bool failureIsError;  // the load failure is error-level and written even with debug lines off
     bool shownBeforeView;
   };
   const Case cases[] = {
-      {"unit/banner1", &QorAdmobAdsManager::Show_SmallBanner1, "FirstSmallBanner_M_Loaded_Ecpm",
-       "FirstSmallBanner_M_Fail_Ecpm", "Qor >> FirstBanner_Medium_Ecpm_Show", true, true},
-      {"unit/banner2", &QorAdmobAdsManager::Show_SmallBanner2, "2ndSmallBanner_M_Loaded_Ecpm",
-       "2ndSmallBanner_M_Failed_Ecpm", "SecondBanner_Medium__Ecpm_Show", false, false},
+      {"unit/banner1", &M::Show_SmallBanner1, &M::Hide_SmallBanner1Event, "FirstSmallBanner_M_Ecpm",
+       "FirstSmallBanner_M_Loaded_Ecpm", "FirstSmallBanner_M_Fail_Ecpm",
+       "Qor >> FirstBanner_Medium_Ecpm_Show", "Admob:smallBanner:Hide_M_Ecpm", true, true},
+      {"unit/banner2", &M::Show_SmallBanner2, &M::Hide_SmallBanner2Event, "SecondSmallBanner_M_Ecpm",
+       "2ndSmallBanner_M_Loaded_Ecpm", "2ndSmallBanner_M_Failed_Ecpm", "SecondBanner_Medium__Ecpm_Show",
+       "Admob:smallBanner:Hide_M_Ecpm", false, false},
+      {"unit/mrec", [](M& m) { m.ShowMediumBanner(AdPosition::BottomRight); }, &M::HideMediumBannerEvent,
+       event(AdmobEvents::MediumBanner_Load_MediumEcpm), event(AdmobEvents::MediumBanner_Loaded_MediumEcpm),
+       event(AdmobEvents::MediumBanner_NoInventory_MediumEcpm),
+       event(AdmobEvents::MediumBanner_Show_MediumEcpm), "Admob:mediumBanner:Hide_M_Ecpm", false, true},
   };
   auto index = [](AdsWorld& a, auto match) {
     auto lines = a.w->trace().Lines();
@@ -233,14 +242,17 @@ TEST(Waterfall, each_small_banner_writes_its_own_lines) {
     {
       AdsWorld a;
       a.w.Run(2);
+      EXPECT_TRUE(a.Logged(c.load)) << c.unit;
       EXPECT_TRUE(a.Logged(c.loaded)) << c.unit;
-      (a.manager().*c.show)();
+      c.show(a.manager());
       int line = index(a, [&](auto& l) { return l.value("text", "") == c.shown; });
       int view = index(
           a, [&](auto& l) { return l.value("action", "") == "bannerShow" && l.value("unit", "") == c.unit; });
       ASSERT_GE(line, 0) << c.unit;
       ASSERT_GE(view, 0) << c.unit;
       EXPECT_EQ(line < view, c.shownBeforeView) << c.unit;
+      c.hide(a.manager());
+      EXPECT_TRUE(a.Logged(c.hidden)) << c.unit;
     }
     {
       AdsWorld a([&](auto& s) { s.ads().SetUnitBehaviour(c.unit, Behaviour::NoFill); });
