@@ -1,5 +1,7 @@
 #include "ads/waterfall/qor_admob_ads_manager.h"
 
+#include <optional>
+
 #include "ads/logging/admob_events.h"
 #include "platform/ads_sim.h"
 #include "platform/world.h"
@@ -279,20 +281,27 @@ void QorAdmobAdsManager::BindIntersititialHighEcpmEvents(FullScreenAd ad) {
   ad->SetCallbacks(std::move(cb));
 }
 
-// --- small banners ---------------------------------------------------------------------------------
-
-bool QorAdmobAdsManager::IsSmallFirstBannerReady() {
-  return isSmallBannerLoadedFirst;
-}
-
-bool QorAdmobAdsManager::IsSecondBannerReady() {
-  return isSmallBannerLoadedSecond;
-}
-
 using M = QorAdmobAdsManager;
 
-// The two small banners run one body; a slot holds what tells them apart.
-struct M::SmallBanner {
+namespace {
+
+// A step a banner reports: a debug line, or (when `line` is null) an analytics event.
+struct Say {
+  const char* line;
+  AdmobEvents event;
+};
+
+void Announce(cp::World& w, const Say& say) {
+  if (say.line)
+    Logging::Log(w, say.line);
+  else
+    Report(w, say.event);
+}
+
+}  // namespace
+
+// The three banners load, bind and hide with one body; a slot holds what tells them apart.
+struct M::Banner {
   const char* loadName;  // the load operation's name on the fallback hook
   void (M::*load)();
   bool (M::*ready)();
@@ -304,75 +313,129 @@ struct M::SmallBanner {
   cp::ClassWide<FallbackHook>* fallback;
   BannerView M::*view;
   std::string QorADMobID::*unit;
-  AdPosition M::*position;
-  const char* loadLine;
-  const char* loadedLine;
-  const char* failedLine;
-  const char* showLine;
-  bool failureIsError;  // the load failure is an error-level line, written even with debug lines off
-  bool showLineFirst;   // the show line comes before placing the view rather than after
+  AdSize size;
+  AdPosition M::*position;            // where the view is created and shown; none: `fixedPosition`
+  cp::ads::AdPosition fixedPosition;  // where the view is created
+  Say onLoad, onLoaded, onFailed;
+  AdsLoadingStatus failedStatus;
+  bool failureIsError;   // the load failure is an error-level line, written even with debug lines off
+  bool loadedSetsTiers;  // a load sets the tier flags to the first tier again
+  // Set: paid, impression, click, open and close are handled too, and an opening reports this.
+  std::optional<AdmobEvents> displayed;
+  const char* hideLine;  // written after the view is hidden
+  bool hideLineFirst;    // ... or before
+  const char* showLine;  // small banners: written when the view is shown
+  bool showLineFirst;    // before placing the view rather than after
 };
 
-const M::SmallBanner M::kFirstSmallBanner{.loadName = "Load_SmallBanner1",
-                                          .load = &M::Load_SmallBanner1,
-                                          .ready = &M::IsSmallFirstBannerReady,
-                                          .bind = &M::BindSmallBannerFirstMediumEcpm,
-                                          .status = &smallBannerStatus,
-                                          .loaded = &isSmallBannerLoadedFirst,
-                                          .mediumTier = &FirstBanner_Medium_Ecpm,
-                                          .lowTier = &FirstBanner_Low_Ecpm,
-                                          .fallback = &First_Small_Banner_Low_Ecpm,
-                                          .view = &M::SmallBanner_L_Medium_Ecpm,
-                                          .unit = &QorADMobID::SmallBanner_1_Medium_Ecpm,
-                                          .position = &M::banner1,
-                                          .loadLine = "FirstSmallBanner_M_Ecpm",
-                                          .loadedLine = "FirstSmallBanner_M_Loaded_Ecpm",
-                                          .failedLine = "FirstSmallBanner_M_Fail_Ecpm",
-                                          .showLine = "Qor >> FirstBanner_Medium_Ecpm_Show",
-                                          .failureIsError = true,
-                                          .showLineFirst = true};
+const M::Banner M::kFirstSmallBanner{.loadName = "Load_SmallBanner1",
+                                     .load = &M::Load_SmallBanner1,
+                                     .ready = &M::IsSmallFirstBannerReady,
+                                     .bind = &M::BindSmallBannerFirstMediumEcpm,
+                                     .status = &smallBannerStatus,
+                                     .loaded = &isSmallBannerLoadedFirst,
+                                     .mediumTier = &FirstBanner_Medium_Ecpm,
+                                     .lowTier = &FirstBanner_Low_Ecpm,
+                                     .fallback = &First_Small_Banner_Low_Ecpm,
+                                     .view = &M::SmallBanner_L_Medium_Ecpm,
+                                     .unit = &QorADMobID::SmallBanner_1_Medium_Ecpm,
+                                     .size = AdSize::Banner(),
+                                     .position = &M::banner1,
+                                     .fixedPosition = {},
+                                     .onLoad = {"FirstSmallBanner_M_Ecpm", {}},
+                                     .onLoaded = {"FirstSmallBanner_M_Loaded_Ecpm", {}},
+                                     .onFailed = {"FirstSmallBanner_M_Fail_Ecpm", {}},
+                                     .failedStatus = S::NoInventory,
+                                     .failureIsError = true,
+                                     .loadedSetsTiers = true,
+                                     .hideLine = "Admob:smallBanner:Hide_M_Ecpm",
+                                     .hideLineFirst = false,
+                                     .showLine = "Qor >> FirstBanner_Medium_Ecpm_Show",
+                                     .showLineFirst = true};
 
-const M::SmallBanner M::kSecondSmallBanner{.loadName = "Load_SmallBanner2",
-                                           .load = &M::Load_SmallBanner2,
-                                           .ready = &M::IsSecondBannerReady,
-                                           .bind = &M::BindSmallBannerSecondMediumEcpm,
-                                           .status = &small2ndBannerStatus,
-                                           .loaded = &isSmallBannerLoadedSecond,
-                                           .mediumTier = &SecondBanner_Medium_Ecpm,
-                                           .lowTier = &SecondBanner_Low_Ecpm,
-                                           .fallback = &Second_Small_banner_Low_Ecpm,
-                                           .view = &M::SmallBanner_R_Medium_Ecpm,
-                                           .unit = &QorADMobID::SmallBanner_2_Medium_Ecpm,
-                                           .position = &M::banner2,
-                                           .loadLine = "SecondSmallBanner_M_Ecpm",
-                                           .loadedLine = "2ndSmallBanner_M_Loaded_Ecpm",
-                                           .failedLine = "2ndSmallBanner_M_Failed_Ecpm",
-                                           .showLine = "SecondBanner_Medium__Ecpm_Show",
-                                           .failureIsError = false,
-                                           .showLineFirst = false};
+const M::Banner M::kSecondSmallBanner{.loadName = "Load_SmallBanner2",
+                                      .load = &M::Load_SmallBanner2,
+                                      .ready = &M::IsSecondBannerReady,
+                                      .bind = &M::BindSmallBannerSecondMediumEcpm,
+                                      .status = &small2ndBannerStatus,
+                                      .loaded = &isSmallBannerLoadedSecond,
+                                      .mediumTier = &SecondBanner_Medium_Ecpm,
+                                      .lowTier = &SecondBanner_Low_Ecpm,
+                                      .fallback = &Second_Small_banner_Low_Ecpm,
+                                      .view = &M::SmallBanner_R_Medium_Ecpm,
+                                      .unit = &QorADMobID::SmallBanner_2_Medium_Ecpm,
+                                      .size = AdSize::Banner(),
+                                      .position = &M::banner2,
+                                      .fixedPosition = {},
+                                      .onLoad = {"SecondSmallBanner_M_Ecpm", {}},
+                                      .onLoaded = {"2ndSmallBanner_M_Loaded_Ecpm", {}},
+                                      .onFailed = {"2ndSmallBanner_M_Failed_Ecpm", {}},
+                                      .failedStatus = S::NoInventory,
+                                      .failureIsError = false,
+                                      .loadedSetsTiers = true,
+                                      .hideLine = "Admob:smallBanner:Hide_M_Ecpm",
+                                      .hideLineFirst = false,
+                                      .showLine = "SecondBanner_Medium__Ecpm_Show",
+                                      .showLineFirst = false};
+
+const M::Banner M::kMediumBanner{.loadName = "LoadMediumBanner",
+                                 .load = &M::LoadMediumBanner,
+                                 .ready = &M::IsMediumBannerReady,
+                                 .bind = &M::BindMediumBannerEvents_M_Ecpm,
+                                 .status = &mediumBannerStatus,
+                                 .loaded = &isMediumBannerLoaded,
+                                 .mediumTier = &MediumBanner_Medium_Ecpm,
+                                 .lowTier = &MediumBanner_Low_Ecpm,
+                                 .fallback = &MediumbannerLowEcpm,
+                                 .view = &M::MediumBannerMediumEcpm,
+                                 .unit = &QorADMobID::MediumBanner_Medium_Ecpm,
+                                 .size = AdSize::MediumRectangle(),
+                                 .position = nullptr,
+                                 .fixedPosition = cp::ads::AdPosition::BottomLeft,
+                                 .onLoad = {nullptr, AdmobEvents::MediumBanner_Load_MediumEcpm},
+                                 .onLoaded = {nullptr, AdmobEvents::MediumBanner_Loaded_MediumEcpm},
+                                 .onFailed = {nullptr, AdmobEvents::MediumBanner_NoInventory_MediumEcpm},
+                                 .failedStatus = S::NotLoaded,
+                                 .failureIsError = false,
+                                 .loadedSetsTiers = false,
+                                 .displayed = AdmobEvents::MediumBanner_Displayed_MediumEcpm,
+                                 .hideLine = "Admob:mediumBanner:Hide_M_Ecpm",
+                                 .hideLineFirst = true,
+                                 .showLine = nullptr,
+                                 .showLineFirst = false};
+
+// --- small banners ---------------------------------------------------------------------------------
+
+bool QorAdmobAdsManager::IsSmallFirstBannerReady() {
+  return isSmallBannerLoadedFirst;
+}
+
+bool QorAdmobAdsManager::IsSecondBannerReady() {
+  return isSmallBannerLoadedSecond;
+}
 
 void QorAdmobAdsManager::Load_SmallBanner1() {
-  LoadSmallBanner(kFirstSmallBanner);
+  LoadBanner(kFirstSmallBanner);
 }
 
 void QorAdmobAdsManager::Load_SmallBanner2() {
-  LoadSmallBanner(kSecondSmallBanner);
+  LoadBanner(kSecondSmallBanner);
 }
 
 void QorAdmobAdsManager::BindSmallBannerFirstMediumEcpm(BannerView view) {
-  BindSmallBanner(kFirstSmallBanner, std::move(view));
+  BindBanner(kFirstSmallBanner, std::move(view));
 }
 
 void QorAdmobAdsManager::BindSmallBannerSecondMediumEcpm(BannerView view) {
-  BindSmallBanner(kSecondSmallBanner, std::move(view));
+  BindBanner(kSecondSmallBanner, std::move(view));
 }
 
 void QorAdmobAdsManager::Hide_SmallBanner1Event() {
-  HideSmallBanner(kFirstSmallBanner);
+  HideBanner(kFirstSmallBanner);
 }
 
 void QorAdmobAdsManager::Hide_SmallBanner2Event() {
-  HideSmallBanner(kSecondSmallBanner);
+  HideBanner(kSecondSmallBanner);
 }
 
 void QorAdmobAdsManager::Show_SmallBanner1() {
@@ -385,64 +448,7 @@ void QorAdmobAdsManager::Show_SmallBanner2() {
   ShowSmallBanner(kSecondSmallBanner);
 }
 
-void QorAdmobAdsManager::LoadSmallBanner(const SmallBanner& slot) {
-  if ((this->*slot.ready)() || *slot.status == S::Loading || !Reachable() || !slot.mediumTier->get() ||
-      !AdsOn())
-    return;
-  BannerView& view = this->*slot.view;
-  if (view) view->Destroy();  // a view never loaded is replaced
-  view = Sdk().CreateBanner(ADMOB_ID.*slot.unit, AdSize::Banner(), ToSdk(this->*slot.position));
-  Subscribe(*slot.fallback, slot.loadName, slot.load);
-  Logging::Log(world(), slot.loadLine);
-  (this->*slot.bind)(view);
-  view->LoadAd(AdRequest{});
-  view->Hide();
-}
-
-void QorAdmobAdsManager::BindSmallBanner(const SmallBanner& slot, BannerView view) {
-  auto link = link_;
-  const SmallBanner* s = &slot;
-  cp::ads::BannerCallbacks cb;
-  cb.onBannerAdLoaded = [link, s, weak = std::weak_ptr<cp::ads::BannerView>(view)] {
-    auto v = weak.lock();
-    link->Log("Banner view loaded an ad with response : " + (v ? v->GetResponseInfo().ToString() : ""));
-    link->OnMain([s](QorAdmobAdsManager& m) {
-      if (!s->mediumTier->get()) return;
-      *s->status = S::Loaded;
-      s->fallback->get().Remove(s->loadName);
-      Logging::Log(m.world(), s->loadedLine);
-      *s->loaded = true;
-      *s->mediumTier = true;
-      *s->lowTier = false;
-    });
-  };
-  cb.onBannerAdLoadFailed = [link, s](const AdError& e) {
-    std::string line = "Banner view failed to load an ad with error : " + e.ToString();
-    if (s->failureIsError)
-      link->world->trace().Emit("log", {{"text", line}, {"level", "error"}});
-    else
-      link->Log(line);
-    link->OnMain([s](QorAdmobAdsManager& m) {
-      if (!s->mediumTier->get()) return;
-      *s->status = S::NoInventory;
-      Logging::Log(m.world(), s->failedLine);
-      *s->loaded = false;
-      *s->mediumTier = false;
-      *s->lowTier = true;
-      if (s->fallback->get().HasSubscribers()) s->fallback->get().Invoke();
-    });
-  };
-  view->SetCallbacks(std::move(cb));
-}
-
-void QorAdmobAdsManager::HideSmallBanner(const SmallBanner& slot) {
-  BannerView& view = this->*slot.view;
-  if (!view) return;
-  view->Hide();
-  Logging::Log(world(), "Admob:smallBanner:Hide_M_Ecpm");
-}
-
-void QorAdmobAdsManager::ShowSmallBanner(const SmallBanner& slot) {
+void QorAdmobAdsManager::ShowSmallBanner(const Banner& slot) {
   if (!AdsOn() || !isAdmobInitialized) return;
   try {
     BannerView& view = this->*slot.view;
@@ -467,61 +473,11 @@ bool QorAdmobAdsManager::IsMediumBannerReady() {
 }
 
 void QorAdmobAdsManager::LoadMediumBanner() {
-  if (IsMediumBannerReady() || mediumBannerStatus == S::Loading || !Reachable() ||
-      !MediumBanner_Medium_Ecpm.get() || !AdsOn())
-    return;
-  Subscribe(MediumbannerLowEcpm, "LoadMediumBanner", &QorAdmobAdsManager::LoadMediumBanner);
-  Report(world(), AdmobEvents::MediumBanner_Load_MediumEcpm);
-  if (MediumBannerMediumEcpm) MediumBannerMediumEcpm->Destroy();
-  MediumBannerMediumEcpm = Sdk().CreateBanner(ADMOB_ID.MediumBanner_Medium_Ecpm, AdSize::MediumRectangle(),
-                                              cp::ads::AdPosition::BottomLeft);
-  BindMediumBannerEvents_M_Ecpm(MediumBannerMediumEcpm);
-  MediumBannerMediumEcpm->LoadAd(AdRequest{});
-  MediumBannerMediumEcpm->Hide();
+  LoadBanner(kMediumBanner);
 }
 
 void QorAdmobAdsManager::BindMediumBannerEvents_M_Ecpm(BannerView view) {
-  auto link = link_;
-  cp::ads::BannerCallbacks cb;
-  cb.onBannerAdLoaded = [link, weak = std::weak_ptr<cp::ads::BannerView>(view)] {
-    auto v = weak.lock();
-    link->Log("Banner view loaded an ad with response : " + (v ? v->GetResponseInfo().ToString() : ""));
-    link->OnMain([](QorAdmobAdsManager& m) {
-      if (!MediumBanner_Medium_Ecpm.get()) return;
-      mediumBannerStatus = S::Loaded;
-      Report(m.world(), AdmobEvents::MediumBanner_Loaded_MediumEcpm);
-      MediumbannerLowEcpm->Remove("LoadMediumBanner");
-      isMediumBannerLoaded = true;
-    });
-  };
-  cb.onBannerAdLoadFailed = [link](const AdError& e) {
-    link->Log("Banner view failed to load an ad with error : " + e.ToString());
-    link->OnMain([](QorAdmobAdsManager& m) {
-      if (!MediumBanner_Medium_Ecpm.get()) return;
-      mediumBannerStatus = S::NotLoaded;
-      Report(m.world(), AdmobEvents::MediumBanner_NoInventory_MediumEcpm);
-      MediumBanner_Medium_Ecpm = false;
-      MediumBanner_Low_Ecpm = true;
-      isMediumBannerLoaded = false;
-      if (MediumbannerLowEcpm->HasSubscribers()) MediumbannerLowEcpm->Invoke();
-    });
-  };
-  cb.onAdPaid = [link](const AdValue& v) { link->Log(Paid("Banner view", v)); };
-  cb.onAdImpressionRecorded = [link] { link->Log("Banner view recorded an impression."); };
-  cb.onAdClicked = [link] { link->Log("Banner view was clicked."); };
-  cb.onAdFullScreenContentOpened = [link] {
-    link->Log("Banner view full screen content opened.");
-    link->OnMain([](QorAdmobAdsManager& m) {
-      if (!MediumBanner_Medium_Ecpm.get()) return;
-      Report(m.world(), AdmobEvents::MediumBanner_Displayed_MediumEcpm);
-      MediumbannerLowEcpm->Remove("LoadMediumBanner");
-    });
-  };
-  cb.onAdFullScreenContentClosed = [link] {
-    link->Log("Banner view full screen content closed.");
-    link->OnMain([](QorAdmobAdsManager&) { MediumbannerLowEcpm->Remove("LoadMediumBanner"); });
-  };
-  view->SetCallbacks(std::move(cb));
+  BindBanner(kMediumBanner, std::move(view));
 }
 
 void QorAdmobAdsManager::ShowMediumBanner(AdPosition pos) {
@@ -539,9 +495,87 @@ void QorAdmobAdsManager::ShowMediumBanner(AdPosition pos) {
 }
 
 void QorAdmobAdsManager::HideMediumBannerEvent() {
-  if (!MediumBannerMediumEcpm) return;
-  Logging::Log(world(), "Admob:mediumBanner:Hide_M_Ecpm");
-  MediumBannerMediumEcpm->Hide();
+  HideBanner(kMediumBanner);
+}
+
+// --- all banners -----------------------------------------------------------------------------------
+
+void QorAdmobAdsManager::LoadBanner(const Banner& slot) {
+  if ((this->*slot.ready)() || *slot.status == S::Loading || !Reachable() || !slot.mediumTier->get() ||
+      !AdsOn())
+    return;
+  BannerView& view = this->*slot.view;
+  if (view) view->Destroy();  // a view never loaded is replaced
+  view = Sdk().CreateBanner(ADMOB_ID.*slot.unit, slot.size,
+                            slot.position ? ToSdk(this->*slot.position) : slot.fixedPosition);
+  Subscribe(*slot.fallback, slot.loadName, slot.load);
+  Announce(world(), slot.onLoad);
+  (this->*slot.bind)(view);
+  view->LoadAd(AdRequest{});
+  view->Hide();
+}
+
+void QorAdmobAdsManager::BindBanner(const Banner& slot, BannerView view) {
+  auto link = link_;
+  const Banner* s = &slot;
+  cp::ads::BannerCallbacks cb;
+  cb.onBannerAdLoaded = [link, s, weak = std::weak_ptr<cp::ads::BannerView>(view)] {
+    auto v = weak.lock();
+    link->Log("Banner view loaded an ad with response : " + (v ? v->GetResponseInfo().ToString() : ""));
+    link->OnMain([s](QorAdmobAdsManager& m) {
+      if (!s->mediumTier->get()) return;
+      *s->status = S::Loaded;
+      s->fallback->get().Remove(s->loadName);
+      Announce(m.world(), s->onLoaded);
+      *s->loaded = true;
+      if (s->loadedSetsTiers) {
+        *s->mediumTier = true;
+        *s->lowTier = false;
+      }
+    });
+  };
+  cb.onBannerAdLoadFailed = [link, s](const AdError& e) {
+    std::string line = "Banner view failed to load an ad with error : " + e.ToString();
+    if (s->failureIsError)
+      link->world->trace().Emit("log", {{"text", line}, {"level", "error"}});
+    else
+      link->Log(line);
+    link->OnMain([s](QorAdmobAdsManager& m) {
+      if (!s->mediumTier->get()) return;
+      *s->status = s->failedStatus;
+      Announce(m.world(), s->onFailed);
+      *s->loaded = false;
+      *s->mediumTier = false;
+      *s->lowTier = true;
+      if (s->fallback->get().HasSubscribers()) s->fallback->get().Invoke();
+    });
+  };
+  if (slot.displayed) {
+    cb.onAdPaid = [link](const AdValue& v) { link->Log(Paid("Banner view", v)); };
+    cb.onAdImpressionRecorded = [link] { link->Log("Banner view recorded an impression."); };
+    cb.onAdClicked = [link] { link->Log("Banner view was clicked."); };
+    cb.onAdFullScreenContentOpened = [link, s] {
+      link->Log("Banner view full screen content opened.");
+      link->OnMain([s](QorAdmobAdsManager& m) {
+        if (!s->mediumTier->get()) return;
+        Report(m.world(), *s->displayed);
+        s->fallback->get().Remove(s->loadName);
+      });
+    };
+    cb.onAdFullScreenContentClosed = [link, s] {
+      link->Log("Banner view full screen content closed.");
+      link->OnMain([s](QorAdmobAdsManager&) { s->fallback->get().Remove(s->loadName); });
+    };
+  }
+  view->SetCallbacks(std::move(cb));
+}
+
+void QorAdmobAdsManager::HideBanner(const Banner& slot) {
+  BannerView& view = this->*slot.view;
+  if (!view) return;
+  if (slot.hideLineFirst) Logging::Log(world(), slot.hideLine);
+  view->Hide();
+  if (!slot.hideLineFirst) Logging::Log(world(), slot.hideLine);
 }
 
 // --- rewarded video --------------------------------------------------------------------------------

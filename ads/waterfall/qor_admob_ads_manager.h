@@ -162,12 +162,12 @@ class QorAdmobAdsManager : public AdsHandler {
 
  private:
   struct Link;
-  struct SmallBanner;  // what tells the two small banners apart
-  static const SmallBanner kFirstSmallBanner, kSecondSmallBanner;
-  void LoadSmallBanner(const SmallBanner& slot);
-  void BindSmallBanner(const SmallBanner& slot, BannerView view);
-  void HideSmallBanner(const SmallBanner& slot);
-  void ShowSmallBanner(const SmallBanner& slot);
+  struct Banner;  // what tells the three banners apart
+  static const Banner kFirstSmallBanner, kSecondSmallBanner, kMediumBanner;
+  void LoadBanner(const Banner& slot);
+  void BindBanner(const Banner& slot, BannerView view);
+  void HideBanner(const Banner& slot);
+  void ShowSmallBanner(const Banner& slot);
   // Subscribes `load` (under `name`) to a fallback hook; a manager destroyed meanwhile is skipped.
   void Subscribe(FallbackHook& hook, const char* name, void (QorAdmobAdsManager::*load)());
   bool Reachable() const;
