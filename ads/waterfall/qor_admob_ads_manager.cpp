@@ -322,8 +322,7 @@ struct M::Banner {
   bool loadedSetsTiers;  // a load sets the tier flags to the first tier again
   // Set: paid, impression, click, open and close are handled too, and an opening reports this.
   std::optional<AdmobEvents> displayed;
-  const char* hideLine;  // written after the view is hidden
-  bool hideLineFirst;    // ... or before
+  const char* hideLine;
   const char* showLine;  // small banners: written when the view is shown
   bool showLineFirst;    // before placing the view rather than after
 };
@@ -349,7 +348,6 @@ const M::Banner M::kFirstSmallBanner{.loadName = "Load_SmallBanner1",
                                      .failureIsError = true,
                                      .loadedSetsTiers = true,
                                      .hideLine = "Admob:smallBanner:Hide_M_Ecpm",
-                                     .hideLineFirst = false,
                                      .showLine = "Qor >> FirstBanner_Medium_Ecpm_Show",
                                      .showLineFirst = true};
 
@@ -374,7 +372,6 @@ const M::Banner M::kSecondSmallBanner{.loadName = "Load_SmallBanner2",
                                       .failureIsError = false,
                                       .loadedSetsTiers = true,
                                       .hideLine = "Admob:smallBanner:Hide_M_Ecpm",
-                                      .hideLineFirst = false,
                                       .showLine = "SecondBanner_Medium__Ecpm_Show",
                                       .showLineFirst = false};
 
@@ -400,7 +397,6 @@ const M::Banner M::kMediumBanner{.loadName = "LoadMediumBanner",
                                  .loadedSetsTiers = false,
                                  .displayed = AdmobEvents::MediumBanner_Displayed_MediumEcpm,
                                  .hideLine = "Admob:mediumBanner:Hide_M_Ecpm",
-                                 .hideLineFirst = true,
                                  .showLine = nullptr,
                                  .showLineFirst = false};
 
@@ -573,9 +569,8 @@ void QorAdmobAdsManager::BindBanner(const Banner& slot, BannerView view) {
 void QorAdmobAdsManager::HideBanner(const Banner& slot) {
   BannerView& view = this->*slot.view;
   if (!view) return;
-  if (slot.hideLineFirst) Logging::Log(world(), slot.hideLine);
-  view->Hide();
-  if (!slot.hideLineFirst) Logging::Log(world(), slot.hideLine);
+  view->Hide();  // hiding traces nothing, so one order of line and hide serves all three
+  Logging::Log(world(), slot.hideLine);
 }
 
 // --- rewarded video --------------------------------------------------------------------------------
