@@ -282,43 +282,33 @@ void Object::Call(const std::string& op, const Value& arg) {
   if (!any) throw ScriptFault("no script on '" + Path() + "' has an operation named '" + op + "'");
 }
 
-void Object::RestartTween(const std::string& id) {
-  NamedTweens* nt = Find<NamedTweens>();
+template <class Fn>
+void Object::ForEachNamedTween(const std::string& id, Fn&& fn) {
   bool any = false;
-  if (nt) {
+  if (NamedTweens* nt = Find<NamedTweens>()) {
     for (auto& e : nt->entries) {
       if (e.id != id) continue;
       any = true;
-      if (!world_.tweens().Restart(e.live)) e.live = world_.tweens().Start(Self(), e.spec, false);
+      fn(e);
     }
   }
   if (!any) throw ScriptFault("object '" + Path() + "' has no tween '" + id + "'");
+}
+
+void Object::RestartTween(const std::string& id) {
+  ForEachNamedTween(id, [&](NamedTweens::Entry& e) {
+    if (!world_.tweens().Restart(e.live)) e.live = world_.tweens().Start(Self(), e.spec, false);
+  });
 }
 
 void Object::PlayTween(const std::string& id) {
-  NamedTweens* nt = Find<NamedTweens>();
-  bool any = false;
-  if (nt) {
-    for (auto& e : nt->entries) {
-      if (e.id != id) continue;
-      any = true;
-      if (!world_.tweens().Play(e.live)) e.live = world_.tweens().Start(Self(), e.spec, false);
-    }
-  }
-  if (!any) throw ScriptFault("object '" + Path() + "' has no tween '" + id + "'");
+  ForEachNamedTween(id, [&](NamedTweens::Entry& e) {
+    if (!world_.tweens().Play(e.live)) e.live = world_.tweens().Start(Self(), e.spec, false);
+  });
 }
 
 void Object::PauseTween(const std::string& id) {
-  NamedTweens* nt = Find<NamedTweens>();
-  bool any = false;
-  if (nt) {
-    for (auto& e : nt->entries) {
-      if (e.id != id) continue;
-      any = true;
-      world_.tweens().Pause(e.live);
-    }
-  }
-  if (!any) throw ScriptFault("object '" + Path() + "' has no tween '" + id + "'");
+  ForEachNamedTween(id, [&](NamedTweens::Entry& e) { world_.tweens().Pause(e.live); });
 }
 
 bool Object::HasTween(const std::string& id) const {

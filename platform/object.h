@@ -147,6 +147,9 @@ class Object {
   template <class C>
   static const char* ComponentName();
   void AttachScript(std::unique_ptr<Script> script, const ScriptClass* cls);
+  // Runs `fn` on every named tween `id` of this object; a fault when there is none.
+  template <class Fn>
+  void ForEachNamedTween(const std::string& id, Fn&& fn);
 
   World& world_;
   ObjectId id_;
