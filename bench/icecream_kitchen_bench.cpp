@@ -21,6 +21,7 @@
 #include "platform/object.h"
 #include "platform/settings.h"
 #include "platform/world.h"
+#include "shell/state/keys.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ const std::vector<Mode>& Modes() {
        }},
       {"mixing",
        [](cp::World& w) {
-         w.settings().SetInt("CurrentBeaterSelected_IceCream", 1);
+         w.settings().SetInt(keys::CurrentBeaterSelected_IceCream, 1);
          Show(w, "MixingMode");
          Call(w, "MixingMode", "SetCurrentBeater_ForMixingMode");
          Call(w, "MixingMode", "BeaterButtonClicked");  // held: bowl, blades, shake, machine sound

@@ -4,6 +4,7 @@
 
 #include "platform/http.h"
 #include "platform/world.h"
+#include "shell/state/keys.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ Links* LoadCp::Slot() const {
 }
 
 void LoadCp::OnFirstRun() {
-  if (settings().GetInt("removeads", 0) == 1) {
+  if (settings().GetInt(keys::removeads, 0) == 1) {
     object().SetActive(false);
     return;
   }

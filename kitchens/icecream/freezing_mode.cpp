@@ -7,6 +7,7 @@
 #include "shell/flow/loading_bar.h"
 #include "shell/sound/sound_bank.h"
 #include "shell/state/blackboards.h"
+#include "shell/state/keys.h"
 
 using kitchen::At;
 
@@ -27,11 +28,11 @@ void FreezingMode_IceCreamMaking::OnFirstRun() {
   kitchen::SetSprite(At(MainBowl_Ingredients, 1, "MainBowl_Ingredients"),
                      At(Fruits_MixingAnims, GameManager_IceCreamMaking::FruitSelected_IceCreamMakng - 1,
                         "Fruits_MixingAnims"));
-  int bowl = settings().GetInt("CurrentBowlSelected_IceCream");
+  int bowl = settings().GetInt(keys::CurrentBowlSelected_IceCream);
   kitchen::SetSprite(IceCreamBowl, At(controller.IceCreamBowl_Sprites, bowl, "IceCreamBowl_Sprites"));
   kitchen::SetSprite(IceCreamBowl_FrontImage,
                      At(controller.IceCreamBowlFront_Sprites, bowl, "IceCreamBowlFront_Sprites"));
-  int freezer = settings().GetInt("CurrentFreezerSelected_IceCream");
+  int freezer = settings().GetInt(keys::CurrentFreezerSelected_IceCream);
   kitchen::SetSprite(Freezer, At(controller.IceCreamFreezer_Sprites, freezer, "IceCreamFreezer_Sprites"));
   kitchen::SetSprite(At(FreezerObjects, 0, "FreezerObjects"),
                      At(controller.IceCreamFreezerDoor_Sprites, freezer, "IceCreamFreezerDoor_Sprites"));

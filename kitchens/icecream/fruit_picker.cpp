@@ -6,13 +6,14 @@
 #include "platform/settings.h"
 #include "platform/world.h"
 #include "shell/state/blackboards.h"
+#include "shell/state/keys.h"
 
 using kitchen::At;
 
 // --- shared button behaviour -----------------------------------------------------------------
 
 bool FruitPickerButton::Unlocked() {
-  return kitchen::ItemUnlocked(*this, object().Name());
+  return kitchen::ItemUnlocked(*this, keys::ItemUnlock(object().Name()));
 }
 
 void FruitPickerButton::HideLock() {
@@ -80,7 +81,7 @@ void FruitsItemSelection_IceCreamMaking::RewarVideoAdButtonClicked_FruitSelectio
   auto& popup = *FruitsSelection_IceCreamMaking::instance.get();
   HideLock();
   GameManager_IceCreamMaking::FruitSelected_IceCreamMakng = index;
-  settings().SetInt(object().Name(), 1);
+  settings().SetInt(keys::ItemUnlock(object().Name()), 1);
   kitchen::Show(popup.CrossButton);
   int fruit = GameManager_IceCreamMaking::FruitSelected_IceCreamMakng;
   MixingMode_IceCreamMaking::instance->CurrentFruitSelected(fruit - 1);
@@ -111,14 +112,14 @@ void FruitBowlSelection_CakeMaking::ItemSelected() {
   kitchen::Hide(At(FruitBowlSelection::instance->rewardIcons, index - 1, "rewardIcons"));
   HideLock();
   GameManager_CakeMaking::FruitSelected_IceCreamMakng = index;
-  settings().SetInt(object().Name(), 1);
+  settings().SetInt(keys::ItemUnlock(object().Name()), 1);
   ShowChoice();
 }
 
 void FruitBowlSelection_CakeMaking::RewarVideoAdButtonClicked_FruitSelection() {
   HideLock();
   GameManager_CakeMaking::FruitSelected_IceCreamMakng = index;
-  settings().SetInt(object().Name(), 1);
+  settings().SetInt(keys::ItemUnlock(object().Name()), 1);
   ++adcounter;
   if (adcounter % 2 == 0) kitchen::ShowInterstitial(world());
   ShowChoice();

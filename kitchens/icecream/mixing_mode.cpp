@@ -10,6 +10,7 @@
 #include "shell/flow/loading_bar.h"
 #include "shell/sound/sound_bank.h"
 #include "shell/state/blackboards.h"
+#include "shell/state/keys.h"
 
 using cp::Ease;
 using kitchen::At;
@@ -23,8 +24,8 @@ template <>
 struct Traits<MixingMode_IceCreamMaking> {
   using Board = GameManager_IceCreamMaking;
   using Bank = SoundController_IceCreamMaking;
-  static constexpr MixingMember kMember{"CurrentBowlSelected_IceCream",
-                                        "CurrentBeaterSelected_IceCream",
+  static constexpr MixingMember kMember{keys::CurrentBowlSelected_IceCream,
+                                        keys::CurrentBeaterSelected_IceCream,
                                         nullptr,
                                         /*item2ShowsItem1=*/false,
                                         /*fruitBowlTapUsesCollider=*/false,
@@ -42,8 +43,8 @@ template <>
 struct Traits<MixingMode_CakeMaking> {
   using Board = GameManager_CakeMaking;
   using Bank = SoundController;
-  static constexpr MixingMember kMember{"CurrentBowlSelected_CakeMaking",
-                                        "CurrentBeaterSelected_CakeMaking",
+  static constexpr MixingMember kMember{keys::CurrentBowlSelected_CakeMaking,
+                                        keys::CurrentBeaterSelected_CakeMaking,
                                         "CakeMaking_SceneStart",
                                         /*item2ShowsItem1=*/true,
                                         /*fruitBowlTapUsesCollider=*/true,
