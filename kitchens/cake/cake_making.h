@@ -26,7 +26,8 @@ class CakeMaking : public cp::Script {
   std::vector<cp::SpriteId> IceCreamBeater_Sprites, IceCreamBeaterBlade_Sprites;  // the chosen beater
   std::vector<std::string> IceCreamBeaterBladeAnim_Names;  // blade animation state per beater
 
-  void OnCreated() override;  // becomes `instance`
+  void OnCreated() override;   // becomes `instance`
+  void OnFirstRun() override;  // scene start: clears the five drop flags, logs the start event
   // With the showAD singleton: logs "interstitial_Ad_is_Called" and asks for an interstitial.
   void Show_intersitial();
 

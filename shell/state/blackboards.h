@@ -68,6 +68,11 @@ class Blackboard : public cp::Script {
     return *flags[n - 1];
   }
 
+  // Clears `Item_1_Dragged` to `Item_<last>_Dragged`, as a screen or controller does when it starts.
+  static void ClearItemsDragged(int last) {
+    for (int n = 1; n <= last; ++n) ItemDragged(n) = false;
+  }
+
   // `instance`, first creating a bare object of the class (kept across scenes) when there is none.
   static T& Instance(cp::World& world) {
     if (!instance.get()) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,6 +126,11 @@ TEST(StoredState, unlock_everything_writes_its_eighteen_keys_in_order_and_no_cak
     EXPECT_EQ(later->settings().GetInt(s.choice), 0) << s.screen;
   }
   EXPECT_FALSE(PreferenceManager::GetAdsStatus(later->settings()));
+  // The cake bowl screen opened afterwards still shows both reward badges.
+  later.LoadScene("shared_selection");
+  later.Run(0.2);
+  EXPECT_TRUE(later->FindPath("Canvas/BowlScreen/Reward2")->IsActive());
+  EXPECT_TRUE(later->FindPath("Canvas/BowlScreen/Reward3")->IsActive());
 }
 
 // Class-wide fields as the scripts and action scripts see them by name.
@@ -171,6 +177,33 @@ TEST(StoredState, blackboards_start_with_choices_at_1_and_every_flag_and_price_a
     for (const Case& c : common) EXPECT_EQ(ClassField(cls, c.field), c.initial) << cls << "." << c.field;
   EXPECT_EQ(ClassField("GameManager_CakeMaking", "FruitCutting_IceCreamMakng"), "1");
   EXPECT_EQ(ClassField("GameManager_CakeMaking", "Knife_FruitCutting_Dragged"), "false");
+}
+
+TEST(StoredState, a_kitchen_entered_again_starts_with_its_five_drop_flags_cleared) {
+  struct Case {
+    const char* scene;
+    std::function<cp::ClassWide<bool>&(int)> flag;
+    const char* startEvent;  // logged by the controller on each entry, or nullptr
+  };
+  const Case cases[] = {
+      {"04_CakeMakingMode", &GameManager_CakeMaking::ItemDragged, "Cake Making Scene Start"},
+      {"03_IceCreamMaking", &GameManager_IceCreamMaking::ItemDragged, nullptr}};
+  for (const Case& c : cases) {
+    cp::test::TestWorld w;
+    w.LoadScene(c.scene);
+    w.Frame();
+    c.flag(1) = true;  // the first ingredient went into the bowl, then the player left
+    w.Load(R"({"scene":"Elsewhere","objects":[]})");
+    w.Frame();
+    for (int n = 1; n <= 5; ++n) c.flag(n) = true;
+    w.LoadScene(c.scene);
+    w.Frame();
+    for (int n = 1; n <= 5; ++n) EXPECT_FALSE(c.flag(n)) << c.scene << " Item_" << n << "_Dragged";
+    if (c.startEvent) {
+      EXPECT_EQ(w->trace().EventCount(c.startEvent), 2) << c.scene;
+    }
+    EXPECT_EQ(w.Faults(), 0) << c.scene << ": " << w.LastFault();
+  }
 }
 
 TEST(StoredState, blackboards_keep_their_values_across_scene_loads_and_Instance_makes_one_object) {
