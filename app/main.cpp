@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -230,8 +229,8 @@ int main(int argc, char** argv) {
   }
   cp::ads::SimulatedSdks::Of(world);  // the SDK simulation and analytics settings apply from the start
   if (!world.LoadSceneNow(opt.scene)) {
-    std::fprintf(stderr, "chefpop: the scene '%s' could not be loaded (see the trace)\n", opt.scene.c_str());
-    for (auto& l : world.trace().Lines()) std::cerr << l.dump() << "\n";
+    std::fprintf(stderr, "chefpop: the scene '%s' could not be loaded: %s\n", opt.scene.c_str(),
+                 world.LoadError().c_str());
     return 2;
   }
   cp::ActionRunner::Options ro;

@@ -673,6 +673,7 @@ bool World::LoadSceneNow(const std::string& name) {
   try {
     def = ReadScene(*this, content_.ScenePath(name));
   } catch (const SceneError& e) {
+    loadError_ = e.what();
     Log(std::string("Scene '") + name + "' was not loaded: " + e.what());
     trace_.Emit("fault",
                 {{"script", "scene loader"}, {"object", name}, {"operation", "load"}, {"message", e.what()}});
@@ -687,6 +688,7 @@ bool World::LoadSceneText(const std::string& json, const std::string& label) {
   try {
     def = ParseScene(*this, json, label);
   } catch (const SceneError& e) {
+    loadError_ = e.what();
     Log(std::string("Scene '") + label + "' was not loaded: " + e.what());
     trace_.Emit(
         "fault",

@@ -88,6 +88,8 @@ class World {
   // Loads a scene from JSON text now (tests); `label` names it in errors.
   bool LoadSceneText(const std::string& json, const std::string& label);
   const std::string& SceneName() const { return sceneName_; }
+  // Why the last scene that failed to load was refused (file, object, field and problem).
+  const std::string& LoadError() const { return loadError_; }
   const SceneDef* CurrentSceneDef() const { return sceneDef_.get(); }
 
   // --- calls by name and fault reports ---
@@ -249,7 +251,7 @@ class World {
   bool paused_ = false;
   uint32_t worldSlot_ = 0, worldGeneration_ = 0;  // how object references name this world
   friend class Obj;
-  std::string sceneName_, pendingScene_;
+  std::string sceneName_, pendingScene_, loadError_;
   std::shared_ptr<const SceneDef> sceneDef_;
 };
 

@@ -92,12 +92,33 @@ TEST_F(ChefpopBinary, a_bad_command_line_exits_2_and_says_what_is_wrong) {
       {"--frobnicate", "unknown option --frobnicate"},
       {"--scene", "usage:"},
       {"--scene NoSuchScene", "the scene 'NoSuchScene' could not be loaded"},
+      {"--scene NoSuchScene", "NoSuchScene.json"},
   };
   for (const Case& c : cases) {
     Outcome o = Raw(std::string(c.args) + " --data-dir '" + (dir_ / "data").string() + "'");
     EXPECT_EQ(o.status, 2) << c.args << ": " << o.err;
     EXPECT_NE(o.err.find(c.says), std::string::npos) << c.args << ": " << o.err;
   }
+}
+
+TEST_F(ChefpopBinary, a_broken_scene_file_exits_2_naming_file_object_and_field) {
+  fs::create_directories(dir_ / "content" / "scenes");
+  std::ofstream(dir_ / "content" / "scenes" / "Broken.json")
+      << R"({"scene":"Broken","objects":[{"name":"Room","children":[{"name":"Lamp","sprite":{"idd":"x"}}]}]})";
+  Outcome o = Raw("--content '" + (dir_ / "content").string() + "' --scene Broken --data-dir '" +
+                  (dir_ / "data").string() + "'");
+  EXPECT_EQ(o.status, 2) << o.err;
+  for (const char* part : {"Broken.json", "object 'Room/Lamp'", "field 'sprite'", "unknown key 'idd'"})
+    EXPECT_NE(o.err.find(part), std::string::npos) << part << " in: " << o.err;
+}
+
+TEST_F(ChefpopBinary, a_damaged_settings_file_is_set_aside_and_the_game_runs_from_defaults) {
+  fs::create_directories(dir_ / "data");
+  std::ofstream(dir_ / "data" / "settings.db") << std::string(4096, 'x');
+  Outcome o = Run("expect setting Stars 0\nsetting Stars 2\nwait 1\n");
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_TRUE(fs::exists(dir_ / "data" / "settings.db.damaged-1"));
+  EXPECT_EQ(Run("expect setting Stars 2\n").status, 0);
 }
 
 }  // namespace
