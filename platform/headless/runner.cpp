@@ -1,5 +1,6 @@
 #include "platform/headless/runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -74,6 +75,23 @@ std::map<std::string, ActionRunner::Command>& ActionRunner::Commands() {
 
 void ActionRunner::AddCommand(const std::string& name, Command command) {
   Commands()[name] = std::move(command);
+}
+
+std::vector<std::string> ActionRunner::CommandNames() {
+  std::vector<std::string> names = {"wait",           "until active",
+                                    "until scene",    "tap",
+                                    "press",          "release",
+                                    "hold",           "drag",
+                                    "show",           "hide",
+                                    "call",           "setting",
+                                    "expect active",  "expect inactive",
+                                    "expect scene",   "expect event",
+                                    "expect noevent", "expect setting",
+                                    "expect value",   "expect nofaults",
+                                    "shot",           "monkey"};
+  for (auto& [name, command] : Commands()) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 ActionRunner::ActionRunner(World& world, Options options) : world_(world), options_(std::move(options)) {}
@@ -358,6 +376,8 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
       int n = world_.trace().FaultCount();
       return n == 0 ? "" : std::to_string(n) + " faults were reported";
     }
+    for (const char* kind : {"active", "inactive", "scene", "event", "noevent", "setting", "value"})
+      if (what == kind) return "expect " + what + " needs more words";
     return "unknown expectation '" + what + "'";
   }
   if (cmd == "shot") {

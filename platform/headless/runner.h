@@ -35,6 +35,9 @@ class ActionRunner {
 
   // Adds a command (for subsystems that bring their own, such as ad simulation switches).
   static void AddCommand(const std::string& name, Command command);
+  // Every command the runner accepts: its own (with the kind for `until` and `expect`, such as
+  // "expect scene") and those added, sorted.
+  static std::vector<std::string> CommandNames();
 
   // Helpers for commands.
   World& world() { return world_; }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -132,6 +136,7 @@ TEST(ActionRunner, each_expectation_holds_or_fails_with_a_reason) {
       {"call Door Fail", false, "raised a fault"},
       {"call Door NoSuchOperation", false, "raised a fault"},
       {"expect colour Door", false, "unknown expectation"},
+      {"expect setting Coins", false, "expect setting needs more words"},
       {"until active Secret 0.5", false, "did not become active within 0.5 s"},
       {"until active Secret", false, "did not become active within 60 s"},
       {"call Door ShowLater\nuntil active Secret 1\nexpect active Secret", true, ""},
@@ -240,6 +245,44 @@ TEST(ActionRunner, split_line_honours_quotes_and_comments) {
             (std::vector<std::string>{"call", "Main Menu", "Say", "hello there"}));
   EXPECT_EQ(cp::SplitActionLine(R"(setting "" 1)"), (std::vector<std::string>{"setting", "", "1"}));
   EXPECT_TRUE(cp::SplitActionLine("   # only a comment").empty());
+}
+
+// The commands named in the first column of the README's action-script tables: the first word of
+// each code span there, with the kind for `until` and `expect`.
+std::set<std::string> DocumentedCommands() {
+  std::ifstream in(std::string(CHEFPOP_TEST_DIR) + "/../README.md");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string readme = ss.str();
+  auto begin = readme.find("### Action scripts");
+  auto end = readme.find("\n## ", begin);
+  std::istringstream section(readme.substr(begin, end - begin));
+  std::set<std::string> names;
+  const std::regex span("`([a-z]+)( [a-z]+)?[^`]*`");
+  for (std::string line; std::getline(section, line);) {
+    if (line.rfind("| `", 0) != 0) continue;
+    std::string cell = line.substr(1, line.find(" |", 1) - 1);
+    for (std::sregex_iterator m(cell.begin(), cell.end(), span), none; m != none; ++m) {
+      std::string name = (*m)[1];
+      if (name == "until" || name == "expect") name += (*m)[2];
+      names.insert(name);
+    }
+  }
+  return names;
+}
+
+TEST(ActionRunner, the_readme_documents_exactly_the_commands_the_runner_accepts) {
+  std::set<std::string> documented = DocumentedCommands();
+  auto accepted = cp::ActionRunner::CommandNames();
+  EXPECT_EQ(documented, std::set<std::string>(accepted.begin(), accepted.end()));
+  // Each of the runner's own commands is one it knows, even given no further words.
+  for (const std::string& name : accepted) {
+    SCOPED_TRACE(name);
+    RunnerFixture f;
+    f.Run(name);
+    for (const char* refusal : {"unknown command", "unknown expectation"})
+      EXPECT_EQ(f.runner.Error().find(refusal), std::string::npos) << f.runner.Error();
+  }
 }
 
 }  // namespace
