@@ -48,6 +48,10 @@ BOWL_REST = [-1.8, 0.85]
 SUGAR_STAGE = {"pos": [-5.3, -0.3], "scale": [0.7, 0.7]}
 PACK_REST = [-3.29, -2.43]
 SCISSORS_REST = [-1.86, 0.14]
+# Touch area of the machine's small round buttons (On, Off, flavour), in their own units: about
+# 1.2 world units across, wider than the pictures so a small finger finds them, yet clear of the
+# neighbouring button.
+BUTTON_TOUCH = [2.4, 2.4]
 
 
 def _hand(ctx, name, pos, comment, active=False, rot=None):
@@ -88,7 +92,7 @@ def _machine(ctx):
     """`ConeMachine_Objects` 0 to 11; the body shakes and its parts shake with it."""
     body_parts = [
         ctx.obj("OnButton", pos=[-1.1, -1.5], scale=[0.55, 0.55], sprite=ctx.sprite("parlour/machine_on", 12),
-                touch=ctx.touch([1, 1], enabled=False) | {"onTap": _tap(ctx, "OnButtonClicked")}),
+                touch=ctx.touch(BUTTON_TOUCH, enabled=False) | {"onTap": _tap(ctx, "OnButtonClicked")}),
         ctx.obj("Part2"),
         ctx.obj("Part3"),
         ctx.obj("Part4"),
@@ -100,12 +104,12 @@ def _machine(ctx):
                 sprite=ctx.sprite("parlour/rack_strawberry", 12)),
         ctx.obj("OffButton", active=False, pos=[-1.1, -1.5], scale=[0.55, 0.55],
                 sprite=ctx.sprite("parlour/machine_off", 12),
-                touch=ctx.touch([1, 1], enabled=False) | {"onTap": _tap(ctx, "OffButtonClicked")}),
+                touch=ctx.touch(BUTTON_TOUCH, enabled=False) | {"onTap": _tap(ctx, "OffButtonClicked")}),
         ctx.obj("Cover", active=False, pos=[0, 2.44], scale=[1.3, 1.3], comment="closes while the machine runs",
                 sprite=ctx.sprite("parlour/cover", 13),
                 touch=ctx.touch([3, 0.9]) | {"onTap": _tap(ctx, "CoverButtonClicked_ConeMachine")}),
         ctx.obj("FlavourButton", pos=[0.35, -1.5], scale=[0.55, 0.55], sprite=ctx.sprite("parlour/flavour_button", 12),
-                touch=ctx.touch([1, 1], enabled=False) | {"onTap": _tap(ctx, "FlavourSelectionButtonClicked")}),
+                touch=ctx.touch(BUTTON_TOUCH, enabled=False) | {"onTap": _tap(ctx, "FlavourSelectionButtonClicked")}),
         ctx.obj("Mouth", pos=[0, 3.1], comment="drop zone of the bowl and the sugar",
                 sprite=ctx.sprite("parlour/opening", 11, color=[1, 1, 1, 0.85])),
     ]
@@ -237,7 +241,7 @@ def _sugar(ctx):
         "Scissors",
         pos=SCISSORS_REST,
         sprite=ctx.sprite("icecream/scissors", 40),
-        touch=ctx.touch([1.8, 1.2], enabled=False) | {"onTap": _tap(ctx, "ScissorButtonClicked")},
+        touch=ctx.touch([2, 1.8], enabled=False) | {"onTap": _tap(ctx, "ScissorButtonClicked")},
         animator={"states": {"Snip": snip}, "default": "Snip", "enabled": False},
         scripts=[ctx.script("AnimationCompleted_IceCreamMaking")],
     )

@@ -45,7 +45,8 @@ def _end(ctx, k):
         comment="loose cable" if left else "socket",
         sprite=ctx.sprite(f"icecream/wire_{col}" if left else f"icecream/plug_{col}", 15),
         scale=[1.1, 1.1] if left else [0.8, 0.8],
-        touch=ctx.touch([1.4, 0.9] if left else [1.0, 1.0]),
+        # As large as the rows allow (1.25 apart), so a small finger finds each end.
+        touch=ctx.touch([1.4, 1.1] if left else [1.5, 1.5]),
         scripts=[ctx.script("WireDrag_IceCreamMaking")],
         children=[held],
     )
