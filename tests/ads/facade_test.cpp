@@ -200,6 +200,25 @@ TEST(AdFacade, big_banner_follows_its_object_and_mode_selection_swaps_the_banner
                                       "ShowMediumBanner(BottomRight)", "HideMediumBannerEvent"}));
 }
 
+TEST(AdFacade, the_first_scenes_ad_manager_shows_its_loading_overlay_in_a_later_scene) {
+  cp::test::TestWorld w;
+  w.LoadScene("Splash");
+  w.Frame();
+  w.LoadScene("MainMenu");
+  w.Frame();
+  AdsHandler* ads = AdsHandler::Find(*w);
+  ASSERT_TRUE(ads);
+  int runs = 0;
+  ads->ShowInt([&] { ++runs; }, false);
+  cp::Obj overlay = ads->Loading;
+  ASSERT_TRUE(overlay);
+  EXPECT_TRUE(overlay->IsActive());
+  w.Run(0.5);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(overlay->IsActive());
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
 TEST(AdFacade, without_a_handler_every_facade_call_does_nothing_and_nothing_breaks) {
   cp::test::TestWorld w;
   w.Load(R"({"scene":"NoAds","objects":[
