@@ -1,7 +1,8 @@
 // The ice cream kitchen headless: one frame (update and draw list) of each of its modes while the
 // mode is busy, and the whole playthrough script's simulated time against its wall time.
 //   BM_IceCreamModeFrame/<mode>: each iteration loads "03_IceCreamMaking", brings the mode to its
-//     busiest moment (a cut under way, the beater held, the countdown running, ...) untimed, then
+//     busiest moment (a cut under way, the beater held, the countdown running, a cable held after three
+//     wires joined, the batter pouring while the machine runs, a bitten cone) untimed, then
 //     times 60 frames of World::Step plus BuildDrawList; the counter is the time per frame.
 //   BM_IceCreamPlaythrough: content/scripts/icecream.txt from the first scene, as the headless
 //     runner plays it; the counter is simulated seconds per wall second.
@@ -70,6 +71,24 @@ void Show(cp::World& w, const std::string& root) {
   Run(w, 0.1);
 }
 
+void Tap(cp::World& w, cp::Vec3 at) {
+  w.input().Press(w.camera().WorldToScreen(at));
+  w.Step(1.0f / 60);
+  w.input().Release(w.camera().WorldToScreen(at));
+  w.Step(1.0f / 60);
+}
+
+void Drag(cp::World& w, cp::Vec3 from, cp::Vec3 to) {
+  w.input().Press(w.camera().WorldToScreen(from));
+  w.Step(1.0f / 60);
+  for (int i = 1; i <= 10; ++i) {
+    w.input().MoveTo(w.camera().WorldToScreen(from + (to - from) * (i / 10.0f)));
+    w.Step(1.0f / 60);
+  }
+  w.input().Release(w.camera().WorldToScreen(to));
+  w.Step(1.0f / 60);
+}
+
 // How each mode is brought to its busiest moment after the scene has loaded.
 struct Mode {
   const char* name;
@@ -102,9 +121,45 @@ const std::vector<Mode>& Modes() {
          Call(w, "FreezingMode", "Freezer_OnButtonClicked");  // the countdown ticks
          Run(w, 0.5);
        }},
-      {"wire_connection", [](cp::World& w) { Show(w, "WireConnectionMode"), Run(w, 0.5); }},
-      {"pouring", [](cp::World& w) { Show(w, "PouringMode"), Run(w, 0.5); }},
-      {"decoration", [](cp::World& w) { Show(w, "DecorationMode"), Run(w, 0.5); }},
+      {"wire_connection",
+       [](cp::World& w) {
+         Show(w, "WireConnectionMode");
+         Run(w, 0.6);
+         for (int wire = 1; wire <= 3; ++wire) {
+           cp::Obj end = w.FindPath("WireConnectionMode/WirePopup/End" + std::to_string(wire));
+           Drag(w, end->Position(),
+                w.FindPath("WireConnectionMode/WirePopup/Zone" + std::to_string(wire == 3 ? 4 : wire + 5))
+                    ->Position());
+         }
+         // The last cable held over the board: it follows the finger and is tested against the zones.
+         w.input().Press(
+             w.camera().WorldToScreen(w.FindPath("WireConnectionMode/WirePopup/End0")->Position()));
+         w.input().MoveTo(w.camera().WorldToScreen({0, 0, 0}));
+         Run(w, 0.1);
+       }},
+      {"pouring",
+       [](cp::World& w) {
+         Show(w, "PouringMode");
+         Call(w, "PouringMode", "Item_1_Dragged");
+         Run(w, 0.8);                                // the batter pours
+         Call(w, "PouringMode", "OnButtonClicked");  // and the machine shakes and hums under its clock
+         Run(w, 0.5);
+       }},
+      {"decoration",
+       [](cp::World& w) {
+         Show(w, "DecorationMode");
+         const std::string buttons = "DecorationMode/ToppingArea/";
+         for (const char* kind : {"Chocolate", "Sprinkles", "Fruit", "Candies"}) {
+           std::string name = kind;
+           Call(w, buttons + name + "Popup/ShopBG/Buttons/" + name + "Topping2",
+                name == "Chocolate" || name == "Sprinkles" ? "WithoutAdsItemSelected" : "WithoutAd");
+         }
+         Call(w, "DecorationMode", "NextButtonClicked_DecorationMode");
+         Run(w, 1.0);
+         // Bitten all over, the sparkles of the cone's arrival still flying.
+         for (int i = 1; i <= 5; ++i)
+           Tap(w, w.FindPath("DecorationMode/TapToEat/BiteSpot" + std::to_string(i))->Position());
+       }},
   };
   return modes;
 }
