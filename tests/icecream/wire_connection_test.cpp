@@ -19,7 +19,24 @@ cp::Vec3 EndStart(int k) {
   return {k < 4 ? -4.f : 4.f, 3.f - 2.f * static_cast<float>(k % 4), 0};
 }
 
-std::string WireScene() {
+// A second member of the puzzle family, as a shop brings one: its own flags, another sound bank,
+// no closing event, and Next handlers that record which copy left.
+class WireManager_TestShop : public WireFlags<WireManager_TestShop> {};
+class WireConnection_TestShop;
+struct TestShopRow {
+  using Bank = SoundController;
+  using Flags = WireManager_TestShop;
+  static constexpr const char* CloseEvent = nullptr;
+  static inline int left = 0;
+  static void Leave(WireConnection_TestShop&, int copy) { left = copy; }
+};
+class WireConnection_TestShop : public WirePuzzle<WireConnection_TestShop, TestShopRow> {};
+class WireDrag_TestShop : public WireDrag<WireConnection_TestShop> {};
+CP_SCRIPT(WireManager_TestShop);
+CP_SCRIPT(WireConnection_TestShop);
+CP_SCRIPT(WireDrag_TestShop);
+
+std::string WireScene(const std::string& member = "IceCreamMaking") {
   std::string ends, zones, wires, items, names, zoneList, wireList;
   for (int k = 0; k < 8; ++k) {
     cp::Vec3 p = EndStart(k);
@@ -27,7 +44,9 @@ std::string WireScene() {
     std::string end = "End" + std::to_string(k), zone = "Zone" + std::to_string(k);
     ends += (k ? "," : "") + (R"({"name":")" + end + R"(","pos":)" + pos +
                               R"(,"sprite":{"id":"icecream/plug_red","order":5},"touch":{"size":[0.6,0.6]},)"
-                              R"("scripts":[{"type":"WireDrag_IceCreamMaking"}],)"
+                              R"("scripts":[{"type":"WireDrag_)" +
+                              member +
+                              R"("}],)"
                               R"("children":[{"name":"Glow","active":false}]})");
     zones += (k ? "," : "") +
              (R"({"name":")" + zone + R"(","pos":)" + pos + R"(,"sprite":{"id":"icecream/plug_blue"}})");
@@ -40,8 +59,10 @@ std::string WireScene() {
     wireList += (n ? "," : "") + ("\"Puzzle/Wire" + std::to_string(n + 1) + "\"");
   }
   return R"({"scene":"Wires","objects":[
-    {"name":"WireManager","scripts":[{"type":"WireManager_IceCreamMaking"}]},
-    {"name":"Puzzle","scripts":[{"type":"WireConnection_IceCreamMaking","fields":{
+    {"name":"WireManager","scripts":[{"type":"WireManager_)" +
+         member + R"("}]},
+    {"name":"Puzzle","scripts":[{"type":"WireConnection_)" +
+         member + R"(","fields":{
       "WirePopup":"Puzzle/Popup","Items":[)" +
          items + R"(],"DragItems_Name":[)" + names + R"(],
       "DragItem_TargetOjects":[)" +
@@ -58,8 +79,9 @@ std::string WireScene() {
 
 class WirePuzzle_ : public ::testing::Test {
  protected:
-  void SetUp() override {
-    w.Load(WireScene());
+  void SetUp() override { Open(); }
+  void Open(const std::string& member = "IceCreamMaking") {
+    w.Load(WireScene(member));
     w.Frame();
   }
   cp::Obj Get(const std::string& path) { return w->FindPath(path); }
@@ -157,6 +179,21 @@ TEST_F(WirePuzzle_, next_scales_the_popup_off_and_logs_its_step_only_with_an_ad_
     EXPECT_FALSE(Get("Puzzle")->IsActive());
     EXPECT_EQ(w.Faults(), 0) << w.LastFault();
   }
+}
+
+TEST_F(WirePuzzle_, a_second_member_keeps_its_own_flags_and_leaves_through_its_own_row) {
+  Open("TestShop");
+  Drop(0, 5);
+  EXPECT_TRUE(WireManager_TestShop::Item_1_Dragged);
+  EXPECT_FALSE(WireManager_IceCreamMaking::Item_1_Dragged);
+  EXPECT_FALSE(Get("Puzzle/End0")->IsActive());
+  FakeAds_IceCreamTests::AddTo(*w);
+  w.Frame();
+  Get("Puzzle")->Call("NextButton_WireConnection_IceCreamMaking");
+  EXPECT_EQ(w->trace().EventCount("interstitial_Ad_is_Called"), 0) << "no closing event, no ad";
+  Get("Puzzle")->Call("NextButton_WireConnection2");
+  EXPECT_EQ(TestShopRow::left, 2);
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
 }  // namespace
