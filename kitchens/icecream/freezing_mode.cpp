@@ -2,6 +2,7 @@
 
 #include "kitchens/icecream/icecream_making_mode.h"
 #include "kitchens/icecream/kitchen.h"
+#include "kitchens/icecream/screen_helpers.h"
 #include "platform/settings.h"
 #include "platform/world.h"
 #include "shell/flow/loading_bar.h"
@@ -9,18 +10,9 @@
 #include "shell/state/blackboards.h"
 #include "shell/state/keys.h"
 
+using icecream::PlaySound;
+using icecream::PlayTaskParticles;
 using kitchen::At;
-
-namespace {
-
-void Sound(SoundList list, int index) {
-  SoundController_IceCreamMaking::Play(list, index);
-}
-void TaskParticle(int index) {
-  kitchen::PlayParticles(At(IceCream_MakingMode::instance->TaskParticles, index, "TaskParticles"));
-}
-
-}  // namespace
 
 void FreezingMode_IceCreamMaking::OnFirstRun() {
   GameManager_IceCreamMaking::Item_1_Dragged = false;
@@ -54,8 +46,8 @@ void FreezingMode_IceCreamMaking::Item_1_Dragged() {
   bowl->RestartTween("Scale_BowlInFreezer");
   kitchen::Hide(At(ItemsFaded_Indications, 0, "ItemsFaded_Indications"));
   kitchen::Hide(At(ItemsFaded_Indications, 1, "ItemsFaded_Indications"));
-  TaskParticle(5);
-  Sound(SoundList::ParticlesSounds, 7);
+  PlayTaskParticles(5);
+  PlaySound(SoundList::ParticlesSounds, 7);
 }
 
 void FreezingMode_IceCreamMaking::Enable_FreezerOnButton() {
@@ -69,7 +61,7 @@ void FreezingMode_IceCreamMaking::Freezer_OnButtonClicked() {
   kitchen::Show(ClockTimer);
   ClockTimer->RestartTween("MoveIn_ClockTimer");
   kitchen::Hide(At(ItemsFaded_Indications, 2, "ItemsFaded_Indications"));
-  TaskParticle(7);
+  PlayTaskParticles(7);
   SetTimeDelay_Freezing();
 }
 
@@ -85,9 +77,9 @@ cp::Routine FreezingMode_IceCreamMaking::Freezing() {
 }
 
 void FreezingMode_IceCreamMaking::Enable_FreezerOffButton() {
-  Sound(SoundList::OtherzSounds, 25);
-  TaskParticle(5);
-  TaskParticle(1);
+  PlaySound(SoundList::OtherzSounds, 25);
+  PlayTaskParticles(5);
+  PlayTaskParticles(1);
   kitchen::Show(At(ItemsFaded_Indications, 3, "ItemsFaded_Indications"));
   kitchen::SetTouch(At(FreezerObjects, 2, "FreezerObjects"), true);
 }
@@ -96,10 +88,10 @@ void FreezingMode_IceCreamMaking::Freezer_OffButtonClicked() {
   kitchen::Hide(At(ItemsFaded_Indications, 3, "ItemsFaded_Indications"));
   kitchen::SetTouch(At(FreezerObjects, 2, "FreezerObjects"), false);
   Character->RestartTween("MoveOff_Character");
-  Sound(SoundList::OtherzSounds, 37);
-  Sound(SoundList::VoiceSounds, 16);
-  TaskParticle(9);
-  TaskParticle(10);
+  PlaySound(SoundList::OtherzSounds, 37);
+  PlaySound(SoundList::VoiceSounds, 16);
+  PlayTaskParticles(9);
+  PlayTaskParticles(10);
 }
 
 void FreezingMode_IceCreamMaking::NextButtonClicked() {

@@ -332,42 +332,6 @@ void FruitCuttingButton<Screen>::ItemSelected() {
     kitchen::RewardedAd(*this, "RewarVideoAdButtonClicked_FruitSelection");
 }
 
-// --- relays ------------------------------------------------------------------------------------
-
-template <class Screen>
-void FruitCuttingRelay<Screen>::PourSound() {
-  Traits<Screen>::Bank::Play(SoundList::CookingSounds, 35);
-}
-template <class Screen>
-void FruitCuttingRelay<Screen>::ScissorSound() {
-  Traits<Screen>::Bank::Play(SoundList::CookingSounds, 40);
-}
-template <class Screen>
-void FruitCuttingRelay<Screen>::PlayMachineSound() {
-  Traits<Screen>::Bank::Play(SoundList::CookingSounds, 30);
-}
-
-void AnimationCompleted_CakeMaking::SetActiveTrue_BrokenEgg1() {
-  MixingMode_CakeMaking::instance->SetActiveTrue_BrokenEgg1();
-}
-void AnimationCompleted_CakeMaking::SetActiveTrue_BrokenEgg2() {
-  MixingMode_CakeMaking::instance->SetActiveTrue_BrokenEgg2();
-}
-void AnimationCompleted_CakeMaking::RotateFruitBowlAgain() {
-  MixingMode_CakeMaking::instance->RotateFruitBowlAgain();
-}
-void AnimationCompleted_CakeMaking::FruitAnimationCompleted() {
-  MixingMode_CakeMaking::instance->FruitAnimationCompleted();
-}
-void AnimationCompleted_CakeMaking::SetFalse_AllSingleFruits_OBJS() {
-  MixingMode_CakeMaking::instance->SetFalse_AllSingleFruits_OBJS();
-}
-void AnimationCompleted_CakeMaking::FruitMixerAnimationCompleted() {
-  MixingMode_CakeMaking::instance->FruitMixerAnimationCompleted();
-}
-
-template class FruitCuttingRelay<FruitsCutting_IceCreamMaking>;
-template class FruitCuttingRelay<FruitsCutting_CakeMaking>;
 template class FruitsCuttingScreen<FruitsCutting_IceCreamMaking>;
 template class FruitsCuttingScreen<FruitsCutting_CakeMaking>;
 template class FruitCuttingButton<FruitsCutting_IceCreamMaking>;

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "kitchens/icecream/animation_relays.h"
+#include "kitchens/icecream/mixing_mode.h"
 #include "platform/script.h"
 #include "shell/sound/sound_bank.h"
 
@@ -208,13 +210,10 @@ class ItemSelectionFruitsCutting_IceCreamMaking : public FruitCuttingButton<Frui
 class ItemSelection_FruitsCutting : public FruitCuttingButton<FruitsCutting_CakeMaking> {};
 
 // The fruit-cutting relay: the knife's and the fruit buttons' clips call its operations by name;
-// each forwards to the cutting screen or plays one sound.
-template <class Screen>
-class FruitCuttingRelay : public cp::Script {
+// each forwards to the cutting screen or plays one sound from the kitchen's bank `Bank`.
+template <class Screen, class Bank>
+class FruitCuttingRelay : public cp::Script, public RelaySounds<Bank> {
  public:
-  void PourSound();
-  void ScissorSound();
-  void PlayMachineSound();
   void SetEnabledFalse_FruitItemsAnimation() { Screen::instance->SetEnabledFalse_FruitItemsAnimation(); }
   void FruitsSelection_KnifeAnimationCompleted() {
     Screen::instance->FruitsSelection_KnifeAnimationCompleted();
@@ -227,33 +226,21 @@ class FruitCuttingRelay : public cp::Script {
   template <class B>
   static void Bind(B& b) {
     using T = FruitCuttingRelay;
-    b.op("PourSound", &T::PourSound).op("ScissorSound", &T::ScissorSound);
-    b.op("PlayMachineSound", &T::PlayMachineSound);
+    RelaySounds<Bank>::template BindSounds<T>(b);
     b.op("SetEnabledFalse_FruitItemsAnimation", &T::SetEnabledFalse_FruitItemsAnimation);
     b.op("FruitsSelection_KnifeAnimationCompleted", &T::FruitsSelection_KnifeAnimationCompleted);
     BindCutOperations<T>(b, std::make_index_sequence<kCutOperations.size()>{});
   }
 };
-class AnimationCompleted_IceCreamFruitsCutting : public FruitCuttingRelay<FruitsCutting_IceCreamMaking> {};
+class AnimationCompleted_IceCreamFruitsCutting
+    : public FruitCuttingRelay<FruitsCutting_IceCreamMaking, SoundController_IceCreamMaking> {};
 // The cake kitchen's relay also serves its mixing station; the cake's later screens add theirs.
-class AnimationCompleted_CakeMaking : public FruitCuttingRelay<FruitsCutting_CakeMaking> {
+class AnimationCompleted_CakeMaking : public FruitCuttingRelay<FruitsCutting_CakeMaking, SoundController>,
+                                      public MixingEvents<MixingMode_CakeMaking> {
  public:
-  void SetActiveTrue_BrokenEgg1();
-  void SetActiveTrue_BrokenEgg2();
-  void RotateFruitBowlAgain();
-  void FruitAnimationCompleted();
-  void SetFalse_AllSingleFruits_OBJS();
-  void FruitMixerAnimationCompleted();
-
   template <class B>
   static void Bind(B& b) {
-    using T = AnimationCompleted_CakeMaking;
     FruitCuttingRelay::Bind(b);
-    b.op("SetActiveTrue_BrokenEgg1", &T::SetActiveTrue_BrokenEgg1);
-    b.op("SetActiveTrue_BrokenEgg2", &T::SetActiveTrue_BrokenEgg2);
-    b.op("RotateFruitBowlAgain", &T::RotateFruitBowlAgain);
-    b.op("FruitAnimationCompleted", &T::FruitAnimationCompleted);
-    b.op("SetFalse_AllSingleFruits_OBJS", &T::SetFalse_AllSingleFruits_OBJS);
-    b.op("FruitMixerAnimationCompleted", &T::FruitMixerAnimationCompleted);
+    BindMixingEvents<AnimationCompleted_CakeMaking>(b);
   }
 };

@@ -6,6 +6,7 @@
 #include "kitchens/icecream/fruit_picker.h"
 #include "kitchens/icecream/kitchen.h"
 #include "kitchens/icecream/mixing_mode.h"
+#include "kitchens/icecream/pouring_mode.h"
 #include "platform/settings.h"
 #include "platform/world.h"
 #include "shell/sound/sound_bank.h"
@@ -84,55 +85,17 @@ CP_SCRIPT(IceCream_MakingMode);
 
 // --- the relay -------------------------------------------------------------------------------
 
-namespace {
-
-// The cone machine's screen is reached by class name, so the relay does not depend on it.
-void CallPouring(cp::World& world, const std::string& op) {
-  cp::Script* pouring = world.FindScriptByClass("PouringMode_IceCreamMaking", true);
-  if (!pouring) throw cp::ScriptFault("no PouringMode_IceCreamMaking in the scene");
-  world.CallOp(*pouring, op, {});
-}
-
-}  // namespace
-
-void AnimationCompleted_IceCreamMaking::PourSound() {
-  SoundController_IceCreamMaking::Play(SoundList::CookingSounds, 35);
-}
-void AnimationCompleted_IceCreamMaking::ScissorSound() {
-  SoundController_IceCreamMaking::Play(SoundList::CookingSounds, 40);
-}
-void AnimationCompleted_IceCreamMaking::PlayMachineSound() {
-  SoundController_IceCreamMaking::Play(SoundList::CookingSounds, 30);
-}
 void AnimationCompleted_IceCreamMaking::SetEnabledFalse_FruitItemsAnimation() {
   FruitsSelection_IceCreamMaking::instance->SetEnabledFalse_FruitItemsAnimation();
 }
-void AnimationCompleted_IceCreamMaking::SetActiveTrue_BrokenEgg1() {
-  MixingMode_IceCreamMaking::instance->SetActiveTrue_BrokenEgg1();
-}
-void AnimationCompleted_IceCreamMaking::SetActiveTrue_BrokenEgg2() {
-  MixingMode_IceCreamMaking::instance->SetActiveTrue_BrokenEgg2();
-}
-void AnimationCompleted_IceCreamMaking::RotateFruitBowlAgain() {
-  MixingMode_IceCreamMaking::instance->RotateFruitBowlAgain();
-}
-void AnimationCompleted_IceCreamMaking::FruitAnimationCompleted() {
-  MixingMode_IceCreamMaking::instance->FruitAnimationCompleted();
-}
-void AnimationCompleted_IceCreamMaking::SetFalse_AllSingleFruits_OBJS() {
-  MixingMode_IceCreamMaking::instance->SetFalse_AllSingleFruits_OBJS();
-}
-void AnimationCompleted_IceCreamMaking::FruitMixerAnimationCompleted() {
-  MixingMode_IceCreamMaking::instance->FruitMixerAnimationCompleted();
-}
 void AnimationCompleted_IceCreamMaking::MixingAnimCompleted_PouringMode() {
-  CallPouring(world(), "MixingAnimCompleted_PouringMode");
+  PouringMode_IceCreamMaking::instance->MixingAnimCompleted_PouringMode();
 }
 void AnimationCompleted_IceCreamMaking::PlaySugarPackCutAnimation_PouringMode() {
-  CallPouring(world(), "PlayAnimation_SugarPackCut");
+  PouringMode_IceCreamMaking::instance->PlayAnimation_SugarPackCut();
 }
 void AnimationCompleted_IceCreamMaking::ScissorAnimCompleted_PouringSugar() {
-  CallPouring(world(), "ScissorAnimCompleted_PouringSugar");
+  PouringMode_IceCreamMaking::instance->ScissorAnimCompleted_PouringSugar();
 }
 
 CP_SCRIPT(AnimationCompleted_IceCreamMaking);

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "kitchens/icecream/animation_relays.h"
+#include "kitchens/icecream/mixing_mode.h"
 #include "platform/script.h"
+#include "shell/sound/sound_bank.h"
 
 class IceCream_MakingMode : public cp::Script {
  public:
@@ -70,18 +73,11 @@ class IceCream_MakingMode : public cp::Script {
 
 // The kitchen's animation-event relay: clips call its operations by name at key frames; each
 // forwards to the screen that owns the step or plays one sound.
-class AnimationCompleted_IceCreamMaking : public cp::Script {
+class AnimationCompleted_IceCreamMaking : public cp::Script,
+                                          public RelaySounds<SoundController_IceCreamMaking>,
+                                          public MixingEvents<MixingMode_IceCreamMaking> {
  public:
-  void PourSound();
-  void ScissorSound();
-  void PlayMachineSound();
   void SetEnabledFalse_FruitItemsAnimation();
-  void SetActiveTrue_BrokenEgg1();
-  void SetActiveTrue_BrokenEgg2();
-  void RotateFruitBowlAgain();
-  void FruitAnimationCompleted();
-  void SetFalse_AllSingleFruits_OBJS();
-  void FruitMixerAnimationCompleted();
   void MixingAnimCompleted_PouringMode();
   void PlaySugarPackCutAnimation_PouringMode();
   void ScissorAnimCompleted_PouringSugar();
@@ -89,15 +85,9 @@ class AnimationCompleted_IceCreamMaking : public cp::Script {
   template <class B>
   static void Bind(B& b) {
     using T = AnimationCompleted_IceCreamMaking;
-    b.op("PourSound", &T::PourSound).op("ScissorSound", &T::ScissorSound);
-    b.op("PlayMachineSound", &T::PlayMachineSound);
+    BindSounds<T>(b);
+    BindMixingEvents<T>(b);
     b.op("SetEnabledFalse_FruitItemsAnimation", &T::SetEnabledFalse_FruitItemsAnimation);
-    b.op("SetActiveTrue_BrokenEgg1", &T::SetActiveTrue_BrokenEgg1);
-    b.op("SetActiveTrue_BrokenEgg2", &T::SetActiveTrue_BrokenEgg2);
-    b.op("RotateFruitBowlAgain", &T::RotateFruitBowlAgain);
-    b.op("FruitAnimationCompleted", &T::FruitAnimationCompleted);
-    b.op("SetFalse_AllSingleFruits_OBJS", &T::SetFalse_AllSingleFruits_OBJS);
-    b.op("FruitMixerAnimationCompleted", &T::FruitMixerAnimationCompleted);
     b.op("MixingAnimCompleted_PouringMode", &T::MixingAnimCompleted_PouringMode);
     b.op("PlaySugarPackCutAnimation_PouringMode", &T::PlaySugarPackCutAnimation_PouringMode);
     b.op("ScissorAnimCompleted_PouringSugar", &T::ScissorAnimCompleted_PouringSugar);
