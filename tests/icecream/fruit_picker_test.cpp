@@ -64,6 +64,11 @@ TEST_F(FruitPicker, lock_rules_of_a_fruit_button) {
       EXPECT_EQ(At("MixingMode/MainBowl/Ingredients/FruitLayer")->Need<cp::SpriteRenderer>().sprite,
                 "icecream/banana_slice");
     }
+    // The next visit of the kitchen: a fruit chosen once stays free, one never chosen stays locked.
+    OpenPicker(c.ads);
+    EXPECT_EQ(At(kBanana)->Need<cp::TouchButton>().pressMessage,
+              c.chosen ? "RewarVideoAdButtonClicked_FruitSelection" : "ItemSelected");
+    EXPECT_EQ(At(kBanana + "/Lock")->IsActive(), !c.chosen);
   }
 }
 

@@ -55,6 +55,14 @@ class Kitchen : public ::testing::Test {
     At(path)->Call(op, arg);
   }
   bool Active(const std::string& path) { return At(path)->IsActiveInScene(); }
+  // A finger's tap on the object: pressed for one frame, released the next.
+  void Tap(const std::string& path) {
+    cp::Vec2 at = w->ScreenPositionOf(*At(path));
+    w->input().Press(at);
+    w.Frame();
+    w->input().Release(at);
+    w.Frame();
+  }
   // Whether the named tween of the object has been started.
   bool Started(const std::string& path, const std::string& id) {
     auto* nt = At(path)->Find<cp::NamedTweens>();

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "icecream/kitchen_fixture.h"
 #include "kitchens/icecream/icecream_making_mode.h"
@@ -23,6 +26,7 @@ class Mixing : public Kitchen {
   void ReadyToBeat(int beater, int fruit) {
     Open(false);
     w->settings().SetInt("CurrentBeaterSelected_IceCream", beater);
+    At("FruitCuttingMode")->SetActive(false);
     At(kMix)->SetActive(true);
     w.Frame();
     GameManager_IceCreamMaking::FruitSelected_IceCreamMakng = fruit;
@@ -32,6 +36,20 @@ class Mixing : public Kitchen {
     w.Frame();
   }
   cp::Animator& BowlAnimator() { return At(kBowl)->Need<cp::Animator>(); }
+  // The station's Next, its loading bar, a freezer chosen: the freezing screen takes over.
+  void GoOnToFreezing() {
+    ASSERT_TRUE(Active(kMix + "/NextButton"));
+    Tap(kMix + "/NextButton");
+    w.Run(2.1);
+    ASSERT_TRUE(Active("Canvas/FreezerSelection"));
+    w.Run(0.7);
+    Tap("Canvas/FreezerSelection/SelectionPopup/Icon1");
+    Tap("Canvas/FreezerSelection/NextButton");
+    w.Run(0.6);
+    EXPECT_TRUE(Active("FreezingMode"));
+    EXPECT_FALSE(Active(kMix));
+    EXPECT_FALSE(Active("Canvas/FreezerSelection"));
+  }
 };
 
 TEST_F(Mixing, the_hand_mixer_mixes_the_picked_fruit_by_itself_and_moves_the_bowl_on) {
@@ -52,7 +70,7 @@ TEST_F(Mixing, the_hand_mixer_mixes_the_picked_fruit_by_itself_and_moves_the_bow
   EXPECT_TRUE(Started(kBowl, "Move_MainBowlForFreezingMode"));
   EXPECT_TRUE(Started(kMix + "/Salt", "ScaleOff_Salt"));
   w.Run(1.8);
-  EXPECT_TRUE(Active(kMix + "/NextButton"));
+  GoOnToFreezing();
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
@@ -86,6 +104,9 @@ TEST_F(Mixing, the_machine_beats_only_while_held_and_ends_when_the_bowl_state_is
   EXPECT_TRUE(Started(kMachine, "MoveBeaterOutside"));
   EXPECT_FALSE(Touchable(kMachine + "/Body"));
   EXPECT_TRUE(Started(kBowl, "Move_MainBowlForFreezingMode"));
+  w->input().Release(body);
+  w.Run(1.8);
+  GoOnToFreezing();
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
@@ -186,19 +207,59 @@ TEST_F(Freezing, the_screen_paints_the_stored_bowl_and_freezer_and_the_picked_fr
   EXPECT_EQ(sprite("FreezingMode/Freezer/Door"), "icecream/freezer_door_2");
 }
 
-// The decoration reward draws 1 to 13: 12 and 13 repeat 5 and 4, and 6 to 11 share the last burst.
-TEST_F(Kitchen, the_decoration_reward_favours_its_fourth_and_fifth_bursts) {
+// The decoration reward draws 1 to 13 and plays that draw's sounds with one burst: 12 and 13
+// repeat 5 and 4, and 6 to 11 share the last burst. Each call's sounds and burst are read back
+// from the trace and matched against the table of what each draw plays.
+TEST_F(Kitchen, the_decoration_reward_plays_one_row_of_its_table_and_favours_the_fourth_and_fifth) {
   Open(false);
+  auto sound = [](const std::string& list, int i) {
+    return "SoundController_IceCreamMaking/" + list + "/" + list + "_" + std::to_string(i);
+  };
+  auto burst = [](int i) { return "IceCream_MakingMode/DecoreParticles/Decore_" + std::to_string(i); };
+  struct Row {
+    std::set<std::string> sounds;
+    std::string burst;
+    int weight;  // draws out of 13 that play it
+  };
+  const std::vector<Row> rows = {
+      {{sound("VoiceSounds", 11), sound("ParticlesSounds", 7)}, burst(0), 1},
+      {{sound("OtherzSounds", 23)}, burst(1), 1},
+      {{sound("VoiceSounds", 10), sound("TaskSounds", 9)}, burst(2), 1},
+      {{sound("TaskSounds", 1)}, burst(3), 2},
+      {{sound("OtherzSounds", 20)}, burst(4), 2},
+      {{sound("VoiceSounds", 2), sound("OtherzSounds", 37)}, burst(5), 1},
+      {{sound("VoiceSounds", 19), sound("OtherzSounds", 37)}, burst(5), 1},
+      {{sound("OtherzSounds", 17), sound("OtherzSounds", 37)}, burst(5), 1},
+      {{sound("OtherzSounds", 30), sound("OtherzSounds", 37)}, burst(5), 1},
+      {{sound("TaskSounds", 1), sound("OtherzSounds", 37)}, burst(5), 1},
+      {{sound("OtherzSounds", 37), sound("VoiceSounds", 5)}, burst(5), 1},
+  };
+  const size_t before = w->trace().Lines().size();
   auto& controller = *IceCream_MakingMode::instance.get();
   const int draws = 2600;
   for (int i = 0; i < draws; ++i) controller.PlaySoundRadomly();
-  int counts[6];
-  for (int p = 0; p < 6; ++p)
-    counts[p] = Bursts("IceCream_MakingMode/DecoreParticles/Decore_" + std::to_string(p));
-  EXPECT_EQ(counts[0] + counts[1] + counts[2] + counts[3] + counts[4] + counts[5], draws);
-  for (int p : {0, 1, 2}) EXPECT_NEAR(counts[p], draws / 13, 60) << p;
-  for (int p : {3, 4}) EXPECT_NEAR(counts[p], 2 * draws / 13, 80) << p;
-  EXPECT_NEAR(counts[5], 6 * draws / 13, 120);
+
+  std::vector<int> seen(rows.size(), 0);
+  std::set<std::string> sounds;
+  auto lines = w->trace().Lines();
+  for (size_t i = before; i < lines.size(); ++i) {
+    const auto& l = lines[i];
+    if (l.value("type", "") == "sound") sounds.insert(l.value("object", ""));
+    if (l.value("type", "") != "particles") continue;
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) {
+      return r.sounds == sounds && r.burst == l.value("object", "");
+    });
+    ASSERT_NE(row, rows.end()) << "a draw played " << ::testing::PrintToString(sounds) << " with "
+                               << l.value("object", "");
+    ++seen[static_cast<size_t>(row - rows.begin())];
+    sounds.clear();
+  }
+  int total = 0;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    total += seen[r];
+    EXPECT_NEAR(seen[r], rows[r].weight * draws / 13, rows[r].weight * 45) << "row " << r;
+  }
+  EXPECT_EQ(total, draws);
 }
 
 }  // namespace
