@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Checks the trace of the ice cream playthrough: the kitchen's step events appear in the chain's
-order, "UnlockPanCakeMode" ends stored as 1, and no fault was reported.
+"""Checks the trace of the ice cream playthrough: the ad manager started the ads SDK and every ad
+request was filled, interstitials and a rewarded ad were shown, the kitchen's step events appear
+in the chain's order, "UnlockPanCakeMode" ends stored as 1, and no fault was reported.
 
     check_playthrough.py TRACE.jsonl
 """
@@ -22,6 +23,7 @@ CHAIN = [
 
 def main(path):
     events, faults, unlock = [], [], None
+    ads = {"initialize": 0, "failed": 0, "interstitial shown": 0, "reward": 0}
     with open(path, encoding="utf-8") as f:
         for line in f:
             rec = json.loads(line)
@@ -32,7 +34,19 @@ def main(path):
                 faults.append(rec)
             elif kind == "setting" and rec.get("key") == "UnlockPanCakeMode":
                 unlock = rec.get("value")
+            elif kind == "ad" and rec.get("sdk") == "ads":
+                action = rec.get("action")
+                if action in ("initialize", "failed", "reward"):
+                    ads[action] += 1
+                elif action == "show" and rec.get("format") == "interstitial" and "error" not in rec:
+                    ads["interstitial shown"] += 1
     problems = []
+    if ads["initialize"] != 1:
+        problems.append(f"the ads SDK was initialised {ads['initialize']} times, expected once")
+    if ads["failed"]:
+        problems.append(f"{ads['failed']} ad requests failed on a network that fills every request")
+    if not ads["interstitial shown"] or not ads["reward"]:
+        problems.append(f"no interstitial shown or no reward paid: {ads}")
     firsts = [e for i, e in enumerate(events) if e not in events[:i]]
     if firsts != CHAIN:
         problems.append(f"step events in this order: {firsts}, expected {CHAIN}")
