@@ -25,6 +25,7 @@ TEST_F(MixingChoreography, milk_eggs_and_fruit_each_open_the_way_to_the_next_ite
   const std::string jug = kMix + "/Slot_Milk/MilkJug";
   ASSERT_TRUE(Active(kMix + "/Hint_Milk"));
   EXPECT_FALSE(Touchable(kMix + "/Slot_Egg1/Egg1"));
+  EXPECT_FALSE(Active(kMix + "/FruitBasket"));  // the fruit cannot be picked before the eggs are in
 
   // Milk: tipped to 80 degrees, poured while the milk rises, tipped back, carried away.
   Call(kMix, "Item_1_Dragged");
@@ -57,6 +58,7 @@ TEST_F(MixingChoreography, milk_eggs_and_fruit_each_open_the_way_to_the_next_ite
   Call(kMix, "Item_3_Dragged");
   w.Run(1.6);
   EXPECT_TRUE(Active(kMix + "/MainBowl/Ingredients/Yolk2"));
+  EXPECT_TRUE(Active(kMix + "/FruitBasket"));
   EXPECT_TRUE(Active(kMix + "/FruitBasket/Hint"));
 
   // Fruit: picked in the popup, the dish appears when it closes, tipped out into the bowl.

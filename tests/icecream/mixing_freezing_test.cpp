@@ -192,6 +192,34 @@ TEST_F(Freezing, the_off_button_lights_one_second_after_the_countdown_is_hidden)
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
+TEST_F(Freezing, the_bowl_goes_in_only_once_the_door_is_open) {
+  Open(false);
+  At("FruitCuttingMode")->SetActive(false);
+  At("FreezingMode")->SetActive(true);
+  w.Frame();
+  auto dragBowlIn = [&] {
+    cp::Vec2 from = w->ScreenPositionOf(*At("FreezingMode/BowlSlot/Bowl"));
+    cp::Vec2 to = w->ScreenPositionOf(*At("FreezingMode/Freezer/Inside"));
+    w->input().Press(from);
+    w.Frame();
+    for (int i = 1; i <= 10; ++i) {
+      w->input().MoveTo({from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
+      w.Frame();
+    }
+    w->input().Release(to);
+    w.Frame();
+  };
+  dragBowlIn();
+  EXPECT_FALSE(GameManager_IceCreamMaking::Item_1_Dragged);
+  Tap("FreezingMode/Freezer/Door");
+  w.Run(0.6);
+  EXPECT_TRUE(Active("FreezingMode/Hint_Bowl"));
+  dragBowlIn();
+  EXPECT_TRUE(GameManager_IceCreamMaking::Item_1_Dragged);
+  EXPECT_TRUE(Started("FreezingMode/BowlSlot/Bowl", "Move_BowlInFreezer"));
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
 TEST_F(Freezing, the_screen_paints_the_stored_bowl_and_freezer_and_the_picked_fruit) {
   w->settings().SetInt("CurrentBowlSelected_IceCream", 2);
   w->settings().SetInt("CurrentFreezerSelected_IceCream", 1);

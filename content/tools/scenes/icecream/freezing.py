@@ -49,7 +49,8 @@ def build(ctx):
                 scripts=[ctx.script("PointerRelay", target=ROOT, onUp="FreezerDoor_ButtonClicked")],
                 tweens=[
                     ctx.tween("Open_FreezerDoor", "scale", [0.12, 1], 0.5, ease="InOutQuad",
-                              onComplete=[ctx.set_active(f"{ROOT}/Hint_Bowl")]),
+                              onComplete=[ctx.set_active(f"{ROOT}/Hint_Bowl"),
+                                          ctx.set_active(f"{ROOT}/BowlSlot/DoorClosedCover", False)]),
                     ctx.tween("Open_FreezerDoor", "moveLocalX", -2.35, 0.5, ease="InOutQuad"),
                     ctx.tween("Close_FreezerDoor", "scale", [1, 1], 0.45, ease="OutBack",
                               onComplete=[ctx.call(ROOT, "Enable_FreezerOnButton")]),
@@ -60,10 +61,10 @@ def build(ctx):
     )
     buttons = [
         dict(ctx.button("OnButton", [FREEZER_POS[0] + 3.3, 1.3], "icecream/button_on", ROOT, "Freezer_OnButtonClicked",
-                        order=62, size=[1.3, 1.3]), touch={"size": [1.3, 1.3], "enabled": False}),
+                        order=62, size=[1.6, 1.6]), touch={"size": [1.6, 1.6], "enabled": False}),
         dict(ctx.button("OffButton", [FREEZER_POS[0] + 3.3, -0.4], "icecream/button_off", ROOT,
-                        "Freezer_OffButtonClicked", order=62, size=[1.3, 1.3]),
-             touch={"size": [1.3, 1.3], "enabled": False}),
+                        "Freezer_OffButtonClicked", order=62, size=[1.6, 1.6]),
+             touch={"size": [1.6, 1.6], "enabled": False}),
     ]
 
     def arrow(name, pos, active=False):
@@ -109,7 +110,13 @@ def build(ctx):
                                       onComplete=[ctx.set_active("Canvas/ClockTimer", False),
                                                   ctx.set_active(f"{ROOT}/NextButton")])]),
             freezer,
-            ctx.obj("BowlSlot", pos=SLOT, children=[ctx.obj("Pivot"), bowl]),
+            ctx.obj("BowlSlot", pos=SLOT, children=[
+            ctx.obj("Pivot"),
+            bowl,
+            ctx.obj("DoorClosedCover", pos=bowl_local, scale=[1.2, 1.2],
+                    comment="takes the touches on the bowl until the door is open, so it goes in through the door",
+                    sprite=ctx.sprite("icecream/glow", 21, color=[1, 1, 1, 0]), touch=ctx.touch([3.0, 2.0])),
+        ]),
             *buttons,
             *hints,
             dict(ctx.button("NextButton", [6.6, -3.6], "ui/btn_next", ROOT, "NextButtonClicked", active=False,

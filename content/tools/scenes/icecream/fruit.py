@@ -160,7 +160,7 @@ def build(ctx):
     knife = ctx.obj(
         "Knife",
         sprite=ctx.sprite("icecream/knife", 30),
-        touch=ctx.touch([3.0, 1.0]),
+        touch=ctx.touch([3.0, 1.6]),
         animator={"states": {f"Cut_{FRUITS[f - 1]}": f"KnifeCut_{FRUITS[f - 1]}" for f in range(1, 7)},
                   "default": f"Cut_{FRUITS[0]}", "enabled": False},
         scripts=[ctx.script("AnimationCompleted_IceCreamFruitsCutting")],
@@ -245,7 +245,7 @@ def build(ctx):
                  tweens=[ctx.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth",
                                    ease="InOutSine", autoPlay=True)]),
             dict(ctx.button("SkipButton", [5.4, 4.1], "ui/btn_next", ROOT, "SkipButtonClicked_FruitCutting",
-                            active=False, scale=[0.5, 0.5], size=[2.2, 2.2]),
+                            active=False, scale=[0.5, 0.5], size=[2.8, 2.8]),
                  children=[ctx.obj("Badge", pos=[0.7, 0.7], scale=[0.6, 0.6], sprite=ctx.sprite("ui/reward_badge", 71))]),
         ],
     )

@@ -133,13 +133,14 @@ def egg(ctx, n):
         after += [ctx.set_active(f"{ROOT}/Slot_Egg2"), ctx.restart(f"{ROOT}/Slot_Egg2/Egg2", "Appear"),
                   ctx.set_active(f"{ROOT}/Hint_Egg2")]
     else:
-        after += [ctx.set_active(f"{ROOT}/FruitBasket/Hint")]
+        after += [ctx.set_active(f"{ROOT}/FruitBasket"), ctx.restart(f"{ROOT}/FruitBasket", "Appear"),
+                  ctx.set_active(f"{ROOT}/FruitBasket/Hint")]
     egg_obj = ctx.obj(
         key,
         pos=local(key, h["rest"]),
         scale=[0.9, 0.9],
         sprite=ctx.sprite("icecream/egg", 21),
-        touch=ctx.touch([1.0, 1.2], enabled=(n == 2)),
+        touch=ctx.touch([1.7, 1.8], enabled=(n == 2)),
         scripts=[ctx.script("MixingMode_Drag_IceCreamMaking")],
         tweens=[ctx.tween("EggBroken_Animation", "moveLocalY", -0.25, 0.12, relative=True, loops=2,
                           loopKind="backAndForth", ease="OutQuad", onComplete=after)]
@@ -187,7 +188,7 @@ def fruit_dish(ctx):
         pos=rest,
         scale=[0.7, 0.7],
         sprite=ctx.sprite("icecream/fruit_bowl", 21),
-        touch=ctx.touch([2.4, 1.6]),
+        touch=ctx.touch([2.6, 2.4]),
         scripts=[ctx.script("MixingMode_Drag_IceCreamMaking")],
         tweens=[
             ctx.tween("MoveTOOriginalPosition_Item4", "moveLocal", rest + [0], 0.8, ease="InOutQuad",
@@ -211,12 +212,15 @@ def fruit_basket(ctx):
             for name, x in (("strawberry", -0.6), ("banana", 0.05), ("orange", 0.65))]
     return ctx.obj(
         "FruitBasket",
+        active=False,
+        comment="comes onto the counter once both eggs are in, so the fruit cannot go in before them",
         pos=[7.2, -0.9],
         sprite=ctx.sprite("icecream/fruit_bowl", 6),
         touch=ctx.touch([2.4, 2.2], offset=[0, 0.3]),
         touchButton={"message": ""},
         scripts=[ctx.script("PointerRelay", target=ROOT, onUp="FruitBowl_ButtonClicked")],
-        tweens=[ctx.tween("ScaleOff_FruitBowl", "scale", [0, 0], 0.4, ease="InBack")],
+        tweens=[ctx.tween("Appear", "scale", [1, 1], 0.45, ease="OutBack", **{"from": [0, 0]}),
+                ctx.tween("ScaleOff_FruitBowl", "scale", [0, 0], 0.4, ease="InBack")],
         children=[ctx.obj("Hint", active=False, pos=[0, 2.0], scale=[0.6, 0.6],
                           sprite=ctx.sprite("icecream/arrow_hint", 45),
                           tweens=[ctx.tween("Bob", "moveLocalY", 2.3, 0.5, loops=-1, loopKind="backAndForth",
@@ -276,7 +280,7 @@ def fruit_picker(ctx):
             ],
         ))
     cross = ctx.button("CrossButton", [3.9, 2.75], "ui/btn_close", popup, "CrossButton_FruitPopupClicked",
-                       order=8, scale=[0.5, 0.5], size=[2.0, 2.0])
+                       order=8, scale=[0.5, 0.5], size=[3.0, 3.0])
     return ctx.obj(
         "FruitPicker",
         active=False,
@@ -328,7 +332,7 @@ def build(ctx):
         pos=MIXER_REST,
         scale=[0.8, 0.8],
         sprite=ctx.sprite("icecream/hand_mixer", 21),
-        touch=ctx.touch([1.4, 2.4]),
+        touch=ctx.touch([1.9, 2.6]),
         scripts=[ctx.script("MixingMode_Drag_IceCreamMaking")],
         tweens=[ctx.tween("Move_Item5_ForDragging", "moveLocal", MIXER_REST + [0], 0.7, ease="OutBack",
                           onComplete=[ctx.set_active(f"{ROOT}/Hint_Mixer")], **{"from": [12, MIXER_REST[1], 0]})],
