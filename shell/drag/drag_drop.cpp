@@ -6,6 +6,7 @@
 #include "platform/world.h"
 #include "shell/sound/sound_bank.h"
 #include "shell/state/blackboards.h"
+#include "shell/table/member_rows.h"
 
 namespace drag {
 namespace {
@@ -172,17 +173,13 @@ const std::vector<Member>& Members() {
 }
 
 const Member* FindMember(const std::string& script) {
-  const auto& all = Members();
-  auto it = std::find_if(all.begin(), all.end(), [&](const Member& m) { return script == m.script; });
-  return it == all.end() ? nullptr : &*it;
+  return rows::Find(Members(), script);
 }
 
 }  // namespace drag
 
 const drag::Member& WorldDragScript::Row() const {
-  const drag::Member* m = drag::FindMember(ClassName());
-  if (!m) throw cp::ScriptFault("no drag table row for " + ClassName());
-  return *m;
+  return rows::Of(drag::Members(), *this, "drag");
 }
 
 cp::Script& WorldDragScript::Controller(const drag::Member& m) const {

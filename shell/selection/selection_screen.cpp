@@ -1,7 +1,5 @@
 #include "shell/selection/selection_screen.h"
 
-#include <algorithm>
-
 #include "ads/facade/ads_handler.h"
 #include "ads/facade/big_banner_manager.h"
 #include "ads/facade/show_ad.h"
@@ -11,6 +9,7 @@
 #include "shell/sound/sound_bank.h"
 #include "shell/state/blackboards.h"
 #include "shell/state/keys.h"
+#include "shell/table/member_rows.h"
 
 namespace selection {
 namespace {
@@ -120,6 +119,20 @@ void PlaySound(const cp::Obj& o) {
   o->Need<cp::AudioSource>().Play();
 }
 
+// Plays a named tween from its start unless it is running already, so a screen shown a second
+// time animates as it did the first time.
+void PlayFromStart(cp::Object& o, const char* id) {
+  for (auto& e : o.Need<cp::NamedTweens>().entries)
+    if (e.id == id && o.GetWorld().tweens().IsRunning(e.live)) return;
+  o.RestartTween(id);
+}
+
+// Puts a named tween's object back where the tween began and holds it there.
+void Rewind(cp::Object& o, const char* id) {
+  o.RestartTween(id);
+  o.PauseTween(id);
+}
+
 cp::Script& NeedScriptOfClass(const cp::World& w, const char* cls) {
   cp::Script* s = w.FindScriptByClass(cls, true);
   if (!s) throw cp::ScriptFault(std::string("no ") + cls + " in the scene");
@@ -134,9 +147,7 @@ const std::vector<Member>& Members() {
 }
 
 const Member* FindMember(const std::string& script) {
-  const auto& all = Members();
-  auto it = std::find_if(all.begin(), all.end(), [&](const Member& m) { return script == m.script; });
-  return it == all.end() ? nullptr : &*it;
+  return rows::Find(Members(), script);
 }
 
 }  // namespace selection
@@ -145,9 +156,7 @@ using selection::HandOver;
 using selection::Layout;
 
 const selection::Member& SelectionScreen::Row() const {
-  const selection::Member* m = selection::FindMember(ClassName());
-  if (!m) throw cp::ScriptFault("no selection table row for " + ClassName());
-  return *m;
+  return rows::Of(selection::Members(), *this, "selection");
 }
 
 const std::vector<cp::Obj>& SelectionScreen::Icons() const {
@@ -173,16 +182,35 @@ void SelectionScreen::OnFirstRun() {
   if (m.paintsBakedCake) PaintBakedCake();
   if (m.layout == Layout::Preview) {
     PaintPreview();
-    MainItem->PlayTween(m.previewTween);
-    SelectionPopup->PlayTween("ScaleOn_IconzBG");
+    ShowPreview();
   }
+  firstRunDone_ = true;
+}
+
+// The hiding tweens leave the preview and the icon panel shrunk to nothing, so a screen shown
+// again plays its showing tweens again; otherwise the player would face an empty screen.
+void SelectionScreen::OnActivated() {
+  if (firstRunDone_ && Row().layout == Layout::Preview) ShowPreview();
 }
 
 void SelectionScreen::OnDeactivated() {
   // Also reached while the scene is being taken down, when the preview may already be gone.
   if (Row().layout != Layout::Preview || !MainItem || !SelectionPopup) return;
-  MainItem->PlayTween("ScaleOff_MainItem");
-  SelectionPopup->PlayTween("ScaleOff_IconzBG");
+  HidePreview();
+}
+
+void SelectionScreen::ShowPreview() {
+  selection::Rewind(*MainItem, "ScaleOff_MainItem");
+  selection::Rewind(*SelectionPopup, "ScaleOff_IconzBG");
+  selection::PlayFromStart(*MainItem, Row().previewTween);
+  selection::PlayFromStart(*SelectionPopup, "ScaleOn_IconzBG");
+}
+
+void SelectionScreen::HidePreview() {
+  MainItem->PauseTween(Row().previewTween);
+  SelectionPopup->PauseTween("ScaleOn_IconzBG");
+  selection::PlayFromStart(*MainItem, "ScaleOff_MainItem");
+  selection::PlayFromStart(*SelectionPopup, "ScaleOff_IconzBG");
 }
 
 void SelectionScreen::CheckLocks() {
@@ -325,8 +353,7 @@ void SelectionScreen::NextButtonClicked() {
   const selection::Member& m = Row();
   if (m.layout == Layout::Preview) {
     NextButton->SetActive(false);
-    MainItem->PlayTween("ScaleOff_MainItem");
-    SelectionPopup->PlayTween("ScaleOff_IconzBG");
+    HidePreview();
     AskInterstitial();
     return;
   }

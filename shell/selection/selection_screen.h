@@ -77,6 +77,7 @@ class SelectionScreen : public cp::Script {
   std::vector<cp::Obj> Iconz_Objs, RewardIconzParticles_Objs, Ok_Buttons;
 
   void OnFirstRun() override;     // lock check; the preview also shows the stored choice
+  void OnActivated() override;    // a preview shown again brings its picture and icons back in
   void OnDeactivated() override;  // the preview plays its hiding tweens
 
   void IconzButtonClicked(int type);  // icon `type` (from 1) was chosen
@@ -125,8 +126,11 @@ class SelectionScreen : public cp::Script {
   void Unlock(int icon);
   void RepaintTools();
   void PaintPreview();
+  void ShowPreview();
+  void HidePreview();
   void PaintBakedCake();
   void AskInterstitial();
+  bool firstRunDone_ = false;
 };
 
 class BowlSelection_CakeMaking : public SelectionScreen {};

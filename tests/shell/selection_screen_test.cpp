@@ -372,6 +372,38 @@ TEST_F(Selection, a_screen_without_showad_still_hands_over) {
   EXPECT_FALSE(Active(w, "Screen"));
 }
 
+// The ice cream kitchen's tool screens, hidden and shown again: the preview and the icon panel come
+// back in as on the first showing instead of staying shrunk away, and Next still takes them off.
+TEST_F(Selection, a_preview_screen_shown_again_brings_back_its_picture_and_icons) {
+  for (const char* kind : {"Bowl", "Beater", "Freezer"}) {
+    SCOPED_TRACE(kind);
+    cp::test::TestWorld w;
+    w.LoadScene("03_IceCreamMaking");
+    const std::string root = std::string("Canvas/") + kind + "Selection";
+    cp::Obj screen = w->FindPath(root);
+    auto shown = [&] {
+      return w->FindPath(root + "/MainItem")->LocalScale().x == 1 &&
+             w->FindPath(root + "/MainItem")->AnchoredPosition().y == 130 &&
+             w->FindPath(root + "/SelectionPopup")->LocalScale().x == 1;
+    };
+    for (int visit = 1; visit <= 3; ++visit) {
+      screen->SetActive(true);
+      w.Run(1);
+      EXPECT_TRUE(shown()) << "visit " << visit;
+      screen->SetActive(false);
+      w.Run(1);
+    }
+    screen->SetActive(true);
+    w.Run(1);
+    screen->Call("IconzButtonClicked", 1);
+    screen->Call("NextButtonClicked");
+    w.Run(0.5);
+    EXPECT_EQ(w->FindPath(root + "/MainItem")->LocalScale().x, 0);
+    EXPECT_EQ(w->FindPath(root + "/SelectionPopup")->LocalScale().x, 0);
+    EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+  }
+}
+
 // --- RewardedVideo ---
 
 std::string LockScene(bool ads = true) {
