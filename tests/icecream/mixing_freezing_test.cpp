@@ -235,6 +235,48 @@ TEST_F(Freezing, the_screen_paints_the_stored_bowl_and_freezer_and_the_picked_fr
   EXPECT_EQ(sprite("FreezingMode/Freezer/Door"), "icecream/freezer_door_2");
 }
 
+// The controller's rotation and scale tweens wait out their delay, reach their target, and then
+// call the named operation on the controller's object; an empty name calls nothing.
+TEST_F(Kitchen, the_controller_tweens_wait_reach_their_target_and_call_on_by_name) {
+  struct TweenCase {
+    bool rotate;
+    const char* then;
+  };
+  const TweenCase cases[] = {
+      {true, "PlaySoundRadomly"}, {true, ""}, {false, "PlaySoundRadomly"}, {false, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.rotate ? "rotate" : "scale") + " then '" + c.then + "'");
+    Open(false);
+    auto& controller = *IceCream_MakingMode::instance.get();
+    cp::Obj salt = At("MixingMode/Salt");
+    auto bursts = [&] {
+      int n = 0;
+      for (int p = 0; p < 6; ++p)
+        n += Bursts("IceCream_MakingMode/DecoreParticles/Decore_" + std::to_string(p));
+      return n;
+    };
+    const int before = bursts();
+    if (c.rotate)
+      controller.RotateObject_At_ZAxis(salt, 90, 1, 0.5f, cp::Ease::Linear, c.then);
+    else
+      controller.ScaleObject(salt, 2, 3, 1, 0.5f, cp::Ease::Linear, c.then);
+    w.Run(0.45);
+    EXPECT_NEAR(c.rotate ? salt->LocalEuler().z : salt->LocalScale().y, c.rotate ? 0 : 1, 1e-3);
+    w.Run(0.55);
+    EXPECT_NEAR(c.rotate ? salt->LocalEuler().z : salt->LocalScale().y, c.rotate ? 45 : 2, 3);
+    EXPECT_EQ(bursts(), before);
+    w.Run(0.6);
+    if (c.rotate) {
+      EXPECT_NEAR(salt->LocalEuler().z, 90, 1e-3);
+    } else {
+      EXPECT_NEAR(salt->LocalScale().x, 2, 1e-3);
+      EXPECT_NEAR(salt->LocalScale().y, 3, 1e-3);
+    }
+    EXPECT_EQ(bursts(), before + (*c.then ? 1 : 0));
+    EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+  }
+}
+
 // The decoration reward draws 1 to 13 and plays that draw's sounds with one burst: 12 and 13
 // repeat 5 and 4, and 6 to 11 share the last burst. Each call's sounds and burst are read back
 // from the trace and matched against the table of what each draw plays.
