@@ -43,8 +43,12 @@ TEST_F(MixingChoreography, milk_eggs_and_fruit_each_open_the_way_to_the_next_ite
   EXPECT_TRUE(Active(kMix + "/Hint_Egg1"));
   EXPECT_FALSE(Active(kMix + "/Slot_Egg2"));
 
-  // First egg: cracked on the rim, its yolk falls in, the second egg appears.
+  // First egg: cracked on the rim, its yolk falls in, the second egg appears. Its landing hides
+  // the first faded hint (the milk's), not its own.
+  At(kMix + "/Hint_Milk")->SetActive(true);
   Call(kMix, "Item_2_Dragged");
+  EXPECT_FALSE(Active(kMix + "/Hint_Milk"));
+  EXPECT_TRUE(Active(kMix + "/Hint_Egg1"));
   w.Run(1.2);
   EXPECT_FALSE(Active(kMix + "/Slot_Egg1/Egg1"));
   EXPECT_TRUE(Active(kMix + "/BrokenEgg1/ShellLeft"));
@@ -54,8 +58,12 @@ TEST_F(MixingChoreography, milk_eggs_and_fruit_each_open_the_way_to_the_next_ite
   w.Run(0.4);
   EXPECT_TRUE(Active(kMix + "/MainBowl/Ingredients/Yolk1"));
 
-  // Second egg: the basket's hint shows where the fruit is.
+  // Second egg: it hides no faded hint; then the basket comes and its hint shows the fruit.
+  At(kMix + "/Hint_Milk")->SetActive(true);
   Call(kMix, "Item_3_Dragged");
+  EXPECT_TRUE(Active(kMix + "/Hint_Milk"));
+  EXPECT_TRUE(Active(kMix + "/Hint_Egg2"));
+  At(kMix + "/Hint_Milk")->SetActive(false);
   w.Run(1.6);
   EXPECT_TRUE(Active(kMix + "/MainBowl/Ingredients/Yolk2"));
   EXPECT_TRUE(Active(kMix + "/FruitBasket"));
