@@ -32,6 +32,7 @@ struct AppOptions {
   bool fast = false;  // a script in a window runs as fast as it can instead of in real time
   std::string scene = kFirstScene;
   std::string script, trace, dataDir, contentDir, screenshotDir;
+  std::string renderer = "auto";
   uint32_t seed = 1;
   double maxSeconds = -1;
 };
@@ -39,7 +40,8 @@ struct AppOptions {
 void Usage() {
   std::fputs(
       "usage: chefpop [--headless] [--scene NAME] [--script FILE] [--trace FILE|-] [--data-dir DIR]\n"
-      "               [--seed N] [--max-seconds S] [--screenshot-dir DIR] [--content DIR] [--fast]\n",
+      "               [--seed N] [--max-seconds S] [--screenshot-dir DIR] [--content DIR] [--fast]\n"
+      "               [--renderer auto|software|default]\n",
       stderr);
 }
 
@@ -55,7 +57,7 @@ bool WholeWord(const std::string& word, Read read) {
   }
 }
 
-bool BadNumber(const std::string& option, const std::string& word, const char* what) {
+bool BadValue(const std::string& option, const std::string& word, const char* what) {
   std::fprintf(stderr, "chefpop: %s needs %s, not '%s'\n", option.c_str(), what, word.c_str());
   return false;
 }
@@ -85,16 +87,22 @@ bool Parse(int argc, char** argv, AppOptions& o) {
       if (!value(o.contentDir)) return false;
     } else if (a == "--screenshot-dir") {
       if (!value(o.screenshotDir)) return false;
+    } else if (a == "--renderer") {
+      if (!value(o.renderer)) return false;
+#if CHEFPOP_HAVE_SDL
+      if (!cp::sdl::ChooseRenderer(o.renderer).ok)
+        return BadValue(a, o.renderer, "auto, software or default");
+#endif
     } else if (a == "--seed") {
       if (!value(v)) return false;
       unsigned long seed = 0;
       if (!WholeWord(v, [&](size_t* used) { seed = std::stoul(v, used); }) || seed > UINT32_MAX)
-        return BadNumber(a, v, "a whole number");
+        return BadValue(a, v, "a whole number");
       o.seed = static_cast<uint32_t>(seed);
     } else if (a == "--max-seconds") {
       if (!value(v)) return false;
       if (!WholeWord(v, [&](size_t* used) { o.maxSeconds = std::stod(v, used); }) || !(o.maxSeconds > 0))
-        return BadNumber(a, v, "a number of seconds above 0");
+        return BadValue(a, v, "a number of seconds above 0");
     } else if (a == "--help" || a == "-h") {
       Usage();
       std::exit(0);
@@ -149,6 +157,8 @@ int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Optio
   bool scripted = !opt.script.empty();
   cp::sdl::Window::Options wo;
   wo.vsync = !(scripted && opt.fast);
+  cp::sdl::RendererChoice choice = cp::sdl::ChooseRenderer(opt.renderer);
+  wo.software = choice.software;
   wo.renderer.log = log;
   cp::sdl::Window window(world, wo);
   if (!window.Ok()) {
@@ -158,7 +168,7 @@ int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Optio
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(window.renderer().sdl(), &w, &h);
   world.Log("Window open: " + std::to_string(w) + "x" + std::to_string(h) + ", renderer " +
-            window.RendererName());
+            window.RendererName() + " (" + choice.reason + ")");
   cp::sdl::MixerAudio audio(world.content(), log);
   struct Unplug {
     cp::World& w;

@@ -1,6 +1,9 @@
 #include "platform/sdl/window.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/sdl/offscreen.h"
 #include "platform/world.h"
@@ -12,7 +15,31 @@ namespace {
 constexpr double kStep = 1.0 / 60.0;
 constexpr int kMaxStepsPerFrame = 5;  // beyond this the game slows down instead of stuttering
 
+// True when the machine shows a device that OpenGL could draw with.
+bool HasGraphicsDevice() {
+#ifdef __linux__
+  if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && std::string(soft) != "0")
+    return false;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with("renderD") || name.starts_with("card")) return true;
+  }
+  return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+  return true;
+#endif
+}
+
 }  // namespace
+
+RendererChoice ChooseRenderer(const std::string& asked) {
+  if (asked == "software") return {true, true, "asked for"};
+  if (asked == "default") return {true, false, "asked for"};
+  if (asked != "auto" && !asked.empty()) return {false, false, "no such renderer choice: " + asked};
+  if (HasGraphicsDevice()) return {true, false, "a graphics device is there"};
+  return {true, true, "no graphics device found"};
+}
 
 Window::Window(World& world, Options options) : world_(world), options_(std::move(options)) {
   // The first screen's pictures are rasterised on worker threads while the display connection and
@@ -25,6 +52,9 @@ Window::Window(World& world, Options options) : world_(world), options_(std::mov
     renderer_.reset();
   };
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Without this SDL probes OpenGL to decide how to show a software-drawn window, which loads the
+  // very driver the software renderer is there to avoid.
+  if (options_.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     fail("no display: ");
     return;
@@ -37,8 +67,9 @@ Window::Window(World& world, Options options) : world_(world), options_(std::mov
     return;
   }
   SDL_SetWindowMinimumSize(window_, 320, 180);
+  // The software renderer has no vsync; the frame loop paces it.
   Uint32 flags = options_.software ? SDL_RENDERER_SOFTWARE : 0;
-  if (options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+  if (options_.vsync && !options_.software) flags |= SDL_RENDERER_PRESENTVSYNC;
   sdl_ = SDL_CreateRenderer(window_, -1, flags);
   if (!sdl_ && !options_.software) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl_) {

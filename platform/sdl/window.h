@@ -6,6 +6,10 @@
 // Vibration goes to an SDL haptic device when there is one (the engine's trace line is written
 // either way) and allowed addresses open in the system browser. The first screen's pictures are
 // rasterised on worker threads while the display connection and graphics context are being made.
+// The renderer is SDL's default (accelerated) one unless the choice says software: on a machine
+// without a graphics chip the default one is OpenGL on a software rasteriser, which costs a tenth
+// of a second to load and more memory than the whole game, while SDL's own software renderer
+// draws the game's mostly unscaled pictures about as fast.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -18,6 +22,16 @@
 #include "platform/sdl/renderer.h"
 
 namespace cp::sdl {
+
+// Which renderer a window uses and why, from what was asked: "software", "default" (SDL's choice,
+// accelerated where there is a graphics chip) or "auto" (software when the machine shows no
+// graphics device: on Linux none under /dev/dri nor an NVIDIA one, or LIBGL_ALWAYS_SOFTWARE set).
+struct RendererChoice {
+  bool ok = true;  // false for a word that is none of the three
+  bool software = false;
+  std::string reason;
+};
+RendererChoice ChooseRenderer(const std::string& asked);
 
 // Thrown out of a scripted frame when the player closes the window.
 struct WindowClosed : std::runtime_error {
