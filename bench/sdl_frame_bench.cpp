@@ -1,6 +1,7 @@
 // One drawn frame of the busiest screen in a window: SDL's software renderer against the default
 // (accelerated where the machine has it) renderer. The busiest screen is the scene whose draw list
-// is longest a second after it loads; its pictures are made before timing starts, so a frame is
+// is longest a second after it loads; its pictures are made before timing starts (the software
+// renderer's exact ones too, made once a sprite has kept its size for a few frames), so a frame is
 // the draw list, the texture copies and the present. Needs a display (scripts/bench provides a
 // virtual one when there is none).
 #include <benchmark/benchmark.h>
@@ -61,7 +62,8 @@ void BM_DrawBusiestScreen(benchmark::State& state, bool software) {
     state.SkipWithError(window.Error().c_str());
     return;
   }
-  for (int i = 0; i < 3; ++i) {
+  // Half a second of frames first: the screen at rest, with the pictures it keeps drawing made.
+  for (int i = 0; i < 30; ++i) {
     window.PumpEvents();
     window.Draw();
     window.Present();

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <regex>
@@ -25,6 +26,12 @@ bool Attribute(const std::string& tag, const char* name, std::string& value) {
   if (!std::regex_search(tag, m, re)) return false;
   value = m[2].matched ? m[2].str() : m[3].str();
   return true;
+}
+
+// The root tag's attributes (from after "<svg" to before its '>') less those that size it.
+std::string UnsizedAttributes(const std::string& svg, size_t begin, size_t end) {
+  static const std::regex kSized(R"(\s(width|height|viewBox|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))");
+  return std::regex_replace(svg.substr(begin + 4, end - begin - 4), kSized, "");
 }
 
 // Reads "12", "12.5px"; 0 when it is no plain length.
@@ -66,8 +73,7 @@ bool ReadSvgView(const std::string& svg, SvgView& view) {
 std::string SvgWithView(const std::string& svg, const SvgView& view, int w, int h) {
   size_t b, e;
   if (!RootTag(svg, b, e)) return svg;
-  static const std::regex kSized(R"(\s(width|height|viewBox|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))");
-  std::string tag = std::regex_replace(svg.substr(b + 4, e - b - 4), kSized, "");
+  std::string tag = UnsizedAttributes(svg, b, e);
   char attrs[200];
   std::snprintf(attrs, sizeof attrs,
                 " width=\"%d\" height=\"%d\" viewBox=\"%.6g %.6g %.6g %.6g\" preserveAspectRatio=\"none\"", w,
@@ -75,6 +81,37 @@ std::string SvgWithView(const std::string& svg, const SvgView& view, int w, int 
   std::string out;
   out.reserve(svg.size() + 120);
   out.append(svg, 0, b + 4).append(attrs).append(tag).append(svg, e, std::string::npos);
+  return out;
+}
+
+std::string SvgTurned(const std::string& svg, int w, int h, float degrees, bool mirrorX, bool mirrorY,
+                      int& outW, int& outH) {
+  outW = w;
+  outH = h;
+  size_t b, e;
+  SvgView view;
+  size_t close = svg.rfind("</svg>");
+  if (!RootTag(svg, b, e) || svg[e - 1] == '/' || close == std::string::npos || close < e ||
+      !ReadSvgView(svg, view))
+    return svg;
+  float rad = degrees * static_cast<float>(M_PI) / 180;
+  float c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
+  outW =
+      std::max(1, static_cast<int>(std::ceil(static_cast<float>(w) * c + static_cast<float>(h) * s - 1e-3f)));
+  outH =
+      std::max(1, static_cast<int>(std::ceil(static_cast<float>(w) * s + static_cast<float>(h) * c - 1e-3f)));
+  std::string attrs = UnsizedAttributes(svg, b, e);
+  // Read right to left: the view onto w x h pixels, centred, mirrored, turned, onto the canvas.
+  char head[400];
+  std::snprintf(head, sizeof head,
+                " width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\"><g transform=\"translate(%.6g %.6g) "
+                "rotate(%.6g) scale(%d %d) translate(%.6g %.6g) scale(%.6g %.6g) translate(%.6g %.6g)\">",
+                outW, outH, outW, outH, outW / 2.0, outH / 2.0, degrees, mirrorX ? -1 : 1, mirrorY ? -1 : 1,
+                -w / 2.0, -h / 2.0, w / view.w, h / view.h, -view.x, -view.y);
+  std::string out;
+  out.reserve(svg.size() + 500);
+  out.append(svg, 0, b + 4).append(attrs).append(head);
+  out.append(svg, e + 1, close - e - 1).append("</g></svg>");
   return out;
 }
 
@@ -143,8 +180,7 @@ RasterTask::~RasterTask() {
 
 void PostRaster(JobPool& pool, const std::shared_ptr<RasterTask>& task, std::string svg) {
   SvgView view;
-  task->surface = SDL_CreateRGBSurfaceWithFormat(0, task->w, task->h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!task->surface || !ReadSvgView(svg, view)) {
+  if (task->w <= 0 || task->h <= 0 || !ReadSvgView(svg, view)) {
     task->failed = true;
     return;
   }
@@ -158,14 +194,29 @@ void PostRaster(JobPool& pool, const std::shared_ptr<RasterTask>& task, std::str
       SvgView band = view;
       band.y = view.y + view.h * static_cast<float>(y0) / static_cast<float>(task->h);
       band.h = view.h * static_cast<float>(y1 - y0) / static_cast<float>(task->h);
-      SDL_Surface* s = RasterizeSvg(SvgWithView(*text, band, task->w, y1 - y0), task->w, y1 - y0);
+      // The picture is made when its first band starts, not when it is queued: a new screen queues
+      // all its pictures at once, and only those being worked on should hold memory.
+      std::call_once(task->made, [&] {
+        task->surface = SDL_CreateRGBSurfaceWithFormat(0, task->w, task->h, 32, SDL_PIXELFORMAT_ARGB8888);
+      });
       SDL_Surface* dst = task->surface;
+      SDL_Surface* s =
+          dst ? RasterizeSvg(SvgWithView(*text, band, task->w, y1 - y0), task->w, y1 - y0) : nullptr;
       if (s && s->w == dst->w && s->h >= y1 - y0) {
-        auto* out = static_cast<uint8_t*>(dst->pixels);
-        for (int y = 0; y < y1 - y0; ++y)
-          std::memcpy(out + static_cast<size_t>(y0 + y) * dst->pitch,
-                      static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
-                      static_cast<size_t>(dst->w) * 4);
+        // Bytes R, G, B, A become B, G, R, A; and any pixel short of opaque is noted.
+        uint8_t lowest = 255;
+        for (int y = 0; y < y1 - y0; ++y) {
+          const auto* in = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+          auto* out = static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(y0 + y) * dst->pitch;
+          for (int x = 0; x < dst->w; ++x, in += 4, out += 4) {
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+            out[3] = in[3];
+            lowest = std::min(lowest, in[3]);
+          }
+        }
+        if (lowest < 255) task->translucent = true;
       } else {
         task->failed = true;
       }

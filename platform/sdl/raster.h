@@ -7,6 +7,8 @@
 // with a rounded-down slope, so one whole rasterisation drifts by up to a pixel per 1000 rows of
 // edge, while each band starts its edges afresh. Banded and whole pictures therefore differ along
 // long slanted edges by under a pixel, and the banded one is the exact one.
+// Finished pictures are in the pixel order textures and windows use (ARGB8888), and say whether
+// every pixel is opaque, so they can be copied without blending.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -32,6 +34,11 @@ struct SvgView {
 bool ReadSvgView(const std::string& svg, SvgView& view);
 // The same picture showing exactly `view`, stretched over w x h pixels.
 std::string SvgWithView(const std::string& svg, const SvgView& view, int w, int h);
+// The same picture at w x h pixels, turned by `degrees` clockwise about its centre after mirroring
+// it (`mirrorX`, `mirrorY`), on a canvas just large enough for it; `outW` x `outH` is that canvas.
+// Returns the text unchanged when it has no root element with content.
+std::string SvgTurned(const std::string& svg, int w, int h, float degrees, bool mirrorX, bool mirrorY,
+                      int& outW, int& outH);
 // Rasterises svg text at w x h pixels into an RGBA32 surface; null on failure.
 SDL_Surface* RasterizeSvg(const std::string& svg, int w, int h);
 
@@ -59,9 +66,15 @@ class JobPool {
 struct RasterTask {
   std::string id;
   int bucket = 0, w = 0, h = 0;
-  SDL_Surface* surface = nullptr;  // RGBA32, owned by the task until taken
+  bool exact = false;              // made at an item's exact drawn size (see Renderer)
+  int drawnW = 0, drawnH = 0;      // that size, before any turn
+  float angle = 0;                 // an exact picture's baked-in turn, in degrees clockwise
+  int flip = 0;                    // and its baked-in SDL_RendererFlip
+  SDL_Surface* surface = nullptr;  // ARGB8888, made by the first band; owned by the task until taken
+  std::once_flag made;
   std::atomic<int> remaining{0};
   std::atomic<bool> failed{false};
+  std::atomic<bool> translucent{false};  // some pixel is not fully opaque
   bool Done() const { return remaining.load(std::memory_order_acquire) == 0; }
   ~RasterTask();
 };

@@ -20,6 +20,11 @@ namespace {
 constexpr int kBucketsPerOctave = 4;
 constexpr int kMaxPicture = 4096;  // pixels on a side
 constexpr int kDotSize = 64;
+// Frames in a row at one size and turn before a sprite gets its exact picture: a tween changes the
+// drawn size nearly every frame and keeps to its buckets.
+constexpr uint64_t kSteadyFrames = 8;
+// Frames a bucket picture is kept undrawn once its sprite has an exact picture.
+constexpr uint64_t kSupersededFrames = 60;
 
 const char* const kFonts[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
@@ -182,6 +187,8 @@ Renderer::Renderer(const Content& content, Options options)
 
 void Renderer::Attach(SDL_Renderer* renderer) {
   renderer_ = renderer;
+  SDL_RendererInfo info;
+  exact_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_RenderSetLogicalSize(renderer_, static_cast<int>(Camera::kScreenW), static_cast<int>(Camera::kScreenH));
   if (SDL_Surface* dot = SoftDot()) {
     dot_ = MakeTexture(dot);
@@ -210,8 +217,10 @@ Renderer::~Renderer() {
       if (p.texture) SDL_DestroyTexture(p.texture);
     map.clear();
   };
-  for (auto& [id, s] : sprites_)
+  for (auto& [id, s] : sprites_) {
     for (auto& p : s.pictures) SDL_DestroyTexture(p.texture);
+    for (auto& p : s.exact) SDL_DestroyTexture(p.texture);
+  }
   free(texts_);
   free(bitten_);
   free(table_);
@@ -237,7 +246,12 @@ void Renderer::Log(const std::string& line) {
 }
 
 SDL_Texture* Renderer::MakeTexture(SDL_Surface* surface) {
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  // Textures share the window's pixel order, which the software renderer copies fastest.
+  SDL_Surface* converted = nullptr;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+    surface = converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (converted) SDL_FreeSurface(converted);
   if (!t) {
     Log(std::string("A texture could not be made: ") + SDL_GetError());
     return nullptr;
@@ -303,7 +317,43 @@ Renderer::Want Renderer::WantFor(const DrawItem& item, float scale) {
   w.bucket = b;
   w.w = std::max(1, static_cast<int>(std::lround(s.naturalW * BucketScale(b))));
   w.h = std::max(1, static_cast<int>(std::lround(s.naturalH * BucketScale(b))));
+  float drawnW = std::abs(item.size.x) * scale, drawnH = std::abs(item.size.y) * scale;
+  bool plain = item.kind == DrawItem::Kind::Sprite || item.kind == DrawItem::Kind::Image;
+  if (!exact_ || !plain || !item.bites.empty() || drawnW > kMaxPicture || drawnH > kMaxPicture) return w;
+  int flip =
+      (item.flipX != (item.size.x < 0) ? SDL_FLIP_HORIZONTAL : 0) | (item.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  float angle = std::fmod(-item.angle, 360.f);
+  if (angle < 0) angle += 360;
+  angle = std::round(angle * 100) / 100;
+  if (angle >= 360) angle = 0;
+  bool turned = angle != 0 || flip != 0;
+  if (turned && item.kind == DrawItem::Kind::Image && item.fill < 1) return w;  // cut from the left as drawn
+  w.drawnW = std::max(1, static_cast<int>(std::lround(drawnW)));
+  w.drawnH = std::max(1, static_cast<int>(std::lround(drawnH)));
+  w.angle = angle;
+  w.flip = flip;
   return w;
+}
+
+void Renderer::Watch(Want& want) {
+  if (want.drawnW == 0) return;
+  auto& seen = want.sprite->seen;
+  std::erase_if(seen, [&](const Sprite::Seen& e) { return e.last + 1 < frame_; });
+  auto it = std::find_if(seen.begin(), seen.end(), [&](const Sprite::Seen& e) {
+    return e.w == want.drawnW && e.h == want.drawnH && e.angle == want.angle && e.flip == want.flip;
+  });
+  if (it == seen.end())
+    it = seen.insert(seen.end(), {want.drawnW, want.drawnH, want.angle, want.flip, frame_, frame_});
+  it->last = frame_;
+  want.steady = frame_ - it->first + 1 >= kSteadyFrames;
+}
+
+Renderer::Picture* Renderer::ExactFor(const Want& want) {
+  if (want.drawnW == 0) return nullptr;
+  for (Picture& p : want.sprite->exact)
+    if (p.drawnW == want.drawnW && p.drawnH == want.drawnH && p.angle == want.angle && p.flip == want.flip)
+      return &p;
+  return nullptr;
 }
 
 void Renderer::Request(Want& want, const std::string& id, std::vector<std::shared_ptr<RasterTask>>& waits) {
@@ -325,11 +375,13 @@ void Renderer::Request(Want& want, const std::string& id, std::vector<std::share
     return;
   }
   if (s.source != Sprite::Source::Svg) return;
+  if (ExactFor(want)) return;  // drawn from it: no bucket picture needed
+  if (want.steady && !s.exactFailed) RequestExact(want, id, waits);
   for (const Picture& p : s.pictures)
     if (p.bucket == want.bucket) return;
   bool mustWait = options_.waitForPictures || s.pictures.empty();
   for (auto& t : s.pending) {
-    if (t->bucket == want.bucket) {
+    if (!t->exact && t->bucket == want.bucket) {
       if (mustWait) waits.push_back(t);
       return;
     }
@@ -339,9 +391,40 @@ void Renderer::Request(Want& want, const std::string& id, std::vector<std::share
   task->bucket = want.bucket;
   task->w = want.w;
   task->h = want.h;
-  PostRaster(pool_, task, ReadFile(s.file));
+  Post(s, task, ReadFile(s.file), mustWait, waits);
+}
+
+void Renderer::RequestExact(const Want& want, const std::string& id,
+                            std::vector<std::shared_ptr<RasterTask>>& waits) {
+  Sprite& s = *want.sprite;
+  bool mustWait = options_.waitForPictures;
+  for (auto& t : s.pending) {
+    if (t->exact && t->drawnW == want.drawnW && t->drawnH == want.drawnH && t->angle == want.angle &&
+        t->flip == want.flip) {
+      if (mustWait) waits.push_back(t);
+      return;
+    }
+  }
+  auto task = std::make_shared<RasterTask>();
+  task->id = id;
+  task->bucket = want.bucket;
+  task->exact = true;
+  task->drawnW = task->w = want.drawnW;
+  task->drawnH = task->h = want.drawnH;
+  task->angle = want.angle;
+  task->flip = want.flip;
+  std::string svg = ReadFile(s.file);
+  if (want.angle != 0 || want.flip != 0)
+    svg = SvgTurned(svg, want.drawnW, want.drawnH, want.angle, want.flip & SDL_FLIP_HORIZONTAL,
+                    want.flip & SDL_FLIP_VERTICAL, task->w, task->h);
+  Post(s, task, std::move(svg), mustWait, waits);
+}
+
+void Renderer::Post(Sprite& s, const std::shared_ptr<RasterTask>& task, std::string svg, bool mustWait,
+                    std::vector<std::shared_ptr<RasterTask>>& waits) {
+  PostRaster(pool_, task, std::move(svg));
   s.pending.push_back(task);
-  inflight_.emplace_back(id, task);
+  inflight_.emplace_back(task->id, task);
   if (mustWait) waits.push_back(task);
 }
 
@@ -366,11 +449,20 @@ void Renderer::Collect() {
         p.w = task->w;
         p.h = task->h;
         p.bucket = task->bucket;
-        s.pictures.push_back(p);
+        p.opaque = !task->translucent;
+        p.exact = task->exact;
+        p.drawnW = task->drawnW;
+        p.drawnH = task->drawnH;
+        p.angle = task->angle;
+        p.flip = task->flip;
+        (p.exact ? s.exact : s.pictures).push_back(p);
         ++stats_.rasterised;
       } else {
         Log("The picture " + s.file.string() + " could not be rasterised");
-        if (s.pictures.empty()) s.source = Sprite::Source::Missing;
+        if (task->exact)
+          s.exactFailed = true;  // drawn from its buckets from now on
+        else if (s.pictures.empty())
+          s.source = Sprite::Source::Missing;
       }
     }
     inflight_.erase(inflight_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -384,7 +476,8 @@ const Renderer::Picture* Renderer::PictureFor(const Want& want, const std::strin
     auto it = table_.find(id);
     return it == table_.end() ? nullptr : &it->second;
   }
-  Picture* best = Nearest(want);
+  Picture* best = ExactFor(want);
+  if (!best) best = Nearest(want);
   if (best) best->used = frame_;
   return best;
 }
@@ -418,7 +511,7 @@ SDL_Surface* Renderer::SurfaceNow(const Want& want) {
     }
   } else if (s.source == Sprite::Source::Png) {
     if (SDL_Surface* raw = IMG_Load(s.file.string().c_str())) {
-      out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+      out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(raw);
     }
   }
@@ -465,7 +558,7 @@ const Renderer::Picture* Renderer::ScratchedFor(const DrawItem& item, const Want
     sc.applied = 0;
     sc.surface = SurfaceNow(want);
     if (!sc.surface) return PictureFor(want, item.sprite);
-    sc.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+    sc.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                    sc.surface->w, sc.surface->h);
     if (!sc.texture) {
       Log(std::string("A scratch texture could not be made: ") + SDL_GetError());
@@ -491,7 +584,7 @@ const Renderer::Picture* Renderer::TextFor(const DrawItem& item, float scale, fl
   if (!font_) return nullptr;
   float want = item.textSize * scale;
   if (want < 1) return nullptr;
-  int pt = std::max(1, static_cast<int>(std::lround(BucketScale(BucketOf(want)))));
+  int pt = std::max(1, static_cast<int>(std::lround(exact_ ? want : BucketScale(BucketOf(want)))));
   stretch = want / static_cast<float>(pt);
   std::string key = item.sprite + '\x1f' + std::to_string(pt);
   if (auto it = texts_.find(key); it != texts_.end()) {
@@ -516,9 +609,28 @@ const Renderer::Picture* Renderer::TextFor(const DrawItem& item, float scale, fl
   return &(texts_[key] = p);
 }
 
-void Renderer::DrawPicture(const DrawItem& item, SDL_Texture* texture, int texW, int texH, float w, float h) {
+void Renderer::DrawSnapped(const DrawItem& item, SDL_Texture* texture, int texW, int texH, bool opaque) {
+  Uint8 alpha = Channel(item.color.a);
   SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
-  SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
+  SDL_SetTextureAlphaMod(texture, alpha);
+  SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // The software renderer cuts output positions and sizes down to whole pixels: a quarter pixel
+  // more keeps a rounding error in the scale from making the copy a pixel short (and so scaled).
+  constexpr float kCut = 0.25f;
+  float scale = OutputScale();
+  float x = std::round(item.centre.x * scale - static_cast<float>(texW) / 2);
+  float y = std::round(item.centre.y * scale - static_cast<float>(texH) / 2);
+  SDL_FRect dst{(x + kCut) / scale, (y + kCut) / scale, (static_cast<float>(texW) + kCut) / scale,
+                (static_cast<float>(texH) + kCut) / scale};
+  SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+  ++stats_.drawn;
+}
+
+void Renderer::DrawPicture(const DrawItem& item, SDL_Texture* texture, int texW, int texH, float w, float h,
+                           bool opaque) {
+  Uint8 alpha = Channel(item.color.a);
+  SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
+  SDL_SetTextureAlphaMod(texture, alpha);
   int flip = SDL_FLIP_NONE;
   if (item.flipX != (w < 0)) flip |= SDL_FLIP_HORIZONTAL;
   if (h < 0) flip |= SDL_FLIP_VERTICAL;
@@ -539,8 +651,10 @@ void Renderer::DrawPicture(const DrawItem& item, SDL_Texture* texture, int texW,
   }
   float angle = -item.angle;
   if (std::fmod(std::abs(angle), 360.f) < 1e-3f && flip == SDL_FLIP_NONE) {
+    SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
   } else {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_FPoint pivot{item.centre.x - dst.x, item.centre.y - dst.y};
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
   }
@@ -577,7 +691,10 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
     const DrawItem& d = items[i];
     if (!UsesSprite(d) || !Visible(d)) continue;
     wants_[i] = WantFor(d, scale);
-    if (const Picture* p = Nearest(wants_[i])) showing.insert(p->texture);
+    Watch(wants_[i]);
+    const Picture* p = ExactFor(wants_[i]);
+    if (!p) p = Nearest(wants_[i]);
+    if (p) showing.insert(p->texture);
   }
   // Over budget (a new screen coming in): the pictures this frame does not show go before the new
   // ones are made, not after.
@@ -608,7 +725,11 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
         const Picture* p = d.bites.empty()                     ? PictureFor(wants_[i], d.sprite)
                            : d.kind == DrawItem::Kind::Scratch ? ScratchedFor(d, wants_[i])
                                                                : BittenFor(d, wants_[i]);
-        if (p && p->texture) DrawPicture(d, p->texture, p->w, p->h, d.size.x, d.size.y);
+        if (!p || !p->texture) break;
+        if (p->exact && !(d.kind == DrawItem::Kind::Image && d.fill < 1))
+          DrawSnapped(d, p->texture, p->w, p->h, p->opaque);
+        else
+          DrawPicture(d, p->texture, p->w, p->h, d.size.x, d.size.y, p->opaque);
         break;
       }
       case DrawItem::Kind::Particle: {
@@ -631,8 +752,11 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
         if (const Picture* p = TextFor(d, scale, stretch)) {
           DrawItem t = d;
           t.flipX = false;
-          DrawPicture(t, p->texture, p->w, p->h, static_cast<float>(p->w) * stretch / scale,
-                      static_cast<float>(p->h) * stretch / scale);
+          if (exact_ && std::fmod(std::abs(d.angle), 360.f) < 1e-3f)
+            DrawSnapped(t, p->texture, p->w, p->h, false);
+          else
+            DrawPicture(t, p->texture, p->w, p->h, static_cast<float>(p->w) * stretch / scale,
+                        static_cast<float>(p->h) * stretch / scale);
         }
         break;
       }
@@ -652,10 +776,20 @@ void Renderer::Evict(const std::unordered_set<SDL_Texture*>* showing) {
     it->second.Free();
     it = scratched_.erase(it);
   }
+  // A sprite drawn from its exact pictures lets go of bucket pictures it has not drawn for a while.
+  for (auto& [id, s] : sprites_) {
+    if (beforeDrawing || s.exact.empty()) continue;
+    std::erase_if(s.pictures, [&](const Picture& p) {
+      if (p.used + kSupersededFrames >= frame_) return false;
+      SDL_DestroyTexture(p.texture);
+      return true;
+    });
+  }
   size_t total = 0;
   for (auto& [o, sc] : scratched_) total += sc.picture.Bytes();
   for (auto& [id, s] : sprites_)
-    for (auto& p : s.pictures) total += p.Bytes();
+    for (auto* list : {&s.pictures, &s.exact})
+      for (auto& p : *list) total += p.Bytes();
   for (auto* map : {&texts_, &bitten_})
     for (auto& [key, p] : *map) total += p.Bytes();
   stats_.textureBytes = total;
@@ -669,8 +803,9 @@ void Renderer::Evict(const std::unordered_set<SDL_Texture*>* showing) {
   };
   std::vector<Old> old;
   for (auto& [id, s] : sprites_)
-    for (auto& p : s.pictures)
-      if (p.used < frame_ && !(showing && showing->count(p.texture))) old.push_back({p.used, p.texture});
+    for (auto* list : {&s.pictures, &s.exact})
+      for (auto& p : *list)
+        if (p.used < frame_ && !(showing && showing->count(p.texture))) old.push_back({p.used, p.texture});
   for (auto* map : {&texts_, &bitten_})
     for (auto& [key, p] : *map)
       if (p.used < keepOthers) old.push_back({p.used, p.texture});
@@ -689,7 +824,10 @@ void Renderer::Evict(const std::unordered_set<SDL_Texture*>* showing) {
     SDL_DestroyTexture(p.texture);
     return true;
   };
-  for (auto& [id, s] : sprites_) std::erase_if(s.pictures, dropped);
+  for (auto& [id, s] : sprites_) {
+    std::erase_if(s.pictures, dropped);
+    std::erase_if(s.exact, dropped);
+  }
   for (auto* map : {&texts_, &bitten_}) std::erase_if(*map, [&](auto& kv) { return dropped(kv.second); });
   stats_.textureBytes = total - freed;
 }

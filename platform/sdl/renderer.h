@@ -9,6 +9,10 @@
 // every picture is finished before the frame is drawn, so frames are exact and repeatable.
 // A scratch surface keeps its own copy of its layer's picture and cuts only the newly rubbed marks
 // into it each frame, so rubbing never rasterises the layer again.
+// With SDL's software renderer, which copies a picture 1:1 many times faster than it scales or
+// turns one, a sprite drawn at the same size and angle for a few frames in a row also gets a
+// picture of exactly that size with the turn and mirroring baked in, copied pixel for pixel; texts
+// are made at their exact size. Opaque pictures are copied without blending.
 // Bite marks (DrawItem::bites) are x, y from the sprite's centre (x right, y up) and a radius z, all
 // in the sprite's natural pixels; a radius of 0 or less takes 15 % of the sprite's smaller side.
 #pragma once
@@ -39,9 +43,9 @@ namespace cp::sdl {
 class Renderer {
  public:
   struct Options {
-    bool waitForPictures = true;                  // finish every picture before drawing (screenshots)
-    size_t textureBudget = 24u << 20;             // bytes of cached textures kept between frames
-    unsigned threads = 0;                         // rasterising threads; 0 picks from the cores
+    bool waitForPictures = true;       // finish every picture before drawing (screenshots)
+    size_t textureBudget = 10u << 20;  // bytes of cached textures kept between frames (besides those shown)
+    unsigned threads = 0;              // rasterising threads; 0 picks from the cores
     std::function<void(const std::string&)> log;  // debug lines (missing files, failures), once each
   };
   struct Stats {
@@ -83,6 +87,12 @@ class Renderer {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0, bucket = 0;
     uint64_t used = 0;
+    bool opaque = false;
+    // An exact picture: made for drawnW x drawnH output pixels, turned and mirrored as drawn.
+    bool exact = false;
+    int drawnW = 0, drawnH = 0;
+    float angle = 0;
+    int flip = 0;
     size_t Bytes() const { return static_cast<size_t>(w) * h * 4; }
   };
   struct Sprite {
@@ -90,7 +100,17 @@ class Renderer {
     std::filesystem::path file;
     float naturalW = 100, naturalH = 100;
     std::vector<Picture> pictures;  // SVG: one a bucket
+    std::vector<Picture> exact;     // SVG with the software renderer: one a steady drawn size and turn
     std::vector<std::shared_ptr<RasterTask>> pending;
+    // The exact sizes and turns drawn in the last frames, and since which frame without a break.
+    struct Seen {
+      int w = 0, h = 0;
+      float angle = 0;
+      int flip = 0;
+      uint64_t first = 0, last = 0;
+    };
+    std::vector<Seen> seen;
+    bool exactFailed = false;
   };
   // The picture of a scratch surface's current layer with its rubbed marks cut so far.
   struct Scratched {
@@ -112,25 +132,40 @@ class Renderer {
   struct Want {
     Sprite* sprite = nullptr;
     int bucket = 0, w = 0, h = 0;
+    // The exact drawn size in output pixels (0: none wanted), turn and mirroring, and whether the
+    // sprite has been drawn so for long enough to get a picture of its own.
+    int drawnW = 0, drawnH = 0;
+    float angle = 0;
+    int flip = 0;
+    bool steady = false;
   };
 
   Sprite& SpriteFor(const std::string& id);
   Want WantFor(const DrawItem& item, float scale);
   void Request(Want& want, const std::string& id, std::vector<std::shared_ptr<RasterTask>>& waits);
+  void RequestExact(const Want& want, const std::string& id, std::vector<std::shared_ptr<RasterTask>>& waits);
+  void Post(Sprite& s, const std::shared_ptr<RasterTask>& task, std::string svg, bool mustWait,
+            std::vector<std::shared_ptr<RasterTask>>& waits);
   void Collect();
   const Picture* PictureFor(const Want& want, const std::string& id);
-  Picture* Nearest(const Want& want);  // its nearest picture made so far
+  Picture* Nearest(const Want& want);   // its nearest picture made so far
+  Picture* ExactFor(const Want& want);  // its exact picture, if made
+  void Watch(Want& want);               // notes this frame's exact size, and whether it is steady
   const Picture* BittenFor(const DrawItem& item, const Want& want);
   const Picture* ScratchedFor(const DrawItem& item, const Want& want);
   SDL_Surface* SurfaceNow(const Want& want);
   const Picture* TextFor(const DrawItem& item, float scale, float& stretch);
   SDL_Texture* MakeTexture(SDL_Surface* surface);
-  void DrawPicture(const DrawItem& item, SDL_Texture* texture, int texW, int texH, float w, float h);
+  void DrawPicture(const DrawItem& item, SDL_Texture* texture, int texW, int texH, float w, float h,
+                   bool opaque = false);
+  // Copies the picture unscaled and unturned, centred on the item, on whole output pixels.
+  void DrawSnapped(const DrawItem& item, SDL_Texture* texture, int texW, int texH, bool opaque);
   // Drops least recently drawn pictures while over budget; before drawing, keeps `showing` too.
   void Evict(const std::unordered_set<SDL_Texture*>* showing = nullptr);
   void Log(const std::string& line);
 
   SDL_Renderer* renderer_ = nullptr;
+  bool exact_ = false;  // exact pictures (the software renderer)
   const Content& content_;
   Options options_;
   JobPool pool_;
