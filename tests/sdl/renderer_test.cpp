@@ -98,15 +98,42 @@ TEST_F(Drawing, rotation_is_counter_clockwise_and_flips_mirror) {
       {R"("scale":[-1,1],"sprite":{"id":"halves"})", kBlue, kRed, kBlack, kBlack},
       {R"("rot":90,"sprite":{"id":"halves"})", kBlack, kBlack, kBlue, kRed},
       {R"("rot":-90,"sprite":{"id":"halves"})", kBlack, kBlack, kRed, kBlue},
+      {R"("rot":90,"sprite":{"id":"halves","flipX":true})", kBlack, kBlack, kRed, kBlue},
+      {R"("rot":45,"sprite":{"id":"halves"})", kRed, kBlue, kBlack, kBlack},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.placement);
     Load(std::string(R"([{"name":"H",)") + c.placement + "}]");
-    EXPECT_TRUE(Near(At(kCx - 60, kCy), c.left)) << Show(At(kCx - 60, kCy));
-    EXPECT_TRUE(Near(At(kCx + 60, kCy), c.right)) << Show(At(kCx + 60, kCy));
-    EXPECT_TRUE(Near(At(kCx, kCy - 80), c.top)) << Show(At(kCx, kCy - 80));
-    EXPECT_TRUE(Near(At(kCx, kCy + 80), c.bottom)) << Show(At(kCx, kCy + 80));
+    // First drawn from a bucket picture turned as it is copied; once it has kept still a few
+    // frames, from a picture with the turn and mirroring baked in: both must land alike.
+    for (const char* phase : {"turned as copied", "turn baked in"}) {
+      SCOPED_TRACE(phase);
+      EXPECT_TRUE(Near(At(kCx - 60, kCy), c.left)) << Show(At(kCx - 60, kCy));
+      EXPECT_TRUE(Near(At(kCx + 60, kCy), c.right)) << Show(At(kCx + 60, kCy));
+      EXPECT_TRUE(Near(At(kCx, kCy - 80), c.top)) << Show(At(kCx, kCy - 80));
+      EXPECT_TRUE(Near(At(kCx, kCy + 80), c.bottom)) << Show(At(kCx, kCy + 80));
+      for (int i = 0; i < 10; ++i) off_->Draw(*world_);
+    }
   }
+}
+
+TEST_F(Drawing, a_sprite_that_keeps_still_gets_one_picture_of_its_exact_size_copied_pixel_for_pixel) {
+  // 200 natural pixels drawn 216 wide: the bucket picture (238 px) is scaled down; the exact one
+  // is 216 px and fills whole pixels from x - 108 to x + 107.
+  Load(R"([{"name":"Still","sprite":{"id":"red"}}])");
+  sdl::Renderer::Options ro;
+  ro.textureBudget = 1;  // nothing kept beyond what is on screen: a superseded picture must not return
+  off_ = std::make_unique<sdl::Offscreen>(world_->content(), 1920, 1080, ro);
+  for (int i = 0; i < 10; ++i) off_->Draw(*world_);
+  uint64_t made = off_->renderer().stats().rasterised;
+  EXPECT_EQ(made, 2u);  // its bucket picture, then its exact one
+  for (int i = 0; i < 100; ++i) off_->Draw(*world_);
+  EXPECT_EQ(off_->renderer().stats().rasterised, made);
+  SDL_Color in = At(kCx + 107, kCy), out = At(kCx + 108, kCy);
+  EXPECT_TRUE(in.r == 255 && in.g == 0 && in.b == 0) << Show(in);
+  EXPECT_TRUE(out.r == 0 && out.g == 0 && out.b == 0) << Show(out);
+  EXPECT_EQ(At(kCx - 108, kCy).r, 255);
+  EXPECT_EQ(At(kCx - 109, kCy).r, 0);
 }
 
 TEST_F(Drawing, bites_cut_holes_where_they_are_and_nowhere_else) {

@@ -215,5 +215,22 @@ TEST_F(WindowEvents, closing_the_window_escape_or_the_back_key_quits_and_other_k
   }
 }
 
+TEST(RendererChoice, asked_words_pick_the_renderer_and_auto_looks_at_the_machine) {
+  struct Case {
+    const char* asked;
+    bool ok, software;
+  };
+  for (Case c : {Case{"software", true, true}, Case{"default", true, false}, Case{"gpu", false, false}}) {
+    sdl::RendererChoice got = sdl::ChooseRenderer(c.asked);
+    EXPECT_EQ(got.ok, c.ok) << c.asked;
+    EXPECT_EQ(got.software, c.software) << c.asked;
+  }
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);  // OpenGL itself would draw in software
+  sdl::RendererChoice soft = sdl::ChooseRenderer("auto");
+  unsetenv("LIBGL_ALWAYS_SOFTWARE");
+  EXPECT_TRUE(soft.software);
+  EXPECT_FALSE(soft.reason.empty());
+}
+
 }  // namespace
 }  // namespace cp::test
