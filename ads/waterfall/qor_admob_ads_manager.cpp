@@ -300,31 +300,34 @@ void Announce(cp::World& w, const Say& say) {
 
 }  // namespace
 
-// The three banners load, bind and hide with one body; a slot holds what tells them apart.
+// The three banners load, bind and hide with one body; a slot holds what tells them apart. The
+// second-tier slots only bind: nothing creates or loads a second-tier view.
 struct M::Banner {
-  const char* loadName;  // the load operation's name on the fallback hook
-  void (M::*load)();
-  bool (M::*ready)();
-  void (M::*bind)(BannerView);
+  const char* loadName = nullptr;  // the load operation's name on the fallback hook
+  void (M::*load)() = nullptr;
+  bool (M::*ready)() = nullptr;
+  void (M::*bind)(BannerView) = nullptr;
   cp::ClassWide<AdsLoadingStatus>* status;
   cp::ClassWide<bool>* loaded;
-  cp::ClassWide<bool>* mediumTier;  // the first tier is current
-  cp::ClassWide<bool>* lowTier;
-  cp::ClassWide<FallbackHook>* fallback;
-  BannerView M::*view;
-  std::string QorADMobID::*unit;
+  cp::ClassWide<bool>* tier;  // this slot's tier is current
+  cp::ClassWide<bool>* otherTier;
+  cp::ClassWide<FallbackHook>* fallback = nullptr;  // none: the slot leaves the hook alone
+  BannerView M::*view = nullptr;
+  std::string QorADMobID::*unit = nullptr;
   AdSize size;
-  AdPosition M::*position;            // where the view is created and shown; none: `fixedPosition`
+  AdPosition M::*position = nullptr;  // where the view is created and shown; none: `fixedPosition`
   cp::ads::AdPosition fixedPosition;  // where the view is created
   Say onLoad, onLoaded, onFailed;
   AdsLoadingStatus failedStatus;
-  bool failureIsError;   // the load failure is an error-level line, written even with debug lines off
-  bool loadedSetsTiers;  // a load sets the tier flags to the first tier again
+  bool failureIsError;    // the load failure is an error-level line, written even with debug lines off
+  bool loadedSetsTiers;   // a load makes this slot's tier the current one
+  bool failureFallsBack;  // a failure moves to the other tier and invokes the fallback hook
   // Set: paid, impression, click, open and close are handled too, and an opening reports this.
   std::optional<AdmobEvents> displayed;
-  const char* hideLine;
-  const char* showLine;  // small banners: written when the view is shown
-  bool showLineFirst;    // before placing the view rather than after
+  const char* closedLine = nullptr;  // written when the banner's full-screen content closes
+  const char* hideLine = nullptr;
+  const char* showLine = nullptr;  // small banners: written when the view is shown
+  bool showLineFirst = false;      // before placing the view rather than after
 };
 
 const M::Banner M::kFirstSmallBanner{.loadName = "Load_SmallBanner1",
@@ -333,8 +336,8 @@ const M::Banner M::kFirstSmallBanner{.loadName = "Load_SmallBanner1",
                                      .bind = &M::BindSmallBannerFirstMediumEcpm,
                                      .status = &smallBannerStatus,
                                      .loaded = &isSmallBannerLoadedFirst,
-                                     .mediumTier = &FirstBanner_Medium_Ecpm,
-                                     .lowTier = &FirstBanner_Low_Ecpm,
+                                     .tier = &FirstBanner_Medium_Ecpm,
+                                     .otherTier = &FirstBanner_Low_Ecpm,
                                      .fallback = &First_Small_Banner_Low_Ecpm,
                                      .view = &M::SmallBanner_L_Medium_Ecpm,
                                      .unit = &QorADMobID::SmallBanner_1_Medium_Ecpm,
@@ -347,6 +350,7 @@ const M::Banner M::kFirstSmallBanner{.loadName = "Load_SmallBanner1",
                                      .failedStatus = S::NoInventory,
                                      .failureIsError = true,
                                      .loadedSetsTiers = true,
+                                     .failureFallsBack = true,
                                      .hideLine = "Admob:smallBanner:Hide_M_Ecpm",
                                      .showLine = "Qor >> FirstBanner_Medium_Ecpm_Show",
                                      .showLineFirst = true};
@@ -357,8 +361,8 @@ const M::Banner M::kSecondSmallBanner{.loadName = "Load_SmallBanner2",
                                       .bind = &M::BindSmallBannerSecondMediumEcpm,
                                       .status = &small2ndBannerStatus,
                                       .loaded = &isSmallBannerLoadedSecond,
-                                      .mediumTier = &SecondBanner_Medium_Ecpm,
-                                      .lowTier = &SecondBanner_Low_Ecpm,
+                                      .tier = &SecondBanner_Medium_Ecpm,
+                                      .otherTier = &SecondBanner_Low_Ecpm,
                                       .fallback = &Second_Small_banner_Low_Ecpm,
                                       .view = &M::SmallBanner_R_Medium_Ecpm,
                                       .unit = &QorADMobID::SmallBanner_2_Medium_Ecpm,
@@ -371,6 +375,7 @@ const M::Banner M::kSecondSmallBanner{.loadName = "Load_SmallBanner2",
                                       .failedStatus = S::NoInventory,
                                       .failureIsError = false,
                                       .loadedSetsTiers = true,
+                                      .failureFallsBack = true,
                                       .hideLine = "Admob:smallBanner:Hide_M_Ecpm",
                                       .showLine = "SecondBanner_Medium__Ecpm_Show",
                                       .showLineFirst = false};
@@ -381,8 +386,8 @@ const M::Banner M::kMediumBanner{.loadName = "LoadMediumBanner",
                                  .bind = &M::BindMediumBannerEvents_M_Ecpm,
                                  .status = &mediumBannerStatus,
                                  .loaded = &isMediumBannerLoaded,
-                                 .mediumTier = &MediumBanner_Medium_Ecpm,
-                                 .lowTier = &MediumBanner_Low_Ecpm,
+                                 .tier = &MediumBanner_Medium_Ecpm,
+                                 .otherTier = &MediumBanner_Low_Ecpm,
                                  .fallback = &MediumbannerLowEcpm,
                                  .view = &M::MediumBannerMediumEcpm,
                                  .unit = &QorADMobID::MediumBanner_Medium_Ecpm,
@@ -395,10 +400,46 @@ const M::Banner M::kMediumBanner{.loadName = "LoadMediumBanner",
                                  .failedStatus = S::NotLoaded,
                                  .failureIsError = false,
                                  .loadedSetsTiers = false,
+                                 .failureFallsBack = true,
                                  .displayed = AdmobEvents::MediumBanner_Displayed_MediumEcpm,
                                  .hideLine = "Admob:mediumBanner:Hide_M_Ecpm",
                                  .showLine = nullptr,
                                  .showLineFirst = false};
+
+const M::Banner M::kFirstSmallBannerLow{.status = &smallBannerStatus,
+                                        .loaded = &isSmallBannerLoadedFirst,
+                                        .tier = &FirstBanner_Low_Ecpm,
+                                        .otherTier = &FirstBanner_Medium_Ecpm,
+                                        .onLoaded = {"FirstSmallBanner_l_Loaded_Ecpm", {}},
+                                        .onFailed = {"FirstSmallBanner_l_Fail_Ecpm", {}},
+                                        .failedStatus = S::NoInventory,
+                                        .failureIsError = true,
+                                        .loadedSetsTiers = true,
+                                        .failureFallsBack = false};
+
+const M::Banner M::kSecondSmallBannerLow{.status = &small2ndBannerStatus,
+                                         .loaded = &isSmallBannerLoadedSecond,
+                                         .tier = &SecondBanner_Low_Ecpm,
+                                         .otherTier = &SecondBanner_Medium_Ecpm,
+                                         .onLoaded = {"2ndSmallBanner_l_Loaded_Ecpm", {}},
+                                         .onFailed = {"2ndSmallBanner_l_Fail_Ecpm", {}},
+                                         .failedStatus = S::NoInventory,
+                                         .failureIsError = false,
+                                         .loadedSetsTiers = true,
+                                         .failureFallsBack = false};
+
+const M::Banner M::kMediumBannerLow{.status = &mediumBannerStatus,
+                                    .loaded = &isMediumBannerLoaded,
+                                    .tier = &MediumBanner_Low_Ecpm,
+                                    .otherTier = &MediumBanner_Medium_Ecpm,
+                                    .onLoaded = {nullptr, AdmobEvents::MediumBanner_Loaded_LowEcpm},
+                                    .onFailed = {nullptr, AdmobEvents::MediumBanner_NoInventory_LowEcpm},
+                                    .failedStatus = S::NotLoaded,
+                                    .failureIsError = false,
+                                    .loadedSetsTiers = true,
+                                    .failureFallsBack = false,
+                                    .displayed = AdmobEvents::MediumBanner_Displayed_LowEcpm,
+                                    .closedLine = "Qor >> Admob:mediumBanner:Closed"};
 
 // --- small banners ---------------------------------------------------------------------------------
 
@@ -426,6 +467,14 @@ void QorAdmobAdsManager::BindSmallBannerSecondMediumEcpm(BannerView view) {
   BindBanner(kSecondSmallBanner, std::move(view));
 }
 
+void QorAdmobAdsManager::BindSmallBannerFirst(BannerView view) {
+  BindBanner(kFirstSmallBannerLow, std::move(view));
+}
+
+void QorAdmobAdsManager::BindSmallBannerSecondEcpm(BannerView view) {
+  BindBanner(kSecondSmallBannerLow, std::move(view));
+}
+
 void QorAdmobAdsManager::Hide_SmallBanner1Event() {
   HideBanner(kFirstSmallBanner);
 }
@@ -448,7 +497,7 @@ void QorAdmobAdsManager::ShowSmallBanner(const Banner& slot) {
   if (!AdsOn() || !isAdmobInitialized) return;
   try {
     BannerView& view = this->*slot.view;
-    if (!slot.mediumTier->get()) {
+    if (!slot.tier->get()) {
       (this->*slot.load)();
     } else if (view) {
       if (slot.showLineFirst) Logging::Log(world(), slot.showLine);
@@ -476,6 +525,10 @@ void QorAdmobAdsManager::BindMediumBannerEvents_M_Ecpm(BannerView view) {
   BindBanner(kMediumBanner, std::move(view));
 }
 
+void QorAdmobAdsManager::BindMediumBannerEvents_L_Ecpm(BannerView view) {
+  BindBanner(kMediumBannerLow, std::move(view));
+}
+
 void QorAdmobAdsManager::ShowMediumBanner(AdPosition pos) {
   if (!AdsOn() || !isAdmobInitialized || !MediumBanner_Medium_Ecpm.get()) return;
   try {
@@ -497,8 +550,7 @@ void QorAdmobAdsManager::HideMediumBannerEvent() {
 // --- all banners -----------------------------------------------------------------------------------
 
 void QorAdmobAdsManager::LoadBanner(const Banner& slot) {
-  if ((this->*slot.ready)() || *slot.status == S::Loading || !Reachable() || !slot.mediumTier->get() ||
-      !AdsOn())
+  if ((this->*slot.ready)() || *slot.status == S::Loading || !Reachable() || !slot.tier->get() || !AdsOn())
     return;
   BannerView& view = this->*slot.view;
   if (view) view->Destroy();  // a view never loaded is replaced
@@ -519,14 +571,14 @@ void QorAdmobAdsManager::BindBanner(const Banner& slot, BannerView view) {
     auto v = weak.lock();
     link->Log("Banner view loaded an ad with response : " + (v ? v->GetResponseInfo().ToString() : ""));
     link->OnMain([s](QorAdmobAdsManager& m) {
-      if (!s->mediumTier->get()) return;
+      if (!s->tier->get()) return;
       *s->status = S::Loaded;
-      s->fallback->get().Remove(s->loadName);
+      if (s->fallback) s->fallback->get().Remove(s->loadName);
       Announce(m.world(), s->onLoaded);
       *s->loaded = true;
       if (s->loadedSetsTiers) {
-        *s->mediumTier = true;
-        *s->lowTier = false;
+        *s->tier = true;
+        *s->otherTier = false;
       }
     });
   };
@@ -537,12 +589,13 @@ void QorAdmobAdsManager::BindBanner(const Banner& slot, BannerView view) {
     else
       link->Log(line);
     link->OnMain([s](QorAdmobAdsManager& m) {
-      if (!s->mediumTier->get()) return;
+      if (!s->tier->get()) return;
       *s->status = s->failedStatus;
       Announce(m.world(), s->onFailed);
       *s->loaded = false;
-      *s->mediumTier = false;
-      *s->lowTier = true;
+      if (!s->failureFallsBack) return;
+      *s->tier = false;
+      *s->otherTier = true;
       if (s->fallback->get().HasSubscribers()) s->fallback->get().Invoke();
     });
   };
@@ -553,14 +606,17 @@ void QorAdmobAdsManager::BindBanner(const Banner& slot, BannerView view) {
     cb.onAdFullScreenContentOpened = [link, s] {
       link->Log("Banner view full screen content opened.");
       link->OnMain([s](QorAdmobAdsManager& m) {
-        if (!s->mediumTier->get()) return;
+        if (!s->tier->get()) return;
         Report(m.world(), *s->displayed);
-        s->fallback->get().Remove(s->loadName);
+        if (s->fallback) s->fallback->get().Remove(s->loadName);
       });
     };
     cb.onAdFullScreenContentClosed = [link, s] {
       link->Log("Banner view full screen content closed.");
-      link->OnMain([s](QorAdmobAdsManager&) { s->fallback->get().Remove(s->loadName); });
+      link->OnMain([s](QorAdmobAdsManager& m) {
+        if (s->closedLine) Logging::Log(m.world(), s->closedLine);
+        if (s->fallback) s->fallback->get().Remove(s->loadName);
+      });
     };
   }
   view->SetCallbacks(std::move(cb));

@@ -135,6 +135,10 @@ class QorAdmobAdsManager : public AdsHandler {
   void BindSmallBannerSecondMediumEcpm(BannerView view);
   void BindMediumBannerEvents_M_Ecpm(BannerView view);
   void BindRewardedEvents_H_Ecpm(FullScreenAd ad);
+  // Second-tier views: declared and bound like the first tier, but nothing creates or loads one.
+  void BindSmallBannerFirst(BannerView view);
+  void BindSmallBannerSecondEcpm(BannerView view);
+  void BindMediumBannerEvents_L_Ecpm(BannerView view);
 
   template <class B>
   static void Bind(B& b) {
@@ -164,6 +168,7 @@ class QorAdmobAdsManager : public AdsHandler {
   struct Link;
   struct Banner;  // what tells the three banners apart
   static const Banner kFirstSmallBanner, kSecondSmallBanner, kMediumBanner;
+  static const Banner kFirstSmallBannerLow, kSecondSmallBannerLow, kMediumBannerLow;
   void LoadBanner(const Banner& slot);
   void BindBanner(const Banner& slot, BannerView view);
   void HideBanner(const Banner& slot);

@@ -277,6 +277,65 @@ TEST(Waterfall, each_banner_reports_its_own_steps) {
   }
 }
 
+TEST(Waterfall, second_tier_binders_keep_a_fallen_back_banner_on_its_low_tier) {
+  // Nothing creates a second-tier view; the binders are tried on one made here after the first
+  // tier has failed. A low-tier failure falls back no further: the first-tier unit is not asked again.
+  using M = QorAdmobAdsManager;
+  auto event = [](AdmobEvents e) { return "Qor >> " + *AdmobEventName(e); };
+  struct Case {
+    const char* firstUnit;
+    void (M::*bind)(M::BannerView);
+    cp::ClassWide<bool>*low, *medium, *loaded;
+    cp::ClassWide<S>* status;
+    std::string loadedLine, failedLine;
+    S failedStatus;
+  };
+  const Case cases[] = {
+      {"unit/banner1", &M::BindSmallBannerFirst, &M::FirstBanner_Low_Ecpm, &M::FirstBanner_Medium_Ecpm,
+       &M::isSmallBannerLoadedFirst, &AdsHandler::smallBannerStatus, "FirstSmallBanner_l_Loaded_Ecpm",
+       "FirstSmallBanner_l_Fail_Ecpm", S::NoInventory},
+      {"unit/banner2", &M::BindSmallBannerSecondEcpm, &M::SecondBanner_Low_Ecpm, &M::SecondBanner_Medium_Ecpm,
+       &M::isSmallBannerLoadedSecond, &AdsHandler::small2ndBannerStatus, "2ndSmallBanner_l_Loaded_Ecpm",
+       "2ndSmallBanner_l_Fail_Ecpm", S::NoInventory},
+      {"unit/mrec", &M::BindMediumBannerEvents_L_Ecpm, &M::MediumBanner_Low_Ecpm,
+       &M::MediumBanner_Medium_Ecpm, &M::isMediumBannerLoaded, &AdsHandler::mediumBannerStatus,
+       event(AdmobEvents::MediumBanner_Loaded_LowEcpm), event(AdmobEvents::MediumBanner_NoInventory_LowEcpm),
+       S::NotLoaded},
+  };
+  for (const Case& c : cases)
+    for (bool fill : {true, false}) {
+      AdsWorld a([&](auto& s) {
+        s.ads().SetUnitBehaviour(c.firstUnit, Behaviour::NoFill);
+        s.ads().SetUnitBehaviour("unit/low", fill ? Behaviour::Fill : Behaviour::NoFill);
+      });
+      a.w.Run(2);
+      ASSERT_TRUE(c.low->get()) << c.firstUnit << ": the first tier has failed";
+      auto view =
+          a.sdks().ads().CreateBanner("unit/low", cp::ads::AdSize::Banner(), cp::ads::AdPosition::Top);
+      (a.manager().*c.bind)(view);
+      view->LoadAd({});
+      a.w.Run(2);
+      std::string what = std::string(c.firstUnit) + (fill ? " low tier filled" : " low tier unfilled");
+      EXPECT_TRUE(a.Logged(fill ? c.loadedLine : c.failedLine)) << what;
+      EXPECT_EQ(c.status->get(), fill ? S::Loaded : c.failedStatus) << what;
+      EXPECT_EQ(c.loaded->get(), fill) << what;
+      EXPECT_TRUE(c.low->get()) << what;
+      EXPECT_FALSE(c.medium->get()) << what;
+      int firstLoads = 0;
+      for (auto& l : a.w->trace().Lines())
+        firstLoads += l.value("action", "") == "load" && l.value("unit", "") == c.firstUnit;
+      EXPECT_EQ(firstLoads, 1) << what;
+      if (fill && c.bind == &M::BindMediumBannerEvents_L_Ecpm) {
+        view->Report(cp::ads::BannerView::Event::Opened);
+        view->Report(cp::ads::BannerView::Event::Closed);
+        a.w.Frame();
+        EXPECT_TRUE(a.Logged(event(AdmobEvents::MediumBanner_Displayed_LowEcpm)));
+        EXPECT_TRUE(a.Logged("Qor >> Admob:mediumBanner:Closed"));
+      }
+      EXPECT_EQ(a.w.Faults(), 0) << a.w.LastFault();
+    }
+}
+
 TEST(Waterfall, nothing_loads_offline_or_before_the_sdk_is_ready) {
   AdsWorld a([](auto& s) { s.SetNetwork(cp::Reachability::None); });
   a.manager().LoadRewardedVideo();  // before initialisation
