@@ -31,6 +31,8 @@ SimulatedSdks& SimulatedSdks::Of(World& world) {
       std::string error = j.is_discarded() ? "not valid JSON" : sdks->Configure(j);
       if (!error.empty()) world.Log("Ad simulation settings " + file.string() + " ignored: " + error);
     }
+    // The settings are the only place a collector comes from: without one the outbox is capped.
+    if (!world.analytics().HasCollector()) world.analytics().SetCollector("");
     SimulatedSdks* self = sdks.get();
     world.OnFrameStart([self, &world] {
       self->worker().Pump(world.Time());

@@ -127,10 +127,25 @@ void Analytics::Submit(const std::string& name) {
       }
     }
     sqlite3_finalize(st);
+    DropOldestUnsendable();
   }
   std::lock_guard lock(senderMutex_);
   nudged_ = true;
   wake_.notify_all();
+}
+
+// Called with the connection locked, right after an insert.
+void Analytics::DropOldestUnsendable() {
+  if (sending_ != Sending::Nowhere) return;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "DELETE FROM outbox WHERE id <= ?", -1, &st, nullptr) != SQLITE_OK) return;
+  // Ids only grow, so everything at least `limit` below the newest is the oldest beyond the limit.
+  sqlite3_bind_int64(st, 1, sqlite3_last_insert_rowid(db_) - static_cast<sqlite3_int64>(unsentLimit_.load()));
+  bool dropped = sqlite3_step(st) == SQLITE_DONE && sqlite3_changes(db_) > 0;
+  sqlite3_finalize(st);
+  if (dropped && !dropLogged_.exchange(true))
+    Log("Analytics: no collector is set; the outbox keeps only the newest " + std::to_string(unsentLimit_) +
+        " events");
 }
 
 std::vector<Analytics::Row> Analytics::Oldest(size_t n, int64_t after) const {
@@ -229,8 +244,13 @@ size_t Analytics::Flush(size_t batchSize) {
   return acknowledged;
 }
 
+bool Analytics::HasCollector() const {
+  return sending_ == Sending::ToCollector;
+}
+
 void Analytics::SetCollector(const std::string& url, double intervalSeconds) {
   StopSender();
+  sending_ = url.empty() ? Sending::Nowhere : Sending::ToCollector;
   if (!url.empty() && !http::IsWebAddress(url)) {
     Log("Analytics: the collector address is not http or https: " + url);
     return;

@@ -5,6 +5,9 @@
 //   request  POST {"source": ID, "events": [{"id": N, "name": "...", "time": SECONDS}, ...]}
 //   reply    2xx  {"ack": [N, ...]}   (the ids it has stored; anything else deletes nothing)
 // Ids are unique per outbox and never reused, so a collector can drop a batch it has seen before.
+// Without a collector nothing can leave the outbox, so once the game has said there is none
+// (SetCollector with an empty address) it keeps only the newest `UnsentLimit` events and drops the
+// oldest; with a collector set, or before either is said, nothing is ever dropped.
 // Submit and Flush are safe from any thread (the ad SDKs report from their own threads).
 #pragma once
 
@@ -38,6 +41,9 @@ class Analytics {
   // Where batches go (http or https); a sender thread flushes every `intervalSeconds` and soon
   // after events arrive. An empty address stops sending.
   void SetCollector(const std::string& url, double intervalSeconds = 30);
+  bool HasCollector() const;
+  // How many events the outbox keeps while there is no collector (default 20000).
+  void SetUnsentLimit(size_t events) { unsentLimit_ = events; }
   // Sends the outbox now in batches of `batchSize`; returns how many events were acknowledged.
   size_t Flush(size_t batchSize = 100);
   size_t Pending() const;                         // events still in the outbox
@@ -56,6 +62,7 @@ class Analytics {
   void SenderLoop();
   void StopSender();
   void Log(const std::string& line) const;
+  void DropOldestUnsendable();
 
   LogFn log_;
   mutable std::mutex dbMutex_;  // the connection
@@ -68,6 +75,10 @@ class Analytics {
   double interval_ = 30;
   bool stopping_ = false, nudged_ = false;
   std::atomic<bool> failed_{false};  // the last flush could not reach the collector
+  enum class Sending { Undecided, Nowhere, ToCollector };
+  std::atomic<Sending> sending_{Sending::Undecided};
+  std::atomic<size_t> unsentLimit_{20000};
+  std::atomic<bool> dropLogged_{false};
   std::thread sender_;
 };
 

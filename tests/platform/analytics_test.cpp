@@ -94,6 +94,27 @@ TEST(Analytics, an_unreachable_or_failing_collector_deletes_nothing) {
   }
 }
 
+TEST(Analytics, without_a_collector_only_the_newest_events_are_kept) {
+  struct Case {
+    const char* what;
+    std::string collector;  // "-": never said
+    std::vector<std::string> kept;
+  };
+  const std::vector<std::string> all{"e1", "e2", "e3", "e4", "e5", "e6"};
+  const Case cases[] = {
+      {"no collector", "", {"e3", "e4", "e5", "e6"}},
+      {"a collector, unreachable", "http://127.0.0.1:1/", all},
+      {"not said yet", "-", all},
+  };
+  for (const Case& c : cases) {
+    cp::Analytics a({}, {});
+    a.SetUnsentLimit(4);
+    if (c.collector != "-") a.SetCollector(c.collector, 3600);
+    for (auto& e : all) a.Submit(e);
+    EXPECT_EQ(a.PendingNames(), c.kept) << c.what;
+  }
+}
+
 TEST(Analytics, the_sender_delivers_new_events_in_the_background) {
   Collector collector;
   TempDir dir;
