@@ -1,6 +1,7 @@
 // The analytics outbox on a real SQLite file: one Submit (the event is committed when it returns,
-// on the game's thread), and one Flush of 1,000 events in batches of 100 to a collector on loopback
-// that acknowledges every event.
+// on the game's thread; with arg 1 there is no collector, so the outbox drops its oldest events
+// beyond a limit of 1,000 after each insert), and one Flush of 1,000 events in batches of 100 to a collector
+// on loopback that acknowledges every event.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -84,10 +85,14 @@ class Collector {
 void BM_AnalyticsSubmit(benchmark::State& state) {
   TempDir dir;
   cp::Analytics analytics(dir.path, {});
+  if (state.range(0)) {
+    analytics.SetUnsentLimit(1000);
+    analytics.SetCollector("");
+  }
   for (auto _ : state) analytics.Submit("IceCreamMaking_FreezerMode");
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_AnalyticsSubmit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnalyticsSubmit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_AnalyticsFlush1000(benchmark::State& state) {
   TempDir dir;
