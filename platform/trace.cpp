@@ -35,6 +35,7 @@ void Trace::Emit(const char* type, nlohmann::json fields) {
       events_.push_back(name);
     } else if (t == "fault") {
       ++faults_;
+      lastFault_ = line.value("text", line.value("message", ""));
     }
     if (keep_) lines_.push_back(line);
     if (file_) {
@@ -56,6 +57,11 @@ int Trace::EventCount(const std::string& name) const {
 int Trace::FaultCount() const {
   std::lock_guard lock(mutex_);
   return faults_;
+}
+
+std::string Trace::LastFault() const {
+  std::lock_guard lock(mutex_);
+  return lastFault_;
 }
 
 std::vector<nlohmann::json> Trace::Lines() const {

@@ -27,6 +27,7 @@ class Trace {
 
   int EventCount(const std::string& name) const;  // analytics events of that name so far
   int FaultCount() const;
+  std::string LastFault() const;              // the debug line of the latest fault, or its message
   std::vector<nlohmann::json> Lines() const;  // kept lines (KeepLines(true))
   std::vector<std::string> Events() const;    // analytics event names in order
 
@@ -40,6 +41,7 @@ class Trace {
   std::vector<std::string> events_;
   std::vector<nlohmann::json> lines_;
   int faults_ = 0;
+  std::string lastFault_;
 };
 
 }  // namespace cp

@@ -333,7 +333,8 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
     if (!o) return err;
     int before = world_.trace().FaultCount();
     world_.Guard(nullptr, "call", [&] { o->Call(w[2], w.size() > 3 ? ParseArg(w[3]) : Value{}); });
-    if (world_.trace().FaultCount() != before) return "the call raised a fault";
+    if (world_.trace().FaultCount() != before)
+      return "the call raised a fault: " + world_.trace().LastFault();
     return {};
   }
   if (cmd == "setting") {
