@@ -118,8 +118,11 @@ std::string Window::RendererName() const {
 }
 
 void Window::ToggleFullscreen() {
-  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::IsFullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void Window::UpdatePause() {
@@ -145,8 +148,9 @@ bool Window::PumpEvents() {
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) quit_ = true;
-        if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+        if (e.key.keysym.sym == SDLK_AC_BACK) quit_ = true;
+        if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_ESCAPE && IsFullscreen()))
+          ToggleFullscreen();
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
@@ -214,6 +218,10 @@ bool Window::PumpEvents() {
 }
 
 void Window::Draw() {
+  if (bool shown = world_.input().PointerVisible(); shown != cursorShown_) {
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+    cursorShown_ = shown;
+  }
   renderer_->Draw(world_);
 }
 

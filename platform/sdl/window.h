@@ -1,11 +1,13 @@
 // The game in a window. The 1920x1080 screen is letterboxed into a resizable window (SDL maps
-// mouse and finger positions back to screen pixels); F11 toggles fullscreen; Escape, the back key
-// or closing the window quits. The mouse and the first finger down drive the engine's pointer
-// (further fingers are ignored until the first lifts). Losing focus, minimising and the
-// background events of a phone pause the app; while the window is hidden the game does not step.
-// Vibration goes to an SDL haptic device when there is one (the engine's trace line is written
-// either way) and allowed addresses open in the system browser. The first screen's pictures are
-// rasterised on worker threads while the display connection and graphics context are being made.
+// mouse and finger positions back to screen pixels); F11 toggles fullscreen and Escape leaves it
+// (Escape never quits: a small child at the keyboard would end the game); the back key or closing
+// the window quits. The system pointer is shown or hidden as the game asks. The mouse and the
+// first finger down drive the engine's pointer (further fingers are ignored until the first
+// lifts). Losing focus, minimising and the background events of a phone pause the app; while the
+// window is hidden the game does not step. Vibration goes to an SDL haptic device when there is one
+// (the engine's trace line is written either way) and allowed addresses open in the system browser.
+// The first screen's pictures are rasterised on worker threads while the display connection and
+// graphics context are being made.
 // The renderer is SDL's default (accelerated) one unless the choice says software: on a machine
 // without a graphics chip the default one is OpenGL on a software rasteriser, which costs a tenth
 // of a second to load and more memory than the whole game, while SDL's own software renderer
@@ -62,6 +64,7 @@ class Window {
   void Present();                            // shows what was drawn
   bool Screenshot(const std::string& path);  // draws the world and writes it as PNG
   void ToggleFullscreen();
+  bool IsFullscreen() const;
   bool Hidden() const { return minimised_ || background_; }
 
   // Plays at a fixed 60 Hz until the player quits or `maxSeconds` of game time (0: no limit).
@@ -92,7 +95,7 @@ class Window {
   std::unique_ptr<Renderer> renderer_;
   std::string error_;
   bool quit_ = false, focused_ = true, minimised_ = false, background_ = false, wasHidden_ = false;
-  bool mouseHeld_ = false;
+  bool mouseHeld_ = false, cursorShown_ = true;
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
   Uint64 lastFrame_ = 0;

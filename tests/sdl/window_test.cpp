@@ -190,12 +190,13 @@ TEST_F(WindowEvents, without_a_haptic_device_vibrating_writes_its_trace_line_and
   EXPECT_EQ(vibrations, 2);
 }
 
-TEST_F(WindowEvents, closing_the_window_escape_or_the_back_key_quits_and_other_keys_do_not) {
+TEST_F(WindowEvents, closing_the_window_or_the_back_key_quits_and_other_keys_do_not) {
   struct Case {
     SDL_Keycode key;  // 0: close the window
     bool quits;
   };
-  for (Case c : {Case{SDLK_SPACE, false}, Case{SDLK_ESCAPE, true}, Case{SDLK_AC_BACK, true}, Case{0, true}}) {
+  for (Case c :
+       {Case{SDLK_SPACE, false}, Case{SDLK_ESCAPE, false}, Case{SDLK_AC_BACK, true}, Case{0, true}}) {
     SCOPED_TRACE(c.key);
     sdl::Window::Options wo;
     wo.vsync = false;
@@ -230,6 +231,41 @@ TEST(RendererChoice, asked_words_pick_the_renderer_and_auto_looks_at_the_machine
   unsetenv("LIBGL_ALWAYS_SOFTWARE");
   EXPECT_TRUE(soft.software);
   EXPECT_FALSE(soft.reason.empty());
+}
+
+TEST_F(WindowEvents, escape_leaves_fullscreen_and_does_nothing_in_a_window) {
+  sdl::Window::Options wo;
+  wo.vsync = false;
+  wo.software = true;
+  window_ = std::make_unique<sdl::Window>(*world_, wo);
+  ASSERT_TRUE(window_->Ok());
+  auto key = [&](SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = WindowId();
+    e.key.keysym.sym = k;
+    Push(e);
+    return window_->PumpEvents();
+  };
+  EXPECT_TRUE(key(SDLK_F11));
+  EXPECT_TRUE(window_->IsFullscreen());
+  EXPECT_TRUE(key(SDLK_ESCAPE));
+  EXPECT_FALSE(window_->IsFullscreen());
+  EXPECT_TRUE(key(SDLK_ESCAPE));
+  EXPECT_FALSE(window_->IsFullscreen());
+}
+
+TEST_F(WindowEvents, the_system_pointer_is_hidden_and_shown_as_the_game_asks) {
+  sdl::Window::Options wo;
+  wo.vsync = false;
+  wo.software = true;
+  window_ = std::make_unique<sdl::Window>(*world_, wo);
+  ASSERT_TRUE(window_->Ok());
+  for (bool shown : {false, true}) {
+    world_->input().SetPointerVisible(shown);
+    window_->Draw();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), shown ? SDL_ENABLE : SDL_DISABLE);
+  }
 }
 
 }  // namespace
