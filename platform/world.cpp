@@ -154,7 +154,9 @@ bool World::IsTemplate(const Object& object) const {
 }
 
 void World::ForEachObject(const std::function<void(Object&)>& fn) const {
-  std::vector<ObjectId> stack(roots_.rbegin(), roots_.rend());
+  // The walk borrows the spare stack and hands it back, so walks allocate only when nested.
+  std::vector<ObjectId> stack = std::move(spareWalk_);
+  stack.assign(roots_.rbegin(), roots_.rend());
   while (!stack.empty()) {
     ObjectId id = stack.back();
     stack.pop_back();
@@ -163,6 +165,7 @@ void World::ForEachObject(const std::function<void(Object&)>& fn) const {
     fn(*o);
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
   }
+  spareWalk_ = std::move(stack);
 }
 
 Obj World::Find(const std::string& name) const {
@@ -491,10 +494,12 @@ void World::RunRoutines() {
 
 void World::StepComponents(float dt) {
   tweens_.Update(dt);
-  std::vector<ObjectId> animated;
-  ForEachObject([&](Object& o) {
+  std::vector<ObjectId>& animated = scratchAnimated_;
+  animated.clear();
+  ForEachObject([this, dt](Object& o) {
     if (!o.IsActiveInScene()) return;
-    if (Animator* a = o.Find<Animator>(); a && a->enabled && a->current >= 0) animated.push_back(o.id_);
+    if (Animator* a = o.Find<Animator>(); a && a->enabled && a->current >= 0)
+      scratchAnimated_.push_back(o.id_);
     if (Particles* p = o.Find<Particles>(); p && (p->playing || !p->live.empty())) StepParticles(o, *p, dt);
     if (ScratchReveal* s = o.Find<ScratchReveal>(); s && s->enabled && input_.Held()) RubScratch(o, *s);
   });
@@ -553,7 +558,11 @@ void World::EmitParticles(Object& o, Particles& p, int n) {
 }
 
 void World::RunTriggers() {
-  std::vector<Object*> areas, triggers;
+  // The lists are members kept from frame to frame, so a frame of steady overlaps allocates nothing.
+  std::vector<Object*>& areas = scratchAreas_;
+  std::vector<Object*>& triggers = scratchTriggers_;
+  areas.clear();
+  triggers.clear();
   ForEachObject([&](Object& o) {
     TouchArea* t = o.Find<TouchArea>();
     if (!t || !t->enabled || !o.IsActiveInScene()) return;
@@ -561,27 +570,30 @@ void World::RunTriggers() {
     if (t->trigger) triggers.push_back(&o);
   });
   // Every area's box once per frame, not once per trigger: nothing moves until the hooks below run.
-  std::vector<Bounds> bounds;
-  if (!triggers.empty()) {
-    bounds.reserve(areas.size());
+  std::vector<Bounds>& bounds = scratchBounds_;
+  bounds.clear();
+  if (!triggers.empty())
     for (Object* a : areas) bounds.push_back(a->TouchBounds());
-  }
-  std::set<std::pair<uint64_t, uint64_t>> now;
-  std::vector<std::pair<ObjectId, ObjectId>> entered;
+  // Touching pairs, sorted by key; entered ones in the order the triggers found them.
+  std::vector<std::pair<uint64_t, uint64_t>>& now = scratchOverlaps_;
+  now.clear();
+  std::vector<std::pair<ObjectId, ObjectId>> entered = std::move(scratchEntered_);
+  entered.clear();
   for (Object* t : triggers) {
     Bounds tb = t->TouchBounds();
     for (size_t i = 0; i < areas.size(); ++i) {
       Object* a = areas[i];
       if (a == t) continue;
       uint64_t ka = Key(t->id_), kb = Key(a->id_);
-      auto key = std::minmax(ka, kb);
-      if (now.count(key)) continue;
+      std::pair<uint64_t, uint64_t> key = std::minmax(ka, kb);
+      auto at = std::lower_bound(now.begin(), now.end(), key);
+      if (at != now.end() && *at == key) continue;
       if (!tb.Overlaps2D(bounds[i])) continue;
-      now.insert(key);
-      if (!overlaps_.count(key)) entered.push_back({t->id_, a->id_});
+      now.insert(at, key);
+      if (!std::binary_search(overlaps_.begin(), overlaps_.end(), key)) entered.push_back({t->id_, a->id_});
     }
   }
-  overlaps_ = std::move(now);
+  std::swap(overlaps_, now);
   for (auto& [a, b] : entered) {
     for (auto [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
       Object* o = Get(self);
@@ -596,6 +608,7 @@ void World::RunTriggers() {
       }
     }
   }
+  scratchEntered_ = std::move(entered);
 }
 
 void World::EndOfFrame() {

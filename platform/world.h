@@ -240,8 +240,15 @@ class World {
   int liveBuilding_ = 0;  // while a scene is being built, scripts wait for its activation pass
   std::vector<ObjectId> pendingDestroy_;
   std::vector<Script*> pendingScriptRemoval_;
-  std::set<std::pair<uint64_t, uint64_t>> overlaps_;  // touching trigger pairs, by object key
-  ObjectId pressed_;                                  // where the pointer went down
+  std::vector<std::pair<uint64_t, uint64_t>> overlaps_;  // touching trigger pairs by object key, sorted
+  // Lists the frame's passes fill, kept from frame to frame so that steady frames allocate nothing.
+  std::vector<Object*> scratchAreas_, scratchTriggers_;
+  std::vector<Bounds> scratchBounds_;
+  std::vector<std::pair<uint64_t, uint64_t>> scratchOverlaps_;
+  std::vector<std::pair<ObjectId, ObjectId>> scratchEntered_;
+  std::vector<ObjectId> scratchAnimated_;
+  mutable std::vector<ObjectId> spareWalk_;  // ForEachObject's stack between walks
+  ObjectId pressed_;                         // where the pointer went down
   bool pressedUi_ = false, dragging_ = false;
 
   double time_ = 0;
