@@ -169,4 +169,19 @@ TEST(Triggers, entered_fires_once_per_overlap_and_again_after_separating) {
   EXPECT_EQ(PointerProbe::Events.get().size(), 6u);
 }
 
+TEST(Triggers, two_zones_meeting_each_other_and_a_third_are_told_once_per_pair_in_hierarchy_order) {
+  cp::test::TestWorld w;
+  w.Load(R"({"objects":[
+    {"name":"Bowl","pos":[9,0],"touch":{"size":[2,2],"trigger":true},"scripts":[{"type":"PointerProbe"}]},
+    {"name":"Basket","touch":{"size":[2,2],"trigger":true},"scripts":[{"type":"PointerProbe"}]},
+    {"name":"Apple","pos":[-0.5,0],"touch":{"size":[1,1]},"scripts":[{"type":"PointerProbe"}]}]})");
+  w.Frame();
+  EXPECT_EQ(PointerProbe::Events.get(), (EventLog{"Basket:entered Apple", "Apple:entered Basket"}));
+  PointerProbe::Events.get().clear();
+  w->Find("Bowl")->SetPosition({0.5f, 0, 0});  // meets the basket and the apple at once
+  w.Run(0.5);
+  EXPECT_EQ(PointerProbe::Events.get(), (EventLog{"Bowl:entered Basket", "Basket:entered Bowl",
+                                                  "Bowl:entered Apple", "Apple:entered Bowl"}));
+}
+
 }  // namespace
