@@ -234,11 +234,6 @@ TEST(RendererChoice, asked_words_pick_the_renderer_and_auto_looks_at_the_machine
 }
 
 TEST_F(WindowEvents, escape_leaves_fullscreen_and_does_nothing_in_a_window) {
-  sdl::Window::Options wo;
-  wo.vsync = false;
-  wo.software = true;
-  window_ = std::make_unique<sdl::Window>(*world_, wo);
-  ASSERT_TRUE(window_->Ok());
   auto key = [&](SDL_Keycode k) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -256,11 +251,6 @@ TEST_F(WindowEvents, escape_leaves_fullscreen_and_does_nothing_in_a_window) {
 }
 
 TEST_F(WindowEvents, the_system_pointer_is_hidden_and_shown_as_the_game_asks) {
-  sdl::Window::Options wo;
-  wo.vsync = false;
-  wo.software = true;
-  window_ = std::make_unique<sdl::Window>(*world_, wo);
-  ASSERT_TRUE(window_->Ok());
   for (bool shown : {false, true}) {
     world_->input().SetPointerVisible(shown);
     window_->Draw();
