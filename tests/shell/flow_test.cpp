@@ -5,6 +5,7 @@
 
 #include "ads/facade/show_ad.h"
 #include "platform/object.h"
+#include "shell/fake_ads.h"
 #include "shell/flow/header_selection.h"
 #include "shell/flow/level_complete_popup.h"
 #include "shell/flow/loading_bar.h"
@@ -156,7 +157,9 @@ TEST(ModeSelection, each_button_writes_its_line_logs_its_event_then_the_ad_gate_
     }
 }
 
-TEST(LevelCompletePopup, in_a_scene_of_another_name_starts_no_bar_and_hides_except_for_the_ice_cream_button) {
+TEST(
+    LevelCompletePopup,
+    in_a_scene_of_another_name_asks_for_an_interstitial_without_event_starts_no_bar_and_hides_but_for_ice_cream) {
   struct Case {
     const char* op;
     bool staysShown;
@@ -166,10 +169,15 @@ TEST(LevelCompletePopup, in_a_scene_of_another_name_starts_no_bar_and_hides_exce
                         {"Click_Pizzabutton", false}, {"Replay", false}};
   for (const Case& c : cases) {
     cp::test::TestWorld w;
+    FakeAds::Reset();
     w.Load(R"({"scene":"SomeOtherScene","objects":[
+      {"name":"Ads","scripts":[{"type":"FakeAds"}]},
+      {"name":"showAD","scripts":[{"type":"showAD"}]},
       {"name":"Level_completepop","scripts":[{"type":"Level_completepop"}]}]})");
     w.Frame();
     w->FindAny("Level_completepop")->Call(c.op);
+    EXPECT_EQ(FakeAds::interstitials, 1) << c.op;
+    EXPECT_TRUE(w->trace().Events().empty()) << c.op << " logs no event";
     w.Run(12);
     EXPECT_EQ(w->FindAny("Level_completepop")->IsActive(), c.staysShown) << c.op;
     EXPECT_TRUE(SceneRequests(*w).times.empty()) << c.op;
