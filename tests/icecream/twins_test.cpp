@@ -118,4 +118,22 @@ TEST(FruitPickerTwins, a_locked_cake_fruit_is_chosen_only_through_a_paid_rewarde
   }
 }
 
+// The cake kitchen's relay forwards the mixing station's clip events to the cake station.
+TEST(RelayTwins, the_cake_relay_reaches_the_cake_mixing_station) {
+  cp::test::TestWorld w;
+  w.Load(R"({"scene":"CakeRelay","objects":[
+    {"name":"Cake","scripts":[{"type":"CakeMaking","fields":{
+       "IceCreamBowl_Sprites":["icecream/bowl_1"],"IceCreamBowlFront_Sprites":["icecream/bowl_1_front"]}}]},
+    {"name":"Mixing","scripts":[{"type":"MixingMode_CakeMaking","fields":{
+       "IceCreamBowl":"Mixing/Back","IceCreamBowl_FrontImage":"Mixing/Back",
+       "SingleFruits_OBJS":["Mixing/Fruit1","Mixing/Fruit2"]}}],
+     "children":[{"name":"Back","sprite":{"id":"icecream/bowl_1"}},{"name":"Fruit1"},{"name":"Fruit2"}]},
+    {"name":"Relay","scripts":[{"type":"AnimationCompleted_CakeMaking"}]}]})");
+  w.Frame();
+  w->FindPath("Relay")->Call("SetFalse_AllSingleFruits_OBJS");
+  EXPECT_FALSE(w->FindPath("Mixing/Fruit1")->IsActive());
+  EXPECT_FALSE(w->FindPath("Mixing/Fruit2")->IsActive());
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
 }  // namespace
