@@ -178,6 +178,9 @@ void StepAnimator(Object& object, Animator& a, float dt) {
     if (Object* t = world.Get(a.targets[i])) ApplyTrack(*t, clip.tracks[i], static_cast<float>(next));
   // Events between the previous and the new time fire in order; a loop wraps around once.
   int stateBefore = a.current;
+  // An event may remove the animator itself (components go at once), so it is looked up again
+  // before it is touched after each event.
+  bool gone = false;
   auto fire = [&](double from, double to, bool inclusiveFrom) {
     for (const AnimEvent& e : clip.events) {
       bool after = inclusiveFrom ? e.t >= from : e.t > from;
@@ -190,16 +193,18 @@ void StepAnimator(Object& object, Animator& a, float dt) {
                             "' has no receiver");
         o->Call(e.op, e.arg);
       });
-      if (a.current != stateBefore) return;  // an event switched state
+      o = self.Get();
+      gone = !o || o->Find<Animator>() != &a;
+      if (gone || a.current != stateBefore) return;  // an event removed the animator or switched state
     }
   };
   if (clip.loop && next < prev) {
     fire(prev, length, firstStep);
-    if (a.current == stateBefore) fire(0, next, true);
+    if (!gone && a.current == stateBefore) fire(0, next, true);
   } else {
     fire(prev, next, firstStep);
   }
-  if (a.current != stateBefore || !self.Get()) return;
+  if (gone || a.current != stateBefore || !self.Get()) return;
   if (ended) {
     a.finished = true;
     if (!st.next.empty()) a.Play(st.next, true);

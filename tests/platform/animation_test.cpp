@@ -17,6 +17,7 @@ class AnimProbe : public cp::Script {
   };
   std::vector<Mark> marks;
   void Hit(std::string what) { marks.push_back({std::move(what), world().Time()}); }
+  void DropAnimator() { object().Remove<cp::Animator>(); }
   std::vector<std::string> Names() const {
     std::vector<std::string> n;
     for (auto& m : marks) n.push_back(m.what);
@@ -29,7 +30,7 @@ class AnimProbe : public cp::Script {
   }
   template <class B>
   static void Bind(B& b) {
-    b.op("Hit", &AnimProbe::Hit);
+    b.op("Hit", &AnimProbe::Hit).op("DropAnimator", &AnimProbe::DropAnimator);
   }
 };
 CP_SCRIPT(AnimProbe);
@@ -132,6 +133,19 @@ TEST(Animation, reactivating_the_object_rewinds_to_the_default_state) {
   f.w.Frame();
   EXPECT_EQ(f.animator->CurrentState(), "Hop");
   EXPECT_EQ(f.probe->Names().back(), "start");
+}
+
+TEST(Animation, an_event_that_removes_its_animator_ends_the_clip_there_and_the_game_goes_on) {
+  cp::test::TestWorld w;
+  w.Load(
+      R"({"clips":{"Wave":{"length":1,"events":[{"t":0.2,"call":"DropAnimator"},{"t":0.2,"call":"Hit","arg":"late"}]}},
+    "objects":[{"name":"Frog","animator":{"default":"Wave","states":{"Wave":{"clip":"Wave","next":"Wave"}}},
+                "scripts":[{"type":"AnimProbe"}]}]})");
+  auto frog = w->Find("Frog");
+  w.Run(1.5);
+  EXPECT_EQ(frog->Find<cp::Animator>(), nullptr);
+  EXPECT_TRUE(frog->NeedScript<AnimProbe>().marks.empty());
+  EXPECT_EQ(w.Faults(), 0);
 }
 
 }  // namespace
