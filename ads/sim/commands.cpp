@@ -56,11 +56,11 @@ std::string Network(ActionRunner& r, const Words& w) {
 }
 
 std::string Background(ActionRunner& r, const Words& w) {
-  double seconds = 0;
+  double seconds = -1;
   try {
     size_t used = 0;
-    seconds = w.size() == 2 ? std::stod(w[1], &used) : -1;
-    if (used != w[1].size()) seconds = -1;
+    if (w.size() == 2) seconds = std::stod(w[1], &used);
+    if (w.size() == 2 && used != w[1].size()) seconds = -1;
   } catch (...) {
     seconds = -1;
   }
