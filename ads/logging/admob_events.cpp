@@ -1,5 +1,7 @@
 #include "ads/logging/admob_events.h"
 
+#include <atomic>
+
 #include "ads/waterfall/qor_admob_ads_manager.h"
 #include "platform/world.h"
 
@@ -39,7 +41,7 @@ std::optional<std::string> AdmobEventName(AdmobEvents value) {
 }
 
 void Logging::Log(cp::World& world, const std::string& message) {
-  if (!QorAdmobAdsManager::Logs.get()) world.Log(message);
+  if (!std::atomic_ref<bool>(QorAdmobAdsManager::Logs.get()).load()) world.Log(message);
 }
 
 void Admob_LogHelper::LogGAEvent(cp::World& world, const std::string& log) {

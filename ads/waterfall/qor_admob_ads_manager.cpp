@@ -1,5 +1,6 @@
 #include "ads/waterfall/qor_admob_ads_manager.h"
 
+#include <atomic>
 #include <optional>
 
 #include "ads/logging/admob_events.h"
@@ -131,7 +132,8 @@ void FallbackHook::Invoke() const {
 void QorAdmobAdsManager::OnCreated() {
   world().device().KeepScreenAwake(true);
   object().KeepAcrossScenes();
-  Logs = DisableDebugLogs;
+  // SDK threads read the switch for every line; a later copy of the manager writes it while they run.
+  std::atomic_ref<bool>(Logs.get()).store(DisableDebugLogs);
   ADMOB_ID = EnableTestModeAds ? TestAdmob_Ads_ID : AndroidAdmob_Ads_ID;
   link_ = std::make_shared<Link>(
       Link{&world(), cp::Ref<QorAdmobAdsManager>(this), cp::ads::SimulatedSdks::Of(world()).adsPtr()});

@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include "ads/logging/admob_events.h"
 #include "ads_fixture.h"
 
 namespace {
@@ -70,6 +71,23 @@ TEST(AdsStress, sdk_callbacks_from_many_threads_while_the_game_runs) {
   EXPECT_FALSE(offMain) << "reward callbacks run on the game's thread only";
   EXPECT_EQ(a.w.Faults(), 0) << a.w.LastFault();
   EXPECT_EQ(a.w->executor().Pending(), 0u);
+}
+
+TEST(AdsStress, a_later_manager_copies_the_log_switch_while_an_sdk_thread_writes_lines) {
+  // The manager has no guard against a second copy; the copy's creation writes the switch that
+  // SDK threads read for every line.
+  cp::test::AdsWorld a;
+  std::atomic<bool> stop{false};
+  std::thread sdk([&] {
+    for (int i = 0; i < 20000 && !stop; ++i) Logging::Log(*a.w, "Rewarded ad was clicked.");
+  });
+  for (int i = 0; i < 5; ++i) {
+    a.w.Load(cp::test::AdsScene("", false));
+    a.w.Frame();
+  }
+  stop = true;
+  sdk.join();
+  EXPECT_EQ(a.w.Faults(), 0) << a.w.LastFault();
 }
 
 }  // namespace
