@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <ctime>
 
 #include "platform/trace.h"
 
@@ -49,7 +50,11 @@ std::time_t Device::UtcNow() const {
 }
 
 std::time_t Device::LocalNow() const {
-  return UtcNow();
+  std::time_t now = UtcNow();
+  if (simulated_) return now;  // a simulated device lives in universal time, so runs repeat anywhere
+  std::tm local{};
+  if (!localtime_r(&now, &local)) return now;
+  return now + local.tm_gmtoff;
 }
 
 }  // namespace cp

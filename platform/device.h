@@ -34,6 +34,7 @@ class Device {
 
   // Wall clock in seconds since the epoch; headless runs use a fixed start plus game time.
   std::time_t UtcNow() const;
+  // The same clock read in the device's time zone (its offset added); the simulated clock's zone is UTC.
   std::time_t LocalNow() const;
   void UseSimulatedClock(std::time_t start, std::function<double()> gameTime);
   void AdvanceClock(double seconds) { clockOffset_ += seconds; }  // the device clock jumps forward

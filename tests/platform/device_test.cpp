@@ -1,0 +1,67 @@
+// The device: which addresses it opens, and its local clock against the universal one.
+#include "platform/device.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "platform/trace.h"
+
+namespace {
+
+TEST(Device, opens_only_web_and_store_addresses_and_logs_the_refused_ones) {
+  struct Case {
+    const char* url;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"https://store.example/chefpop", true},
+      {"HTTP://example.com", true},
+      {"market://details?id=com.chefpop.kitchen", true},
+      {"https://", false},
+      {"http:example.com", false},
+      {"market:", false},
+      {"javascript:alert(1)", false},
+      {"file:///etc/passwd", false},
+      {"intent://scan/#Intent;scheme=zxing;end", false},
+      {"://example.com", false},
+      {"https://example.com/a b", false},
+      {"https://example.com/\n", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    cp::Trace trace;
+    trace.KeepLines(true);
+    cp::Device device(trace);
+    std::string opened;
+    device.onOpenAddress = [&](const std::string& url) { opened = url; };
+    EXPECT_EQ(device.OpenAddress(c.url), c.opens);
+    EXPECT_EQ(opened, c.opens ? c.url : "");
+    auto lines = trace.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].value("type", ""), c.opens ? "url" : "log") << lines[0].dump();
+  }
+}
+
+TEST(Device, the_local_clock_is_the_universal_one_plus_the_zone_offset) {
+  const char* old = std::getenv("TZ");
+  std::string saved = old ? old : "";
+  setenv("TZ", "XYZ-3", 1);  // three hours east of Greenwich, no summer time
+  tzset();
+  cp::Trace trace;
+  cp::Device device(trace);
+  std::time_t utc = device.UtcNow(), local = device.LocalNow();
+  EXPECT_NEAR(static_cast<double>(local - utc), 3 * 3600, 1);
+  device.UseSimulatedClock(1798761600, [] { return 2.0; });
+  EXPECT_EQ(device.LocalNow(), device.UtcNow());
+  if (old)
+    setenv("TZ", saved.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+}
+
+}  // namespace
