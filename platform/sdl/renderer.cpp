@@ -8,6 +8,10 @@
 #include <span>
 #include <sstream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/content.h"
 #include "platform/input.h"
 #include "platform/picture.h"
@@ -376,10 +380,17 @@ void Renderer::Request(Want& want, const std::string& id, std::vector<std::share
   }
   if (s.source != Sprite::Source::Svg) return;
   if (ExactFor(want)) return;  // drawn from it: no bucket picture needed
-  if (want.steady && !s.exactFailed) RequestExact(want, id, waits);
-  for (const Picture& p : s.pictures)
-    if (p.bucket == want.bucket) return;
-  bool mustWait = options_.waitForPictures || s.pictures.empty();
+  const Picture* nearest = Nearest(want);
+  bool canExact = exact_ && want.drawnW > 0 && !s.exactFailed;
+  // A sprite's first picture is made at the size it is first drawn: most sprites stay so, and the
+  // rest draw from it as from a bucket picture meanwhile.
+  if (canExact && !nearest) {
+    RequestExact(want, id, waits, true);
+    return;
+  }
+  if (canExact && want.steady) RequestExact(want, id, waits, options_.waitForPictures);
+  if (nearest && nearest->bucket == want.bucket) return;
+  bool mustWait = options_.waitForPictures || !nearest;
   for (auto& t : s.pending) {
     if (!t->exact && t->bucket == want.bucket) {
       if (mustWait) waits.push_back(t);
@@ -394,10 +405,11 @@ void Renderer::Request(Want& want, const std::string& id, std::vector<std::share
   Post(s, task, ReadFile(s.file), mustWait, waits);
 }
 
-void Renderer::RequestExact(const Want& want, const std::string& id,
-                            std::vector<std::shared_ptr<RasterTask>>& waits) {
-  Sprite& s = *want.sprite;
-  bool mustWait = options_.waitForPictures;
+void Renderer::RequestExact(const Want& asked, const std::string& id,
+                            std::vector<std::shared_ptr<RasterTask>>& waits, bool mustWait) {
+  Sprite& s = *asked.sprite;
+  Want want = asked;
+  if (!want.steady) want.angle = 0, want.flip = 0;  // a first picture: unturned, a source for any turn
   for (auto& t : s.pending) {
     if (t->exact && t->drawnW == want.drawnW && t->drawnH == want.drawnH && t->angle == want.angle &&
         t->flip == want.flip) {
@@ -466,6 +478,10 @@ void Renderer::Collect() {
       }
     }
     inflight_.erase(inflight_.begin() + static_cast<std::ptrdiff_t>(i));
+    // The workers' allocators keep what rasterising a batch of pictures freed; hand it back.
+#ifdef __GLIBC__
+    if (inflight_.empty()) malloc_trim(0);
+#endif
   }
 }
 
@@ -485,13 +501,16 @@ const Renderer::Picture* Renderer::PictureFor(const Want& want, const std::strin
 Renderer::Picture* Renderer::Nearest(const Want& want) {
   Sprite& s = *want.sprite;
   Picture* best = nullptr;
-  for (Picture& p : s.pictures) {
-    if (!best) {
-      best = &p;
-      continue;
+  for (auto* list : {&s.pictures, &s.exact}) {
+    for (Picture& p : *list) {
+      if (p.angle != 0 || p.flip != 0) continue;  // only unturned pictures can be turned as drawn
+      if (!best) {
+        best = &p;
+        continue;
+      }
+      int d = std::abs(p.bucket - want.bucket), bd = std::abs(best->bucket - want.bucket);
+      if (d < bd || (d == bd && p.bucket > best->bucket)) best = &p;
     }
-    int d = std::abs(p.bucket - want.bucket), bd = std::abs(best->bucket - want.bucket);
-    if (d < bd || (d == bd && p.bucket > best->bucket)) best = &p;
   }
   return best;
 }
@@ -726,7 +745,7 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
                            : d.kind == DrawItem::Kind::Scratch ? ScratchedFor(d, wants_[i])
                                                                : BittenFor(d, wants_[i]);
         if (!p || !p->texture) break;
-        if (p->exact && !(d.kind == DrawItem::Kind::Image && d.fill < 1))
+        if (p == ExactFor(wants_[i]) && !(d.kind == DrawItem::Kind::Image && d.fill < 1))
           DrawSnapped(d, p->texture, p->w, p->h, p->opaque);
         else
           DrawPicture(d, p->texture, p->w, p->h, d.size.x, d.size.y, p->opaque);

@@ -143,7 +143,8 @@ class Renderer {
   Sprite& SpriteFor(const std::string& id);
   Want WantFor(const DrawItem& item, float scale);
   void Request(Want& want, const std::string& id, std::vector<std::shared_ptr<RasterTask>>& waits);
-  void RequestExact(const Want& want, const std::string& id, std::vector<std::shared_ptr<RasterTask>>& waits);
+  void RequestExact(const Want& asked, const std::string& id, std::vector<std::shared_ptr<RasterTask>>& waits,
+                    bool mustWait);
   void Post(Sprite& s, const std::shared_ptr<RasterTask>& task, std::string svg, bool mustWait,
             std::vector<std::shared_ptr<RasterTask>>& waits);
   void Collect();

@@ -117,16 +117,16 @@ TEST_F(Drawing, rotation_is_counter_clockwise_and_flips_mirror) {
   }
 }
 
-TEST_F(Drawing, a_sprite_that_keeps_still_gets_one_picture_of_its_exact_size_copied_pixel_for_pixel) {
-  // 200 natural pixels drawn 216 wide: the bucket picture (238 px) is scaled down; the exact one
-  // is 216 px and fills whole pixels from x - 108 to x + 107.
+TEST_F(Drawing, a_sprite_that_keeps_still_is_made_once_at_its_exact_size_and_copied_pixel_for_pixel) {
+  // 200 natural pixels drawn 216 wide: a bucket picture (238 px) would be scaled down; the exact
+  // one is 216 px and fills whole pixels from x - 108 to x + 107.
   Load(R"([{"name":"Still","sprite":{"id":"red"}}])");
   sdl::Renderer::Options ro;
   ro.textureBudget = 1;  // nothing kept beyond what is on screen: a superseded picture must not return
   off_ = std::make_unique<sdl::Offscreen>(world_->content(), 1920, 1080, ro);
   for (int i = 0; i < 10; ++i) off_->Draw(*world_);
   uint64_t made = off_->renderer().stats().rasterised;
-  EXPECT_EQ(made, 2u);  // its bucket picture, then its exact one
+  EXPECT_EQ(made, 1u);
   for (int i = 0; i < 100; ++i) off_->Draw(*world_);
   EXPECT_EQ(off_->renderer().stats().rasterised, made);
   SDL_Color in = At(kCx + 107, kCy), out = At(kCx + 108, kCy);
