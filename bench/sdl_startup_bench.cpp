@@ -1,7 +1,9 @@
 // The game as a player starts it, in a window: how long from launching the process until the first
 // frame has been presented (and the process has quit again), side by side with a minimal SDL
 // program that only opens a window and presents one frame; and the peak memory of the game playing
-// the tour of every screen. Each run is a fresh process, timed from spawn to exit. Needs a display
+// the tour of every screen. Each is measured with the game's renderer as it picks it (/auto: SDL's
+// software renderer on a machine without a graphics device) and with SDL's default one (/default).
+// Each run is a fresh process, timed from spawn to exit. Needs a display
 // (scripts/bench provides a virtual one when there is none).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -100,11 +102,13 @@ double Median(std::vector<double> v) {
 // been presented, against the yardstick: a minimal SDL program opening a window and presenting one
 // frame. The two alternate, so a slower moment of the machine falls on both; the iteration time is
 // the game's, the counters give both medians, their ratio, and the game's median until it has quit.
-void BM_FirstFrame(benchmark::State& state) {
+// `renderer` is the game's --renderer: "auto" as a player starts it, "default" for SDL's default one.
+void BM_FirstFrame(benchmark::State& state, const char* renderer) {
   std::vector<double> game, minimal, gameExit;
   for (auto _ : state) {
     Run m = Spawn({Bin("sdl_minimal_window")});
-    Run g = Spawn({Bin("chefpop"), "--max-seconds", "0.01", "--data-dir", DataDir().string()});
+    Run g = Spawn(
+        {Bin("chefpop"), "--max-seconds", "0.01", "--data-dir", DataDir().string(), "--renderer", renderer});
     if (!m.ok || !g.ok || m.firstFrame == 0 || g.firstFrame == 0) {
       state.SkipWithError(m.ok ? "the game did not show a frame"
                                : "the minimal SDL program did not show a frame");
@@ -122,11 +126,11 @@ void BM_FirstFrame(benchmark::State& state) {
 }
 
 // The game in a window playing the tour of every screen as fast as it can; reports peak memory.
-void BM_GamePeakMemory(benchmark::State& state) {
+void BM_GamePeakMemory(benchmark::State& state, const char* renderer) {
   long peak = 0;
   for (auto _ : state) {
     Run r = Spawn({Bin("chefpop"), "--script", std::string(CHEFPOP_CONTENT_DIR) + "/scripts/tour.txt",
-                   "--fast", "--data-dir", DataDir().string()});
+                   "--fast", "--data-dir", DataDir().string(), "--renderer", renderer});
     if (!r.ok) {
       state.SkipWithError("the tour failed in the window");
       return;
@@ -151,14 +155,17 @@ int main(int argc, char** argv) {
     std::printf("sdl_startup_bench: skipped, no display (run it through scripts/bench or xvfb-run)\n");
     return 0;
   }
-  benchmark::RegisterBenchmark("BM_FirstFrame", BM_FirstFrame)
-      ->UseManualTime()
-      ->Iterations(15)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BM_GamePeakMemory", BM_GamePeakMemory)
-      ->UseManualTime()
-      ->Iterations(2)
-      ->Unit(benchmark::kMillisecond);
+  for (const char* renderer : {"auto", "default"}) {
+    benchmark::RegisterBenchmark((std::string("BM_FirstFrame/") + renderer).c_str(), BM_FirstFrame, renderer)
+        ->UseManualTime()
+        ->Iterations(15)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("BM_GamePeakMemory/") + renderer).c_str(), BM_GamePeakMemory,
+                                 renderer)
+        ->UseManualTime()
+        ->Iterations(2)
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::error_code ec;
