@@ -46,7 +46,7 @@ class Device {
  private:
   Trace& trace_;
   bool awake_ = false, runInBackground_ = false;
-  std::string packageId_ = "com.chefpop.kitchen", version_ = "0.1.0";
+  std::string packageId_ = "com.chefpop.kitchen", version_ = CHEFPOP_VERSION;
   Reachability network_ = Reachability::LocalArea;
   bool simulated_ = false;
   std::time_t simStart_ = 0;

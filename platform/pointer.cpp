@@ -140,7 +140,6 @@ void World::DeliverPointer() {
   input_.wentDown_ = input_.wentUp_ = false;
   auto queue = std::move(input_.queue_);
   input_.queue_.clear();
-  bool moved = false;
   for (auto& change : queue) {
     Vec2 delta = change.position - input_.position_;
     input_.lastPosition_ = input_.position_;
@@ -162,7 +161,6 @@ void World::DeliverPointer() {
         break;
       }
       case Input::Kind::Move:
-        moved = true;
         if (input_.held_ && pressed && pressedUi_) {
           if (!dragging_) {
             dragging_ = true;
@@ -210,7 +208,6 @@ void World::DeliverPointer() {
       }
     }
   }
-  (void)moved;
   // A held press on a world object drags it every frame, as the finger may rest.
   if (input_.held_ && !pressedUi_ && !input_.wentDown_) {
     Obj pressed(this, pressed_);
