@@ -311,6 +311,13 @@ void Object::PauseTween(const std::string& id) {
   ForEachNamedTween(id, [&](NamedTweens::Entry& e) { world_.tweens().Pause(e.live); });
 }
 
+bool Object::IsTweenRunning(const std::string& id) {
+  bool running = false;
+  ForEachNamedTween(id,
+                    [&](NamedTweens::Entry& e) { running = running || world_.tweens().IsRunning(e.live); });
+  return running;
+}
+
 bool Object::HasTween(const std::string& id) const {
   if (NamedTweens* nt = Find<NamedTweens>())
     for (auto& e : nt->entries)

@@ -134,6 +134,7 @@ class Object {
   void PlayTween(const std::string& id);
   void PauseTween(const std::string& id);
   bool HasTween(const std::string& id) const;
+  bool IsTweenRunning(const std::string& id);  // any tween `id` under way; a fault when there is none
 
   void Destroy();           // at the end of the frame, with all children
   void KeepAcrossScenes();  // survives scene loads (roots only)

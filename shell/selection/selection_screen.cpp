@@ -122,9 +122,7 @@ void PlaySound(const cp::Obj& o) {
 // Plays a named tween from its start unless it is running already, so a screen shown a second
 // time animates as it did the first time.
 void PlayFromStart(cp::Object& o, const char* id) {
-  for (auto& e : o.Need<cp::NamedTweens>().entries)
-    if (e.id == id && o.GetWorld().tweens().IsRunning(e.live)) return;
-  o.RestartTween(id);
+  if (!o.IsTweenRunning(id)) o.RestartTween(id);
 }
 
 // Puts a named tween's object back where the tween began and holds it there.
