@@ -496,10 +496,9 @@ void World::StepComponents(float dt) {
   tweens_.Update(dt);
   std::vector<ObjectId>& animated = scratchAnimated_;
   animated.clear();
-  ForEachObject([this, dt](Object& o) {
+  ForEachObject([&](Object& o) {
     if (!o.IsActiveInScene()) return;
-    if (Animator* a = o.Find<Animator>(); a && a->enabled && a->current >= 0)
-      scratchAnimated_.push_back(o.id_);
+    if (Animator* a = o.Find<Animator>(); a && a->enabled && a->current >= 0) animated.push_back(o.id_);
     if (Particles* p = o.Find<Particles>(); p && (p->playing || !p->live.empty())) StepParticles(o, *p, dt);
     if (ScratchReveal* s = o.Find<ScratchReveal>(); s && s->enabled && input_.Held()) RubScratch(o, *s);
   });
