@@ -63,13 +63,20 @@ class JobPool {
 };
 
 // One picture being rasterised; its bands fill `surface` and it is done when `remaining` is 0.
+// The exact output size of a picture before any turn, and the turn and mirroring baked into it.
+struct ExactShape {
+  int w = 0, h = 0;  // output pixels; 0 where no exact picture is wanted
+  float angle = 0;   // degrees clockwise
+  int flip = 0;      // SDL_RendererFlip
+  bool Turned() const { return angle != 0 || flip != 0; }
+  bool operator==(const ExactShape&) const = default;
+};
+
 struct RasterTask {
   std::string id;
   int bucket = 0, w = 0, h = 0;
   bool exact = false;              // made at an item's exact drawn size (see Renderer)
-  int drawnW = 0, drawnH = 0;      // that size, before any turn
-  float angle = 0;                 // an exact picture's baked-in turn, in degrees clockwise
-  int flip = 0;                    // and its baked-in SDL_RendererFlip
+  ExactShape shape;                // that size and its baked-in turn
   SDL_Surface* surface = nullptr;  // ARGB8888, made by the first band; owned by the task until taken
   std::once_flag made;
   std::atomic<int> remaining{0};

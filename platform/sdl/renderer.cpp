@@ -332,31 +332,26 @@ Renderer::Want Renderer::WantFor(const DrawItem& item, float scale) {
   if (angle >= 360) angle = 0;
   bool turned = angle != 0 || flip != 0;
   if (turned && item.kind == DrawItem::Kind::Image && item.fill < 1) return w;  // cut from the left as drawn
-  w.drawnW = std::max(1, static_cast<int>(std::lround(drawnW)));
-  w.drawnH = std::max(1, static_cast<int>(std::lround(drawnH)));
-  w.angle = angle;
-  w.flip = flip;
+  w.shape = {std::max(1, static_cast<int>(std::lround(drawnW))),
+             std::max(1, static_cast<int>(std::lround(drawnH))), angle, flip};
   return w;
 }
 
 void Renderer::Watch(Want& want) {
-  if (want.drawnW == 0) return;
+  if (want.shape.w == 0) return;
   auto& seen = want.sprite->seen;
   std::erase_if(seen, [&](const Sprite::Seen& e) { return e.last + 1 < frame_; });
-  auto it = std::find_if(seen.begin(), seen.end(), [&](const Sprite::Seen& e) {
-    return e.w == want.drawnW && e.h == want.drawnH && e.angle == want.angle && e.flip == want.flip;
-  });
-  if (it == seen.end())
-    it = seen.insert(seen.end(), {want.drawnW, want.drawnH, want.angle, want.flip, frame_, frame_});
+  auto it =
+      std::find_if(seen.begin(), seen.end(), [&](const Sprite::Seen& e) { return e.shape == want.shape; });
+  if (it == seen.end()) it = seen.insert(seen.end(), {want.shape, frame_, frame_});
   it->last = frame_;
   want.steady = frame_ - it->first + 1 >= kSteadyFrames;
 }
 
 Renderer::Picture* Renderer::ExactFor(const Want& want) {
-  if (want.drawnW == 0) return nullptr;
+  if (want.shape.w == 0) return nullptr;
   for (Picture& p : want.sprite->exact)
-    if (p.drawnW == want.drawnW && p.drawnH == want.drawnH && p.angle == want.angle && p.flip == want.flip)
-      return &p;
+    if (p.shape == want.shape) return &p;
   return nullptr;
 }
 
@@ -381,7 +376,7 @@ void Renderer::Request(Want& want, const std::string& id, std::vector<std::share
   if (s.source != Sprite::Source::Svg) return;
   if (ExactFor(want)) return;  // drawn from it: no bucket picture needed
   const Picture* nearest = Nearest(want);
-  bool canExact = exact_ && want.drawnW > 0 && !s.exactFailed;
+  bool canExact = exact_ && want.shape.w > 0 && !s.exactFailed;
   // A sprite's first picture is made at the size it is first drawn: most sprites stay so, and the
   // rest draw from it as from a bucket picture meanwhile.
   if (canExact && !nearest) {
@@ -409,10 +404,10 @@ void Renderer::RequestExact(const Want& asked, const std::string& id,
                             std::vector<std::shared_ptr<RasterTask>>& waits, bool mustWait) {
   Sprite& s = *asked.sprite;
   Want want = asked;
-  if (!want.steady) want.angle = 0, want.flip = 0;  // a first picture: unturned, a source for any turn
+  if (!want.steady)
+    want.shape.angle = 0, want.shape.flip = 0;  // a first picture: unturned, a source for any turn
   for (auto& t : s.pending) {
-    if (t->exact && t->drawnW == want.drawnW && t->drawnH == want.drawnH && t->angle == want.angle &&
-        t->flip == want.flip) {
+    if (t->exact && t->shape == want.shape) {
       if (mustWait) waits.push_back(t);
       return;
     }
@@ -421,14 +416,13 @@ void Renderer::RequestExact(const Want& asked, const std::string& id,
   task->id = id;
   task->bucket = want.bucket;
   task->exact = true;
-  task->drawnW = task->w = want.drawnW;
-  task->drawnH = task->h = want.drawnH;
-  task->angle = want.angle;
-  task->flip = want.flip;
+  task->shape = want.shape;
+  task->w = want.shape.w;
+  task->h = want.shape.h;
   std::string svg = ReadFile(s.file);
-  if (want.angle != 0 || want.flip != 0)
-    svg = SvgTurned(svg, want.drawnW, want.drawnH, want.angle, want.flip & SDL_FLIP_HORIZONTAL,
-                    want.flip & SDL_FLIP_VERTICAL, task->w, task->h);
+  if (want.shape.Turned())
+    svg = SvgTurned(svg, want.shape.w, want.shape.h, want.shape.angle, want.shape.flip & SDL_FLIP_HORIZONTAL,
+                    want.shape.flip & SDL_FLIP_VERTICAL, task->w, task->h);
   Post(s, task, std::move(svg), mustWait, waits);
 }
 
@@ -463,10 +457,7 @@ void Renderer::Collect() {
         p.bucket = task->bucket;
         p.opaque = !task->translucent;
         p.exact = task->exact;
-        p.drawnW = task->drawnW;
-        p.drawnH = task->drawnH;
-        p.angle = task->angle;
-        p.flip = task->flip;
+        p.shape = task->shape;
         (p.exact ? s.exact : s.pictures).push_back(p);
         ++stats_.rasterised;
       } else {
@@ -503,7 +494,7 @@ Renderer::Picture* Renderer::Nearest(const Want& want) {
   Picture* best = nullptr;
   for (auto* list : {&s.pictures, &s.exact}) {
     for (Picture& p : *list) {
-      if (p.angle != 0 || p.flip != 0) continue;  // only unturned pictures can be turned as drawn
+      if (p.shape.Turned()) continue;  // only unturned pictures can be turned as drawn
       if (!best) {
         best = &p;
         continue;

@@ -88,11 +88,9 @@ class Renderer {
     int w = 0, h = 0, bucket = 0;
     uint64_t used = 0;
     bool opaque = false;
-    // An exact picture: made for drawnW x drawnH output pixels, turned and mirrored as drawn.
+    // An exact picture: made for its shape's output pixels, turned and mirrored as drawn.
     bool exact = false;
-    int drawnW = 0, drawnH = 0;
-    float angle = 0;
-    int flip = 0;
+    ExactShape shape;
     size_t Bytes() const { return static_cast<size_t>(w) * h * 4; }
   };
   struct Sprite {
@@ -104,9 +102,7 @@ class Renderer {
     std::vector<std::shared_ptr<RasterTask>> pending;
     // The exact sizes and turns drawn in the last frames, and since which frame without a break.
     struct Seen {
-      int w = 0, h = 0;
-      float angle = 0;
-      int flip = 0;
+      ExactShape shape;
       uint64_t first = 0, last = 0;
     };
     std::vector<Seen> seen;
@@ -132,11 +128,9 @@ class Renderer {
   struct Want {
     Sprite* sprite = nullptr;
     int bucket = 0, w = 0, h = 0;
-    // The exact drawn size in output pixels (0: none wanted), turn and mirroring, and whether the
+    // The exact drawn size in output pixels (w 0: none wanted), turn and mirroring, and whether the
     // sprite has been drawn so for long enough to get a picture of its own.
-    int drawnW = 0, drawnH = 0;
-    float angle = 0;
-    int flip = 0;
+    ExactShape shape;
     bool steady = false;
   };
 
