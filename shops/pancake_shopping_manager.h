@@ -3,15 +3,19 @@
 // change of the shop passes, and the level-complete popup shown when the shop ends.
 #pragma once
 
-#include "platform/script.h"
+#include <string>
 
-class PanCakeShoppingManager : public cp::Script {
+#include "platform/script.h"
+#include "shell/flow/scene_controller.h"
+
+class PanCakeShoppingManager : public cp::Script, public SceneController {
  public:
   static inline cp::ClassWide<cp::Ref<PanCakeShoppingManager>> instance;  // the live controller
   cp::Obj LoadingObj;        // the loading-bar screen (LoadingScript)
   cp::Obj levelcompletepop;  // the level-complete popup
 
-  void OnCreated() override;  // becomes `instance`
+  void OnCreated() override;                                   // becomes `instance`
+  void StartLoadingScene(const std::string& target) override;  // through `LoadingObj`
 
   template <class B>
   static void Bind(B& b) {

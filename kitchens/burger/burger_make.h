@@ -4,9 +4,12 @@
 // ints are the icon numbers chosen on the burger selection screens.
 #pragma once
 
-#include "platform/script.h"
+#include <string>
 
-class BurgerMake_BurgerMaking : public cp::Script {
+#include "platform/script.h"
+#include "shell/flow/scene_controller.h"
+
+class BurgerMake_BurgerMaking : public cp::Script, public SceneController {
  public:
   static inline cp::ClassWide<cp::Ref<BurgerMake_BurgerMaking>> ins;  // the live controller
   static inline cp::ClassWide<int> CurrentStoveSelected_Burger{0};
@@ -18,6 +21,8 @@ class BurgerMake_BurgerMaking : public cp::Script {
   cp::Obj Loadinghome;  // loading object (with ForLoading_BurgerMaking) used by the popup
 
   void OnFirstRun() override;  // becomes `ins`
+  // Shows `Loadinghome` and names `target` to its ForLoading_BurgerMaking.
+  void StartLoadingScene(const std::string& target) override;
 
   template <class B>
   static void Bind(B& b) {

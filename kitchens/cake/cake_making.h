@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/script.h"
+#include "shell/flow/scene_controller.h"
 
-class CakeMaking : public cp::Script {
+class CakeMaking : public cp::Script, public SceneController {
  public:
   static inline cp::ClassWide<cp::Ref<CakeMaking>> instance;  // the live controller
   static inline cp::ClassWide<int> CurrentBowlSelected_IceCream{0};
@@ -28,6 +29,8 @@ class CakeMaking : public cp::Script {
 
   void OnCreated() override;   // becomes `instance`
   void OnFirstRun() override;  // scene start: clears the five drop flags, logs the start event
+  void StartLoadingScene(const std::string& target) override;  // through `LoadingBarObj`
+  cp::Obj ModeScreen(int i) const override;                    // `Modes`[i]
   // With the showAD singleton: logs "interstitial_Ad_is_Called" and asks for an interstitial.
   void Show_intersitial();
 

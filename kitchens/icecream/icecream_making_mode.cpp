@@ -9,6 +9,7 @@
 #include "kitchens/icecream/pouring_mode.h"
 #include "platform/settings.h"
 #include "platform/world.h"
+#include "shell/flow/loading_bar.h"
 #include "shell/sound/sound_bank.h"
 #include "shell/state/blackboards.h"
 #include "shell/state/keys.h"
@@ -25,6 +26,10 @@ void IceCream_MakingMode::OnFirstRun() {
   GM::Item_4_Dragged = false;
   GM::Item_5_Dragged = false;
   GM::FruitSelected_IceCreamMakng = 1;
+}
+
+void IceCream_MakingMode::StartLoadingScene(const std::string& target) {
+  StartLoadingTowards<LoadingScript_IceCreamMaking>(LoadingBarObj, target);
 }
 
 void IceCream_MakingMode::UnlockEverything() {

@@ -10,9 +10,10 @@
 #include "kitchens/icecream/animation_relays.h"
 #include "kitchens/icecream/mixing_mode.h"
 #include "platform/script.h"
+#include "shell/flow/scene_controller.h"
 #include "shell/sound/sound_bank.h"
 
-class IceCream_MakingMode : public cp::Script {
+class IceCream_MakingMode : public cp::Script, public SceneController {
  public:
   static inline cp::ClassWide<cp::Ref<IceCream_MakingMode>> instance;  // the live controller
   static inline cp::ClassWide<int> CurrentBowlSelected_IceCream{0};
@@ -34,6 +35,7 @@ class IceCream_MakingMode : public cp::Script {
 
   void OnCreated() override;   // becomes `instance`
   void OnFirstRun() override;  // scene start: clears the drop flags and the chosen fruit
+  void StartLoadingScene(const std::string& target) override;  // through `LoadingBarObj`
 
   // A rotation of `MyObject` about z to `rotation_At_ZAxis` degrees, `Time` seconds after
   // `DelayTime`; when it completes, `Next_Function_Calling` is called on the controller's object

@@ -8,8 +8,12 @@ void UIManager_PizzaMakingMode::OnCreated() {
 }
 
 void UIManager_PizzaMakingMode::HomeButtonClicked() {
+  StartLoadingScene(NextSceneName);
+}
+
+void UIManager_PizzaMakingMode::StartLoadingScene(const std::string& target) {
   LoadingOBJ->SetActive(true);
-  LoadingOBJ->NeedScript<LoadingScript_PizzaMakingMode>().LoadNextScene = NextSceneName;
+  LoadingOBJ->NeedScript<LoadingScript_PizzaMakingMode>().LoadNextScene = target;
 }
 
 CP_SCRIPT(UIManager_PizzaMakingMode);

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "platform/script.h"
+#include "shell/flow/scene_controller.h"
 
-class UIManager_PizzaMakingMode : public cp::Script {
+class UIManager_PizzaMakingMode : public cp::Script, public SceneController {
  public:
   static inline cp::ClassWide<cp::Ref<UIManager_PizzaMakingMode>> instance;  // the live manager
   cp::Obj LoadingOBJ;            // loading bar object with its LoadingScript_PizzaMakingMode
@@ -15,6 +16,8 @@ class UIManager_PizzaMakingMode : public cp::Script {
   std::string CurrentSceneName;  // not read
 
   void OnCreated() override;  // becomes `instance`
+  // Shows `LoadingOBJ` towards `target` (its next object is left as it is).
+  void StartLoadingScene(const std::string& target) override;
   // Shows the loading bar towards `NextSceneName`.
   void HomeButtonClicked();
 

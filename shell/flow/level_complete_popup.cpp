@@ -3,29 +3,11 @@
 #include <array>
 
 #include "ads/facade/show_ad.h"
-#include "kitchens/burger/burger_make.h"
-#include "kitchens/cake/cake_making.h"
-#include "kitchens/icecream/icecream_making_mode.h"
-#include "kitchens/pizza/ui_manager.h"
 #include "platform/object.h"
 #include "platform/world.h"
-#include "shell/flow/loading_bar.h"
+#include "shell/flow/scene_controller.h"
 #include "shell/flow/scene_names.h"
 #include "shell/state/keys.h"
-#include "shops/pancake_shopping_manager.h"
-
-namespace {
-
-// Shows a loading object and points its bar at `target` instead of a next object.
-template <class Bar>
-void StartBar(cp::Obj loading, const std::string& target) {
-  loading->SetActive(true);
-  Bar& bar = loading->NeedScript<Bar>();
-  bar.Active_NextObject = {};
-  bar.LoadNextScene = target;
-}
-
-}  // namespace
 
 void Level_completepop::Click_icreambtn() {
   Go(scenes::IceCreamMaking, false);
@@ -53,21 +35,7 @@ void Level_completepop::Go(const std::string& target, bool hidePopup) {
 }
 
 void Level_completepop::StartSceneLoading(const std::string& target) {
-  const std::string scene = world().SceneName();
-  if (scene == scenes::IceCreamMaking) {
-    StartBar<LoadingScript_IceCreamMaking>(IceCream_MakingMode::instance->LoadingBarObj, target);
-  } else if (scene == scenes::CakeMakingMode) {
-    StartBar<LoadingScript_IceCreamMaking>(CakeMaking::instance->LoadingBarObj, target);
-  } else if (scene == scenes::BurgerMaking) {
-    BurgerMake_BurgerMaking::ins->Loadinghome->SetActive(true);
-    ForLoading_BurgerMaking::Instance->Lvlname = target;
-  } else if (scene == scenes::PanCakeShopping) {
-    StartBar<LoadingScript>(PanCakeShoppingManager::instance->LoadingObj, target);
-  } else if (scene == scenes::PizzaMakingMode) {
-    cp::Obj loading = UIManager_PizzaMakingMode::instance->LoadingOBJ;
-    loading->SetActive(true);
-    loading->NeedScript<LoadingScript_PizzaMakingMode>().LoadNextScene = target;
-  }
+  if (scenes::IsLevelScene(world().SceneName())) SceneController::Need(world()).StartLoadingScene(target);
 }
 
 void ForLoading_BurgerMaking::OnCreated() {

@@ -2,8 +2,8 @@
 // loading object. Each popup button asks the showAD singleton for an interstitial (when it
 // exists, with no event), starts the current scene's own loading object towards its target, and
 // hides the popup, except the ice cream button, which leaves it showing while the bar fills. A
-// scene whose name is none of the five starts no loading. The popup reaches each scene's loading
-// object through that scene's controller.
+// scene whose name is none of the five starts no loading. The popup asks the scene's controller
+// (`SceneController`) to start that scene's loading object.
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/object.h"
 #include "platform/script.h"
 
 class LoadingBar : public cp::Script {
@@ -72,3 +73,13 @@ class LoadingScript : public LoadingBar {
     BindCommon(b);
   }
 };
+
+// Shows a loading object and points its bar (script `Bar`) at scene `target` instead of a next
+// object: how a scene is left through its own loading bar.
+template <class Bar>
+void StartLoadingTowards(const cp::Obj& loading, const std::string& target) {
+  loading->SetActive(true);
+  Bar& bar = loading->NeedScript<Bar>();
+  bar.Active_NextObject = {};
+  bar.LoadNextScene = target;
+}

@@ -6,6 +6,7 @@
 #include "platform/object.h"
 #include "platform/world.h"
 #include "shell/flow/loading_bar.h"
+#include "shell/flow/scene_controller.h"
 #include "shell/sound/sound_bank.h"
 #include "shell/state/blackboards.h"
 #include "shell/state/keys.h"
@@ -368,10 +369,8 @@ void SelectionScreen::NextButtonClicked() {
       break;
     case HandOver::CakeLoadingBar: {
       LoadingObj->SetActive(true);
-      cp::Script& cake = selection::NeedScriptOfClass(world(), "CakeMaking");
-      cp::Obj next = cp::FieldObjectAt(cake, "Modes", m.mode);
-      if (!next) throw cp::ScriptFault("CakeMaking.Modes has no entry " + std::to_string(m.mode));
-      LoadingObj->NeedScript<LoadingScript_CakeMaker>().Active_NextObject = next;
+      LoadingObj->NeedScript<LoadingScript_CakeMaker>().Active_NextObject =
+          SceneController::Need(world()).ModeScreen(m.mode);
       LoadingObj->NeedScript<BigBannerManager>().SetEnabled(true);
       break;
     }
