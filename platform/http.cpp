@@ -114,6 +114,13 @@ std::shared_ptr<Request> Request::Start(std::string url, Limits limits) {
   r->state_ = std::make_shared<State>();
   r->state_->url = std::move(url);
   r->state_->limits = limits;
+  // An address that is not http or https fails at once, on the caller's thread: no thread is
+  // started, and the caller sees the refusal at its first poll, in the same frame on every run.
+  if (!IsWebAddress(r->state_->url)) {
+    r->state_->result = Get(r->state_->url, limits);
+    r->state_->done.store(true, std::memory_order_release);
+    return r;
+  }
   std::thread([state = r->state_] {
     state->result = Get(state->url, state->limits);
     state->done.store(true, std::memory_order_release);
