@@ -808,12 +808,11 @@ void World::LogEvent(const std::string& name) {
 }
 
 int World::RandomInt(int lo, int hi) {
-  if (hi < lo) std::swap(lo, hi);
-  return std::uniform_int_distribution<int>(lo, hi)(rng_);
+  return rng_.Int(lo, hi);
 }
 
 float World::RandomFloat(float lo, float hi) {
-  return std::uniform_real_distribution<float>(lo, hi)(rng_);
+  return rng_.Float(lo, hi);
 }
 
 }  // namespace cp

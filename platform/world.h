@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -26,6 +25,7 @@
 #include "platform/executor.h"
 #include "platform/input.h"
 #include "platform/object.h"
+#include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/trace.h"
 #include "platform/tween.h"
@@ -133,8 +133,7 @@ class World {
   Analytics& analytics() { return *analytics_; }  // the analytics client and its durable outbox
   int RandomInt(int lo, int hi);                  // uniform in [lo, hi], both inclusive
   float RandomFloat(float lo, float hi);
-  void Reseed(uint32_t seed) { rng_.seed(seed); }
-  std::mt19937& Rng() { return rng_; }
+  void Reseed(uint32_t seed) { rng_.Seed(seed); }
 
   void EmitParticlesBurst(Object& o, Particles& p) { EmitParticles(o, p, p.burst); }
   // The object that receives pointer presses at a screen point, or empty.
@@ -218,7 +217,7 @@ class World {
   AudioOut* audio_ = nullptr;
   std::function<void(const std::string&)> analyticsSink_;
   std::unique_ptr<Analytics> analytics_;
-  std::mt19937 rng_;
+  Random rng_;
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> attached_;
   std::vector<std::function<void()>> frameStart_;
 

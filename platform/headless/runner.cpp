@@ -398,8 +398,8 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
 }
 
 std::string ActionRunner::Monkey(int count, uint32_t seed) {
-  std::mt19937 rng(seed);
-  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  Random rng(seed);
+  auto pick = [&](int n) { return rng.Below(n); };
   auto point = [&] {
     return Vec2{static_cast<float>(pick(static_cast<int>(Camera::kScreenW))),
                 static_cast<float>(pick(static_cast<int>(Camera::kScreenH)))};
