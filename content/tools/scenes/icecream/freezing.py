@@ -2,8 +2,10 @@
 starts a ten-second countdown, Off lights up a second after it, the chef walks off and Next goes
 on through the loading bar to the wire puzzle. Also the freezer selection screen before it."""
 
-import common
-from common import FRUITS
+import kit
+
+from . import bank
+from .bank import FRUITS
 
 ROOT = "FreezingMode"
 FREEZER_POS = [2.6, -0.2]
@@ -16,67 +18,67 @@ def build(ctx):
     bowl_local = [round(BOWL_REST[0] - SLOT[0], 3), round(BOWL_REST[1] - SLOT[1], 3)]
     door = f"{ROOT}/Freezer/Door"
     layers = [
-        ctx.obj("BowlBack", sprite=ctx.sprite("icecream/bowl_1", 15)),
-        ctx.obj("Batter", pos=[0, 0.3], scale=[0.95, 0.95], sprite=ctx.sprite("icecream/batter_1", 17)),
-        ctx.obj("BowlFront", sprite=ctx.sprite("icecream/bowl_1_front", 20)),
-        ctx.obj("Shadow", pos=[0, -0.95], scale=[0.9, 0.2], sprite=ctx.sprite("icecream/glow", 9, color=[0, 0, 0, 0.25])),
+        kit.obj("BowlBack", sprite=kit.sprite("icecream/bowl_1", 15)),
+        kit.obj("Batter", pos=[0, 0.3], scale=[0.95, 0.95], sprite=kit.sprite("icecream/batter_1", 17)),
+        kit.obj("BowlFront", sprite=kit.sprite("icecream/bowl_1_front", 20)),
+        kit.obj("Shadow", pos=[0, -0.95], scale=[0.9, 0.2], sprite=kit.sprite("icecream/glow", 9, color=[0, 0, 0, 0.25])),
     ]
-    bowl = ctx.obj(
+    bowl = kit.obj(
         "Bowl",
         pos=bowl_local,
         scale=[1.2, 1.2],
-        touch=ctx.touch([3.0, 2.0]),
-        scripts=[ctx.script("FreezingMode_Drag_IceCreamMaking")],
+        touch=kit.touch([3.0, 2.0]),
+        scripts=[kit.script("FreezingMode_Drag_IceCreamMaking")],
         tweens=[
-            ctx.tween("Move_BowlInFreezer", "moveLocal", [-0.25, -0.35, 0], 0.5, ease="OutQuad"),
-            ctx.tween("Scale_BowlInFreezer", "scale", [0.75, 0.75], 0.5, ease="OutQuad",
-                      onComplete=[ctx.restart(door, "Close_FreezerDoor")]),
+            kit.tween("Move_BowlInFreezer", "moveLocal", [-0.25, -0.35, 0], 0.5, ease="OutQuad"),
+            kit.tween("Scale_BowlInFreezer", "scale", [0.75, 0.75], 0.5, ease="OutQuad",
+                      onComplete=[kit.restart(door, "Close_FreezerDoor")]),
         ],
         children=layers,
     )
-    freezer = ctx.obj(
+    freezer = kit.obj(
         "Freezer",
         pos=FREEZER_POS,
         scale=[FREEZER_SCALE, FREEZER_SCALE],
-        sprite=ctx.sprite("icecream/freezer_1", 50),
+        sprite=kit.sprite("icecream/freezer_1", 50),
         children=[
-            ctx.obj("Inside", pos=[0, -0.3], scale=[1.1, 1.1], sprite=ctx.sprite("icecream/glow", 0, color=[1, 1, 1, 0])),
-            ctx.obj(
+            kit.obj("Inside", pos=[0, -0.3], scale=[1.1, 1.1], sprite=kit.sprite("icecream/glow", 0, color=[1, 1, 1, 0])),
+            kit.obj(
                 "Door",
-                sprite=ctx.sprite("icecream/freezer_door_1", 60),
-                touch=ctx.touch([4.6, 5.6]),
+                sprite=kit.sprite("icecream/freezer_door_1", 60),
+                touch=kit.touch([4.6, 5.6]),
                 touchButton={"message": ""},
-                scripts=[ctx.script("PointerRelay", target=ROOT, onUp="FreezerDoor_ButtonClicked")],
+                scripts=[kit.script("PointerRelay", target=ROOT, onUp="FreezerDoor_ButtonClicked")],
                 tweens=[
-                    ctx.tween("Open_FreezerDoor", "scale", [0.12, 1], 0.5, ease="InOutQuad",
-                              onComplete=[ctx.set_active(f"{ROOT}/Hint_Bowl"),
-                                          ctx.set_active(f"{ROOT}/BowlSlot/DoorClosedCover", False)]),
-                    ctx.tween("Open_FreezerDoor", "moveLocalX", -2.35, 0.5, ease="InOutQuad"),
-                    ctx.tween("Close_FreezerDoor", "scale", [1, 1], 0.45, ease="OutBack",
-                              onComplete=[ctx.call(ROOT, "Enable_FreezerOnButton")]),
-                    ctx.tween("Close_FreezerDoor", "moveLocalX", 0, 0.45, ease="OutBack"),
+                    kit.tween("Open_FreezerDoor", "scale", [0.12, 1], 0.5, ease="InOutQuad",
+                              onComplete=[kit.set_active(f"{ROOT}/Hint_Bowl"),
+                                          kit.set_active(f"{ROOT}/BowlSlot/DoorClosedCover", False)]),
+                    kit.tween("Open_FreezerDoor", "moveLocalX", -2.35, 0.5, ease="InOutQuad"),
+                    kit.tween("Close_FreezerDoor", "scale", [1, 1], 0.45, ease="OutBack",
+                              onComplete=[kit.call(ROOT, "Enable_FreezerOnButton")]),
+                    kit.tween("Close_FreezerDoor", "moveLocalX", 0, 0.45, ease="OutBack"),
                 ],
             ),
         ],
     )
     buttons = [
-        dict(ctx.button("OnButton", [FREEZER_POS[0] + 3.3, 1.3], "icecream/button_on", ROOT, "Freezer_OnButtonClicked",
+        dict(kit.world_button("OnButton", [FREEZER_POS[0] + 3.3, 1.3], "icecream/button_on", ROOT, "Freezer_OnButtonClicked",
                         order=62, size=[1.6, 1.6]), touch={"size": [1.6, 1.6], "enabled": False}),
-        dict(ctx.button("OffButton", [FREEZER_POS[0] + 3.3, -0.4], "icecream/button_off", ROOT,
+        dict(kit.world_button("OffButton", [FREEZER_POS[0] + 3.3, -0.4], "icecream/button_off", ROOT,
                         "Freezer_OffButtonClicked", order=62, size=[1.6, 1.6]),
              touch={"size": [1.6, 1.6], "enabled": False}),
     ]
 
     def arrow(name, pos, active=False):
-        return ctx.obj(name, active=active, pos=pos, scale=[0.6, 0.6],
-                       sprite=ctx.sprite("icecream/arrow_hint", 70),
-                       tweens=[ctx.tween("Bob", "moveLocalY", pos[1] + 0.3, 0.5, loops=-1, loopKind="backAndForth",
+        return kit.obj(name, active=active, pos=pos, scale=[0.6, 0.6],
+                       sprite=kit.sprite("icecream/arrow_hint", 70),
+                       tweens=[kit.tween("Bob", "moveLocalY", pos[1] + 0.3, 0.5, loops=-1, loopKind="backAndForth",
                                          ease="InOutSine", autoPlay=True)])
 
     hints = [
         arrow("Hint_Bowl", [BOWL_REST[0], BOWL_REST[1] + 1.9]),
-        ctx.obj("Hint_Inside", active=False, pos=[FREEZER_POS[0], FREEZER_POS[1] - 0.3], scale=[1.3, 1.3],
-                sprite=ctx.sprite("icecream/glow", 55, color=[0.7, 0.9, 1, 0.7])),
+        kit.obj("Hint_Inside", active=False, pos=[FREEZER_POS[0], FREEZER_POS[1] - 0.3], scale=[1.3, 1.3],
+                sprite=kit.sprite("icecream/glow", 55, color=[0.7, 0.9, 1, 0.7])),
         arrow("Hint_On", [FREEZER_POS[0] + 3.3, 2.5]),
         arrow("Hint_Off", [FREEZER_POS[0] + 3.3, 0.8]),
     ]
@@ -97,31 +99,31 @@ def build(ctx):
         "IceCreamBowl": f"{ROOT}/BowlSlot/Bowl/BowlBack",
         "IceCreamBowl_FrontImage": f"{ROOT}/BowlSlot/Bowl/BowlFront",
     }
-    root = ctx.obj(
+    root = kit.obj(
         ROOT,
         active=False,
         comment=("the door is tapped open, the bowl goes in and the door closes by itself; On lights up "
                  "only then, so the child meets one control at a time"),
-        scripts=[ctx.script("FreezingMode_IceCreamMaking", **fields)],
+        scripts=[kit.script("FreezingMode_IceCreamMaking", **fields)],
         children=[
-            ctx.obj("Table", pos=[0, -3.4], sprite=ctx.sprite("kitchen/table", -50)),
-            ctx.obj("Chef", pos=[-7.2, -0.6], scale=[0.9, 0.9], sprite=ctx.sprite("icecream/chef", 30),
-                    tweens=[ctx.tween("MoveOff_Character", "moveLocalX", -12, 1.4, ease="InBack",
-                                      onComplete=[ctx.set_active("Canvas/ClockTimer", False),
-                                                  ctx.set_active(f"{ROOT}/NextButton")])]),
+            kit.obj("Table", pos=[0, -3.4], sprite=kit.sprite("kitchen/table", -50)),
+            kit.obj("Chef", pos=[-7.2, -0.6], scale=[0.9, 0.9], sprite=kit.sprite("icecream/chef", 30),
+                    tweens=[kit.tween("MoveOff_Character", "moveLocalX", -12, 1.4, ease="InBack",
+                                      onComplete=[kit.set_active("Canvas/ClockTimer", False),
+                                                  kit.set_active(f"{ROOT}/NextButton")])]),
             freezer,
-            ctx.obj("BowlSlot", pos=SLOT, children=[
-            ctx.obj("Pivot"),
+            kit.obj("BowlSlot", pos=SLOT, children=[
+            kit.obj("Pivot"),
             bowl,
-            ctx.obj("DoorClosedCover", pos=bowl_local, scale=[1.2, 1.2],
+            kit.obj("DoorClosedCover", pos=bowl_local, scale=[1.2, 1.2],
                     comment="takes the touches on the bowl until the door is open, so it goes in through the door",
-                    sprite=ctx.sprite("icecream/glow", 21, color=[1, 1, 1, 0]), touch=ctx.touch([3.0, 2.0])),
+                    sprite=kit.sprite("icecream/glow", 21, color=[1, 1, 1, 0]), touch=kit.touch([3.0, 2.0])),
         ]),
             *buttons,
             *hints,
-            dict(ctx.button("NextButton", [6.6, -3.6], "ui/btn_next", ROOT, "NextButtonClicked", active=False,
+            dict(kit.world_button("NextButton", [6.6, -3.6], "ui/btn_next", ROOT, "NextButtonClicked", active=False,
                             scale=[0.8, 0.8], size=[2.2, 2.2]),
-                 tweens=[ctx.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth",
+                 tweens=[kit.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth",
                                    ease="InOutSine", autoPlay=True)]),
         ],
     )
@@ -140,14 +142,14 @@ def build(ctx):
             "pos": [36, -8],
             "size": [160, 120],
             "text": {"text": "10", "size": 96},
-            "scripts": [ctx.script("TimerScript_IceCreamMaking", TimeLeft=10.0, TimerTxt="Canvas/ClockTimer/Timer",
+            "scripts": [kit.script("TimerScript_IceCreamMaking", TimeLeft=10.0, TimerTxt="Canvas/ClockTimer/Timer",
                                    ClockSound="Canvas/ClockTimer/Tick")],
         }, {"name": "Tick", "audio": {"clip": "tick", "volume": 0.7}}],
     }
     ui = [
-        common.selection_screen(ctx, "Freezer", [ctx.call("MixingMode", "StartFreezing_Gameplay"),
-                                                 ctx.set_active("MixingMode", False),
-                                                 ctx.set_active("Canvas/FreezerSelection", False)], bursts),
+        bank.selection_screen("Freezer", [kit.call("MixingMode", "StartFreezing_Gameplay"),
+                                                 kit.set_active("MixingMode", False),
+                                                 kit.set_active("Canvas/FreezerSelection", False)], bursts),
         clock,
     ]
     return {"objects": [root], "ui": ui, "bursts": bursts}

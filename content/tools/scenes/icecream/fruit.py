@@ -1,7 +1,9 @@
 """The fruit selection and cutting screen: six fruits on two racks, a knife that slides in, a
 fruit that falls apart cut by cut on the board."""
 
-from common import FRUIT_COLORS, FRUITS
+import kit
+
+from .bank import FRUIT_COLORS, FRUITS
 
 ROOT = "FruitCuttingMode"
 
@@ -46,14 +48,14 @@ def knife_clip(ctx, fruit):
         x = KNIFE_UP[0] + (i - (len(cuts) - 1) / 2) * 0.45
         pos += [[t, [x, KNIFE_UP[1]]], [t + 0.15, [x, KNIFE_DOWN_Y]], [t + 0.45, [x, KNIFE_UP[1]]]]
         rot += [[t, 8], [t + 0.15, -6], [t + 0.45, 0]]
-        events.append(ctx.event(round(t + 0.15, 3), op))
+        events.append(kit.event(round(t + 0.15, 3), op))
         t += 0.6
     end = round(t + 0.3, 3)
     pos.append([end, [0, 0]])
     rot.append([end, 0])
-    events.append(ctx.event(end, "FruitsSelection_KnifeAnimationCompleted"))
+    events.append(kit.event(end, "FruitsSelection_KnifeAnimationCompleted"))
     return ctx.clip(f"KnifeCut_{FRUITS[fruit - 1]}", end,
-                    [ctx.track("", "pos", pos), ctx.track("", "rot", rot)], events)
+                    [kit.track("", "pos", pos), kit.track("", "rot", rot)], events)
 
 
 def whole_fruit(ctx, fruit):
@@ -62,33 +64,33 @@ def whole_fruit(ctx, fruit):
     pieces = []
     for i in range(PIECE_COUNT[fruit - 1]):
         suffix, pos, order, away, turn = PIECES[i]
-        pieces.append(ctx.obj(
+        pieces.append(kit.obj(
             f"Piece{i}",
             pos=pos,
             scale=[0.85, 0.85] if suffix == "slice" else None,
-            sprite=ctx.sprite(f"icecream/{name}_{suffix}", order),
+            sprite=kit.sprite(f"icecream/{name}_{suffix}", order),
             tweens=[
-                ctx.tween("Rotate_Piece", "rotateBy", [0, 0, turn], 0.5, ease="OutBack"),
-                ctx.tween("Move_Piece", "moveLocal", [away[0], away[1], 0], 0.5, relative=True, ease="OutBack"),
-                ctx.tween("PlayAnim", "scale", [1.12, 1.12], 0.12, relative=False, loops=2,
+                kit.tween("Rotate_Piece", "rotateBy", [0, 0, turn], 0.5, ease="OutBack"),
+                kit.tween("Move_Piece", "moveLocal", [away[0], away[1], 0], 0.5, relative=True, ease="OutBack"),
+                kit.tween("PlayAnim", "scale", [1.12, 1.12], 0.12, relative=False, loops=2,
                           loopKind="backAndForth", ease="OutQuad",
                           **({"from": [0.85, 0.85]} if suffix == "slice" else {"from": [1, 1]})),
             ],
         ))
-    juice = [ctx.burst(f"Juice{i}", [0.2 * (i - 1), -0.1 * i], FRUIT_COLORS[name], sprite="icecream/glow",
+    juice = [kit.burst(f"Juice{i}", [0.2 * (i - 1), -0.1 * i], FRUIT_COLORS[name], sprite="icecream/glow",
                        count=14, speed=2.6, size=0.22) for i in range(3)]
-    return ctx.obj(
+    return kit.obj(
         f"Whole_{name}",
         active=False,
         scale=[1.6, 1.6],
-        scripts=[ctx.script(
+        scripts=[kit.script(
             "FruitCuttingScript_IceCreamMaking",
             FruitPieces=[f"./Piece{i}" for i in range(len(pieces))],
             Particles=[f"./Juice{i}" for i in range(3)],
         )],
         tweens=[
-            ctx.tween("ShowFruit", "scale", [1.6, 1.6], 0.5, ease="OutBack", **{"from": [0, 0]}),
-            ctx.tween("MoveOutside_AfterCutting", "moveLocalY", -9, 0.8, delay=0.5, ease="InBack"),
+            kit.tween("ShowFruit", "scale", [1.6, 1.6], 0.5, ease="OutBack", **{"from": [0, 0]}),
+            kit.tween("MoveOutside_AfterCutting", "moveLocalY", -9, 0.8, delay=0.5, ease="InBack"),
         ],
         children=pieces + juice,
     ), path
@@ -96,24 +98,24 @@ def whole_fruit(ctx, fruit):
 
 def fruit_button(ctx, fruit, y):
     name = FRUITS[fruit - 1]
-    return ctx.obj(
+    return kit.obj(
         f"Fruit_{name}",
         pos=[0, y],
         scale=[0.78, 0.78],
-        sprite=ctx.sprite(f"icecream/{name}", 10),
-        touch=ctx.touch([1.9, 1.9], enabled=False),
+        sprite=kit.sprite(f"icecream/{name}", 10),
+        touch=kit.touch([1.9, 1.9], enabled=False),
         touchButton={"message": "RewarVideoAdButtonClicked_FruitSelection"},
         animator={"states": {"Entrance": "FruitButtonPop", "ItemAnim": "FruitButtonWiggle"},
                   "default": "Entrance", "enabled": False},
         scripts=[
-            ctx.script("ItemSelectionFruitsCutting_IceCreamMaking", index=fruit, Particle1="./Stars",
+            kit.script("ItemSelectionFruitsCutting_IceCreamMaking", index=fruit, Particle1="./Stars",
                        Particle2="./Juice"),
-            ctx.script("AnimationCompleted_IceCreamFruitsCutting"),
+            kit.script("AnimationCompleted_IceCreamFruitsCutting"),
         ],
         children=[
-            ctx.burst("Stars", None, [1, 0.9, 0.4, 1], count=16, speed=3),
-            ctx.burst("Juice", None, FRUIT_COLORS[name], sprite="icecream/glow", count=10, speed=2, size=0.25),
-            ctx.obj("Hint", active=False, pos=[0, 1.35], sprite=ctx.sprite("icecream/arrow_hint", 12),
+            kit.burst("Stars", None, [1, 0.9, 0.4, 1], count=16, speed=3),
+            kit.burst("Juice", None, FRUIT_COLORS[name], sprite="icecream/glow", count=10, speed=2, size=0.25),
+            kit.obj("Hint", active=False, pos=[0, 1.35], sprite=kit.sprite("icecream/arrow_hint", 12),
                     scale=[0.6, 0.6]),
         ],
     )
@@ -121,11 +123,11 @@ def fruit_button(ctx, fruit, y):
 
 def build(ctx):
     ctx.clip("FruitButtonPop", 0.5,
-             [ctx.track("", "scale", [[0, [0, 0]], [0.32, [0.9, 0.9]], [0.5, [0.78, 0.78]]])],
-             [ctx.event(0.5, "SetEnabledFalse_FruitItemsAnimation")])
+             [kit.track("", "scale", [[0, [0, 0]], [0.32, [0.9, 0.9]], [0.5, [0.78, 0.78]]])],
+             [kit.event(0.5, "SetEnabledFalse_FruitItemsAnimation")])
     ctx.clip("FruitButtonWiggle", 1.2,
-             [ctx.track("", "rot", [[0, 0], [0.3, 6], [0.9, -6], [1.2, 0]]),
-              ctx.track("", "scale", [[0, [0.78, 0.78]], [0.6, [0.84, 0.84]], [1.2, [0.78, 0.78]]])],
+             [kit.track("", "rot", [[0, 0], [0.3, 6], [0.9, -6], [1.2, 0]]),
+              kit.track("", "scale", [[0, [0.78, 0.78]], [0.6, [0.84, 0.84]], [1.2, [0.78, 0.78]]])],
              loop=True)
     for fruit in range(1, 7):
         knife_clip(ctx, fruit)
@@ -139,13 +141,13 @@ def build(ctx):
             items.append(f"{ROOT}/{side}Rack/Fruit_{FRUITS[fruit - 1]}")
             hints.append(f"{ROOT}/{side}Rack/Fruit_{FRUITS[fruit - 1]}/Hint")
         away = -11.5 if x < 0 else 11.5
-        racks.append(ctx.obj(
+        racks.append(kit.obj(
             f"{side}Rack",
             pos=[x, 0.2],
-            sprite=ctx.sprite("icecream/fruit_rack", 3),
+            sprite=kit.sprite("icecream/fruit_rack", 3),
             tweens=[
-                ctx.tween(f"MoveOut_{side}SideRack", "moveLocalX", away, 0.6, ease="InBack"),
-                ctx.tween(f"MoveIn_{side}SideRack", "moveLocalX", x, 0.6, ease="OutBack"),
+                kit.tween(f"MoveOut_{side}SideRack", "moveLocalX", away, 0.6, ease="InBack"),
+                kit.tween(f"MoveIn_{side}SideRack", "moveLocalX", x, 0.6, ease="OutBack"),
             ],
             children=buttons,
         ))
@@ -157,45 +159,45 @@ def build(ctx):
         fruit_paths.append(path)
 
     holder = f"{ROOT}/KnifeHolder"
-    knife = ctx.obj(
+    knife = kit.obj(
         "Knife",
-        sprite=ctx.sprite("icecream/knife", 30),
-        touch=ctx.touch([3.0, 1.6]),
+        sprite=kit.sprite("icecream/knife", 30),
+        touch=kit.touch([3.0, 1.6]),
         animator={"states": {f"Cut_{FRUITS[f - 1]}": f"KnifeCut_{FRUITS[f - 1]}" for f in range(1, 7)},
                   "default": f"Cut_{FRUITS[0]}", "enabled": False},
-        scripts=[ctx.script("AnimationCompleted_IceCreamFruitsCutting")],
+        scripts=[kit.script("AnimationCompleted_IceCreamFruitsCutting")],
     )
-    knife_holder = ctx.obj(
+    knife_holder = kit.obj(
         "KnifeHolder",
         active=False,
         pos=KNIFE_HOLDER,
         comment="slides in with the knife once a fruit is chosen; the knife becomes draggable on arrival",
         tweens=[
-            ctx.tween("MoveIn_KnifeOBJ", "moveLocal", [KNIFE_HOLDER[0], KNIFE_HOLDER[1], 0], 0.7, ease="OutBack",
+            kit.tween("MoveIn_KnifeOBJ", "moveLocal", [KNIFE_HOLDER[0], KNIFE_HOLDER[1], 0], 0.7, ease="OutBack",
                       **{"from": [11, KNIFE_HOLDER[1], 0]},
-                      onComplete=[ctx.call(ROOT, "AddDragScript_Knife"), ctx.call(ROOT, "PlaySound_UseKnife"),
-                                  ctx.set_active(f"{holder}/KnifeGhost"), ctx.set_active(f"{ROOT}/CutHint")]),
-            ctx.tween("MoveOut_KnifeOBJ", "moveLocal", [11, KNIFE_HOLDER[1], 0], 0.6, ease="InBack",
-                      onComplete=[ctx.call(ROOT, "PlayStarParticles"), ctx.call(ROOT, "ShowNextButton")]),
+                      onComplete=[kit.call(ROOT, "AddDragScript_Knife"), kit.call(ROOT, "PlaySound_UseKnife"),
+                                  kit.set_active(f"{holder}/KnifeGhost"), kit.set_active(f"{ROOT}/CutHint")]),
+            kit.tween("MoveOut_KnifeOBJ", "moveLocal", [11, KNIFE_HOLDER[1], 0], 0.6, ease="InBack",
+                      onComplete=[kit.call(ROOT, "PlayStarParticles"), kit.call(ROOT, "ShowNextButton")]),
         ],
         children=[
-            ctx.obj("KnifeGhost", active=False, sprite=ctx.sprite("icecream/knife", 25, color=[1, 1, 1, 0.35])),
-            ctx.obj("KnifePivot"),
+            kit.obj("KnifeGhost", active=False, sprite=kit.sprite("icecream/knife", 25, color=[1, 1, 1, 0.35])),
+            kit.obj("KnifePivot"),
             knife,
         ],
     )
 
     icons = [
-        ctx.obj(f"Icon_{name}", pos=[(i - 2.5) * 1.1, 0], scale=[0.62, 0.62],
-                sprite=ctx.sprite("icecream/icon_frame", 60),
-                children=[ctx.obj("Picture", scale=[0.6, 0.6], sprite=ctx.sprite(f"icecream/{name}", 61))])
+        kit.obj(f"Icon_{name}", pos=[(i - 2.5) * 1.1, 0], scale=[0.62, 0.62],
+                sprite=kit.sprite("icecream/icon_frame", 60),
+                children=[kit.obj("Picture", scale=[0.6, 0.6], sprite=kit.sprite(f"icecream/{name}", 61))])
         for i, name in enumerate(FRUITS)
     ]
-    sounds = [ctx.voice(f"Say_{name}", f"voice_{name}") for name in FRUITS] + [
-        ctx.voice("Chop", "chop"),
-        ctx.voice("Click", "click"),
-        ctx.voice("UseKnife", "voice_knife"),
-        ctx.voice("Success", "voice_well_done"),
+    sounds = [kit.voice(f"Say_{name}", f"voice_{name}") for name in FRUITS] + [
+        kit.voice("Chop", "chop"),
+        kit.voice("Click", "click"),
+        kit.voice("UseKnife", "voice_knife"),
+        kit.voice("Success", "voice_well_done"),
     ]
     fields = {
         "Items": items,
@@ -219,34 +221,34 @@ def build(ctx):
         "NotSelectedImage_Button": "icecream/icon_frame",
         "FruitBowlSelection_Mode": "Canvas/BowlSelection",
     }
-    root = ctx.obj(
+    root = kit.obj(
         ROOT,
         comment=("first screen of the kitchen. One fruit is cut, then Next: a small child learns the "
                  "knife on one fruit and the long kitchen keeps moving; the racks slide out for the cut "
                  "and do not come back"),
-        scripts=[ctx.script("FruitsCutting_IceCreamMaking", **fields)],
-        tweens=[ctx.tween("StartGameplay_FruitSelection", "moveLocal", [0, 0, 0], 0.3, relative=True,
-                          onComplete=[ctx.call(ROOT, "SetActiveTrue_AllFruitsButtons"),
-                                      ctx.call(ROOT, "ShowSkipButton")])],
+        scripts=[kit.script("FruitsCutting_IceCreamMaking", **fields)],
+        tweens=[kit.tween("StartGameplay_FruitSelection", "moveLocal", [0, 0, 0], 0.3, relative=True,
+                          onComplete=[kit.call(ROOT, "SetActiveTrue_AllFruitsButtons"),
+                                      kit.call(ROOT, "ShowSkipButton")])],
         children=[
-            ctx.obj("CuttingBoard", pos=[0, -1.9], scale=[1.2, 1.2], sprite=ctx.sprite("icecream/cutting_board", 2)),
+            kit.obj("CuttingBoard", pos=[0, -1.9], scale=[1.2, 1.2], sprite=kit.sprite("icecream/cutting_board", 2)),
             *racks,
-            ctx.obj("CutFruits", pos=FRUIT_POS, children=wholes),
+            kit.obj("CutFruits", pos=FRUIT_POS, children=wholes),
             knife_holder,
-            ctx.obj("CutHint", active=False, pos=[FRUIT_POS[0], FRUIT_POS[1] + 2.1], scale=[0.8, 0.8],
-                    sprite=ctx.sprite("icecream/arrow_hint", 40),
-                    tweens=[ctx.tween("Bob", "moveLocalY", FRUIT_POS[1] + 2.4, 0.5, loops=-1,
+            kit.obj("CutHint", active=False, pos=[FRUIT_POS[0], FRUIT_POS[1] + 2.1], scale=[0.8, 0.8],
+                    sprite=kit.sprite("icecream/arrow_hint", 40),
+                    tweens=[kit.tween("Bob", "moveLocalY", FRUIT_POS[1] + 2.4, 0.5, loops=-1,
                                       loopKind="backAndForth", ease="InOutSine", autoPlay=True)]),
-            ctx.burst("StarBurst", [0, -0.6], [1, 0.85, 0.3, 1], count=40, speed=5, size=0.4),
-            ctx.obj("FruitIcons", pos=[0, 4.15], children=icons),
-            ctx.obj("Sounds", children=sounds),
-            dict(ctx.button("NextButton", [0, -4.0], "ui/btn_next", ROOT, "NextButton_FruitPopupClicked",
+            kit.burst("StarBurst", [0, -0.6], [1, 0.85, 0.3, 1], count=40, speed=5, size=0.4),
+            kit.obj("FruitIcons", pos=[0, 4.15], children=icons),
+            kit.obj("Sounds", children=sounds),
+            dict(kit.world_button("NextButton", [0, -4.0], "ui/btn_next", ROOT, "NextButton_FruitPopupClicked",
                             active=False, scale=[0.8, 0.8], size=[2.2, 2.2]),
-                 tweens=[ctx.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth",
+                 tweens=[kit.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth",
                                    ease="InOutSine", autoPlay=True)]),
-            dict(ctx.button("SkipButton", [5.4, 4.1], "ui/btn_next", ROOT, "SkipButtonClicked_FruitCutting",
+            dict(kit.world_button("SkipButton", [5.4, 4.1], "ui/btn_next", ROOT, "SkipButtonClicked_FruitCutting",
                             active=False, scale=[0.5, 0.5], size=[2.8, 2.8]),
-                 children=[ctx.obj("Badge", pos=[0.7, 0.7], scale=[0.6, 0.6], sprite=ctx.sprite("ui/reward_badge", 71))]),
+                 children=[kit.obj("Badge", pos=[0.7, 0.7], scale=[0.6, 0.6], sprite=kit.sprite("ui/reward_badge", 71))]),
         ],
     )
     return {"objects": [root], "ui": []}

@@ -2,8 +2,10 @@
 a beater machine mixes the batter; the bowl then slides towards the freezer. Also the bowl and
 beater selection screens and the mixing-bowl fruit picker that belong to this step."""
 
-import common
-from common import FRUIT_COLORS, FRUITS
+import kit
+
+from . import bank
+from .bank import FRUIT_COLORS, FRUITS
 
 ROOT = "MixingMode"
 BOWL = f"{ROOT}/MainBowl"
@@ -31,9 +33,9 @@ def local(name, world):
 
 
 def hint(ctx, name, pos, active=False):
-    return ctx.obj(name, active=active, pos=[pos[0], pos[1] + 1.5], scale=[0.6, 0.6],
-                   sprite=ctx.sprite("icecream/arrow_hint", 45),
-                   tweens=[ctx.tween("Bob", "moveLocalY", pos[1] + 1.8, 0.5, loops=-1, loopKind="backAndForth",
+    return kit.obj(name, active=active, pos=[pos[0], pos[1] + 1.5], scale=[0.6, 0.6],
+                   sprite=kit.sprite("icecream/arrow_hint", 45),
+                   tweens=[kit.tween("Bob", "moveLocalY", pos[1] + 1.8, 0.5, loops=-1, loopKind="backAndForth",
                                      ease="InOutSine", autoPlay=True)])
 
 
@@ -44,78 +46,78 @@ def bowl_clips(ctx):
             f"BowlMix_{name}",
             MIX_SECONDS,
             [
-                ctx.track("", "rot", [[0, 0], [0.5, 3], [1.0, -3], [1.5, 3], [2.0, -3], [2.5, 3], [3.0, -3],
+                kit.track("", "rot", [[0, 0], [0.5, 3], [1.0, -3], [1.5, 3], [2.0, -3], [2.5, 3], [3.0, -3],
                                       [3.5, 2], [MIX_SECONDS, 0]]),
-                ctx.track("Ingredients/Milk", "color", [[0, [1, 1, 1, 1]], [MIX_SECONDS, col]]),
-                ctx.track("Ingredients/FruitLayer", "alpha", [[0, 1], [MIX_SECONDS * 0.8, 0]]),
-                ctx.track("Ingredients/Yolk1", "alpha", [[0, 1], [1.5, 0]]),
-                ctx.track("Ingredients/Yolk2", "alpha", [[0, 1], [1.8, 0]]),
-                ctx.track("Ingredients/HandMixerInBowl", "rot", [[0, 12], [0.25, 4], [0.5, 12], [0.75, 4], [1.0, 12],
+                kit.track("Ingredients/Milk", "color", [[0, [1, 1, 1, 1]], [MIX_SECONDS, col]]),
+                kit.track("Ingredients/FruitLayer", "alpha", [[0, 1], [MIX_SECONDS * 0.8, 0]]),
+                kit.track("Ingredients/Yolk1", "alpha", [[0, 1], [1.5, 0]]),
+                kit.track("Ingredients/Yolk2", "alpha", [[0, 1], [1.8, 0]]),
+                kit.track("Ingredients/HandMixerInBowl", "rot", [[0, 12], [0.25, 4], [0.5, 12], [0.75, 4], [1.0, 12],
                                                                [1.5, 4], [2.0, 12], [2.5, 4], [3.0, 12],
                                                                [MIX_SECONDS, 10]]),
             ],
-            [ctx.event(0.6, "SetFalse_AllSingleFruits_OBJS"), ctx.event(MIX_SECONDS, "FruitMixerAnimationCompleted")],
+            [kit.event(0.6, "SetFalse_AllSingleFruits_OBJS"), kit.event(MIX_SECONDS, "FruitMixerAnimationCompleted")],
         )
 
 
 def main_bowl(ctx):
     ingredients = [
-        ctx.obj("Milk", pos=[0, 0.3], scale=[0.95, 0], sprite=ctx.sprite("icecream/milk_fill", 12),
-                tweens=[ctx.tween("Scale_Milk_InMainBowl", "scale", [0.95, 0.95], 1.8, ease="OutQuad",
-                                  onComplete=[ctx.call(ROOT, "MilkInMainBowl_Scaled")])]),
-        ctx.obj("Yolk1", active=False, pos=[-0.35, 0.3], scale=[0.6, 0.6], sprite=ctx.sprite("icecream/egg_yolk", 13)),
-        ctx.obj("Yolk2", active=False, pos=[0.35, 0.28], scale=[0.6, 0.6], sprite=ctx.sprite("icecream/egg_yolk", 13)),
-        ctx.obj("Sparkles", pos=[0, 0.4]),
-        ctx.obj("FruitLayer", pos=[0, 0.35], scale=[0.8, 0.8],
-                sprite=ctx.sprite("icecream/strawberry_slice", 14, color=[1, 1, 1, 0])),
-        ctx.obj("HandMixerInBowl", active=False, pos=[0.35, 1.2], rot=12, scale=[0.7, 0.7],
-                sprite=ctx.sprite("icecream/hand_mixer", 18),
-                tweens=[ctx.tween("Move_MixerInBowl", "moveLocalY", 6, 0.9, ease="InBack",
-                                  onComplete=[ctx.call(ROOT, "MixingGameplay_Completed")]),
-                        ctx.tween("ScaleOff_Mixer", "scale", [0, 0], 0.3, ease="InBack")]),
+        kit.obj("Milk", pos=[0, 0.3], scale=[0.95, 0], sprite=kit.sprite("icecream/milk_fill", 12),
+                tweens=[kit.tween("Scale_Milk_InMainBowl", "scale", [0.95, 0.95], 1.8, ease="OutQuad",
+                                  onComplete=[kit.call(ROOT, "MilkInMainBowl_Scaled")])]),
+        kit.obj("Yolk1", active=False, pos=[-0.35, 0.3], scale=[0.6, 0.6], sprite=kit.sprite("icecream/egg_yolk", 13)),
+        kit.obj("Yolk2", active=False, pos=[0.35, 0.28], scale=[0.6, 0.6], sprite=kit.sprite("icecream/egg_yolk", 13)),
+        kit.obj("Sparkles", pos=[0, 0.4]),
+        kit.obj("FruitLayer", pos=[0, 0.35], scale=[0.8, 0.8],
+                sprite=kit.sprite("icecream/strawberry_slice", 14, color=[1, 1, 1, 0])),
+        kit.obj("HandMixerInBowl", active=False, pos=[0.35, 1.2], rot=12, scale=[0.7, 0.7],
+                sprite=kit.sprite("icecream/hand_mixer", 18),
+                tweens=[kit.tween("Move_MixerInBowl", "moveLocalY", 6, 0.9, ease="InBack",
+                                  onComplete=[kit.call(ROOT, "MixingGameplay_Completed")]),
+                        kit.tween("ScaleOff_Mixer", "scale", [0, 0], 0.3, ease="InBack")]),
     ]
-    return ctx.obj(
+    return kit.obj(
         "MainBowl",
         pos=BOWL_POS,
         scale=[BOWL_SCALE, BOWL_SCALE],
         animator={"states": {f"MainBowlAnimation_Fruit{n}": f"BowlMix_{name}" for n, name in enumerate(FRUITS, 1)},
                   "default": "MainBowlAnimation_Fruit1", "enabled": False},
-        scripts=[ctx.script("AnimationCompleted_IceCreamMaking")],
+        scripts=[kit.script("AnimationCompleted_IceCreamMaking")],
         tweens=[
-            ctx.tween("Move_MainBowlForFreezingMode", "moveLocal", FREEZER_BOWL_POS + [0], 1.0, delay=0.6,
-                      ease="InOutQuad", onComplete=[ctx.set_active(f"{ROOT}/NextButton")]),
-            ctx.tween("Scale_MainBowlForFreezingMode", "scale", [FREEZER_BOWL_SCALE, FREEZER_BOWL_SCALE], 1.0,
+            kit.tween("Move_MainBowlForFreezingMode", "moveLocal", FREEZER_BOWL_POS + [0], 1.0, delay=0.6,
+                      ease="InOutQuad", onComplete=[kit.set_active(f"{ROOT}/NextButton")]),
+            kit.tween("Scale_MainBowlForFreezingMode", "scale", [FREEZER_BOWL_SCALE, FREEZER_BOWL_SCALE], 1.0,
                       delay=0.6, ease="InOutQuad"),
         ],
         children=[
-            ctx.obj("BowlGlow", active=False, pos=[0, 0.2], scale=[1.3, 1.0],
-                    sprite=ctx.sprite("icecream/glow", 9, color=[1, 1, 0.7, 0.8])),
-            ctx.obj("BowlBack", sprite=ctx.sprite("icecream/bowl_1", 10)),
-            ctx.obj("Ingredients", children=ingredients),
-            ctx.obj("BowlFront", sprite=ctx.sprite("icecream/bowl_1_front", 20)),
-            ctx.obj("DropZone", pos=[0, 0.3], scale=[0.9, 0.9], sprite=ctx.sprite("icecream/glow", 0, color=[1, 1, 1, 0])),
+            kit.obj("BowlGlow", active=False, pos=[0, 0.2], scale=[1.3, 1.0],
+                    sprite=kit.sprite("icecream/glow", 9, color=[1, 1, 0.7, 0.8])),
+            kit.obj("BowlBack", sprite=kit.sprite("icecream/bowl_1", 10)),
+            kit.obj("Ingredients", children=ingredients),
+            kit.obj("BowlFront", sprite=kit.sprite("icecream/bowl_1_front", 20)),
+            kit.obj("DropZone", pos=[0, 0.3], scale=[0.9, 0.9], sprite=kit.sprite("icecream/glow", 0, color=[1, 1, 1, 0])),
         ],
     )
 
 
 def milk(ctx):
     h = HOLDERS["Milk"]
-    return ctx.obj(
+    return kit.obj(
         "Slot_Milk",
         pos=h["holder"],
-        tweens=[ctx.tween("MoveOutside_Item1", "moveLocalX", 14, 1.0, ease="InBack",
-                          onComplete=[ctx.call(ROOT, "SetActiveTrue_Item2"), ctx.set_active(f"{ROOT}/Hint_Egg1")])],
-        children=[ctx.obj(
+        tweens=[kit.tween("MoveOutside_Item1", "moveLocalX", 14, 1.0, ease="InBack",
+                          onComplete=[kit.call(ROOT, "SetActiveTrue_Item2"), kit.set_active(f"{ROOT}/Hint_Egg1")])],
+        children=[kit.obj(
             "MilkJug",
             pos=local("Milk", h["rest"]),
             scale=[0.8, 0.8],
-            sprite=ctx.sprite("icecream/milk_jug", 21),
-            touch=ctx.touch([1.9, 2.5]),
-            scripts=[ctx.script("MixingMode_Drag_IceCreamMaking")],
+            sprite=kit.sprite("icecream/milk_jug", 21),
+            touch=kit.touch([1.9, 2.5]),
+            scripts=[kit.script("MixingMode_Drag_IceCreamMaking")],
             children=[
-                ctx.obj("Top"),
-                ctx.obj("Shadow", pos=[0, -1.3], scale=[0.6, 0.15], sprite=ctx.sprite("icecream/glow", 19, color=[0, 0, 0, 0.25])),
-                ctx.obj("Shine", pos=[-0.4, 0.2], scale=[0.5, 0.5], sprite=ctx.sprite("icecream/sparkle", 26)),
+                kit.obj("Top"),
+                kit.obj("Shadow", pos=[0, -1.3], scale=[0.6, 0.15], sprite=kit.sprite("icecream/glow", 19, color=[0, 0, 0, 0.25])),
+                kit.obj("Shine", pos=[-0.4, 0.2], scale=[0.5, 0.5], sprite=kit.sprite("icecream/sparkle", 26)),
             ],
         )],
     )
@@ -126,49 +128,49 @@ def egg(ctx, n):
     h = HOLDERS[key]
     broken = f"{ROOT}/BrokenEgg{n}"
     yolk_target = f"{BOWL}/Ingredients/Yolk{n}"
-    after = [ctx.call(ROOT, f"SetActiveTrue_BrokenEgg{n}"),
-             ctx.restart(f"{broken}/ShellLeft", "Away"), ctx.restart(f"{broken}/ShellRight", "Away"),
-             ctx.restart(f"{broken}/Yolk", "Fall")]
+    after = [kit.call(ROOT, f"SetActiveTrue_BrokenEgg{n}"),
+             kit.restart(f"{broken}/ShellLeft", "Away"), kit.restart(f"{broken}/ShellRight", "Away"),
+             kit.restart(f"{broken}/Yolk", "Fall")]
     if n == 1:
-        after += [ctx.set_active(f"{ROOT}/Slot_Egg2"), ctx.restart(f"{ROOT}/Slot_Egg2/Egg2", "Appear"),
-                  ctx.set_active(f"{ROOT}/Hint_Egg2")]
+        after += [kit.set_active(f"{ROOT}/Slot_Egg2"), kit.restart(f"{ROOT}/Slot_Egg2/Egg2", "Appear"),
+                  kit.set_active(f"{ROOT}/Hint_Egg2")]
     else:
-        after += [ctx.set_active(f"{ROOT}/FruitBasket"), ctx.restart(f"{ROOT}/FruitBasket", "Appear"),
-                  ctx.set_active(f"{ROOT}/FruitBasket/Hint")]
-    egg_obj = ctx.obj(
+        after += [kit.set_active(f"{ROOT}/FruitBasket"), kit.restart(f"{ROOT}/FruitBasket", "Appear"),
+                  kit.set_active(f"{ROOT}/FruitBasket/Hint")]
+    egg_obj = kit.obj(
         key,
         pos=local(key, h["rest"]),
         scale=[0.9, 0.9],
-        sprite=ctx.sprite("icecream/egg", 21),
-        touch=ctx.touch([1.7, 1.8], enabled=(n == 2)),
-        scripts=[ctx.script("MixingMode_Drag_IceCreamMaking")],
-        tweens=[ctx.tween("EggBroken_Animation", "moveLocalY", -0.25, 0.12, relative=True, loops=2,
+        sprite=kit.sprite("icecream/egg", 21),
+        touch=kit.touch([1.7, 1.8], enabled=(n == 2)),
+        scripts=[kit.script("MixingMode_Drag_IceCreamMaking")],
+        tweens=[kit.tween("EggBroken_Animation", "moveLocalY", -0.25, 0.12, relative=True, loops=2,
                           loopKind="backAndForth", ease="OutQuad", onComplete=after)]
-        + ([ctx.tween("Appear", "scale", [0.9, 0.9], 0.4, ease="OutBack", **{"from": [0, 0]})] if n == 2 else []),
-        children=[ctx.obj("Shadow", pos=[0, -0.6], scale=[0.35, 0.1],
-                          sprite=ctx.sprite("icecream/glow", 19, color=[0, 0, 0, 0.25]))],
+        + ([kit.tween("Appear", "scale", [0.9, 0.9], 0.4, ease="OutBack", **{"from": [0, 0]})] if n == 2 else []),
+        children=[kit.obj("Shadow", pos=[0, -0.6], scale=[0.35, 0.1],
+                          sprite=kit.sprite("icecream/glow", 19, color=[0, 0, 0, 0.25]))],
     )
     drop = [h["holder"][0] + (-1.637 if n == 1 else -1.012), h["holder"][1] + (2.326 if n == 1 else 1.808)]
-    broken_obj = ctx.obj(
+    broken_obj = kit.obj(
         f"BrokenEgg{n}",
         active=False,
         pos=[drop[0], drop[1] - 0.1],
-        sprite=ctx.sprite("icecream/egg_broken", 22),
+        sprite=kit.sprite("icecream/egg_broken", 22),
         touchButton={"message": ""},
         children=[
-            ctx.obj("ShellLeft", active=False, pos=[-0.35, 0.1], rot=25, scale=[0.6, 0.6],
-                    sprite=ctx.sprite("icecream/egg_broken", 22),
-                    tweens=[ctx.tween("Away", "moveLocal", [-4, 10, 0], 0.9, delay=0.5, ease="InBack")]),
-            ctx.obj("ShellRight", active=False, pos=[0.35, 0.1], rot=-25, scale=[0.6, 0.6],
-                    sprite=ctx.sprite("icecream/egg_broken", 22, flipX=True),
-                    tweens=[ctx.tween("Away", "moveLocal", [4, 10, 0], 0.9, delay=0.5, ease="InBack")]),
-            ctx.obj("Yolk", active=False, pos=[0, -0.1], scale=[0.7, 0.7], sprite=ctx.sprite("icecream/egg_yolk", 21),
-                    tweens=[ctx.tween("Fall", "moveLocalY", -1.3, 0.45, ease="InQuad",
-                                      onComplete=[ctx.set_active(f"{broken}/Yolk", False),
-                                                  ctx.set_active(yolk_target)])]),
+            kit.obj("ShellLeft", active=False, pos=[-0.35, 0.1], rot=25, scale=[0.6, 0.6],
+                    sprite=kit.sprite("icecream/egg_broken", 22),
+                    tweens=[kit.tween("Away", "moveLocal", [-4, 10, 0], 0.9, delay=0.5, ease="InBack")]),
+            kit.obj("ShellRight", active=False, pos=[0.35, 0.1], rot=-25, scale=[0.6, 0.6],
+                    sprite=kit.sprite("icecream/egg_broken", 22, flipX=True),
+                    tweens=[kit.tween("Away", "moveLocal", [4, 10, 0], 0.9, delay=0.5, ease="InBack")]),
+            kit.obj("Yolk", active=False, pos=[0, -0.1], scale=[0.7, 0.7], sprite=kit.sprite("icecream/egg_yolk", 21),
+                    tweens=[kit.tween("Fall", "moveLocalY", -1.3, 0.45, ease="InQuad",
+                                      onComplete=[kit.set_active(f"{broken}/Yolk", False),
+                                                  kit.set_active(yolk_target)])]),
         ],
     )
-    slot = ctx.obj(f"Slot_{key}", active=(n == 1), pos=h["holder"], children=[egg_obj])
+    slot = kit.obj(f"Slot_{key}", active=(n == 1), pos=h["holder"], children=[egg_obj])
     return slot, broken_obj
 
 
@@ -176,78 +178,78 @@ def fruit_dish(ctx):
     h = HOLDERS["Fruit"]
     rest = local("Fruit", h["rest"])
     singles = [
-        ctx.obj(f"Single_{name}", active=False, pos=[0, 0.55], scale=[0.6, 0.6],
-                sprite=ctx.sprite(f"icecream/{name}", 23),
+        kit.obj(f"Single_{name}", active=False, pos=[0, 0.55], scale=[0.6, 0.6],
+                sprite=kit.sprite(f"icecream/{name}", 23),
                 animator={"states": {"Fall": "SingleFruitFall"}, "default": "Fall", "enabled": False},
-                scripts=[ctx.script("AnimationCompleted_IceCreamMaking")])
+                scripts=[kit.script("AnimationCompleted_IceCreamMaking")])
         for name in FRUITS
     ]
-    dish = ctx.obj(
+    dish = kit.obj(
         "FruitDish",
         active=False,
         pos=rest,
         scale=[0.7, 0.7],
-        sprite=ctx.sprite("icecream/fruit_bowl", 21),
-        touch=ctx.touch([2.6, 2.4]),
-        scripts=[ctx.script("MixingMode_Drag_IceCreamMaking")],
+        sprite=kit.sprite("icecream/fruit_bowl", 21),
+        touch=kit.touch([2.6, 2.4]),
+        scripts=[kit.script("MixingMode_Drag_IceCreamMaking")],
         tweens=[
-            ctx.tween("MoveTOOriginalPosition_Item4", "moveLocal", rest + [0], 0.8, ease="InOutQuad",
-                      onComplete=[ctx.set_active("Canvas/BeaterSelection")]),
-            ctx.tween("MoveTOOriginalPosition_Item4", "rotateTo", [0, 0, 0], 0.8, ease="InOutQuad"),
+            kit.tween("MoveTOOriginalPosition_Item4", "moveLocal", rest + [0], 0.8, ease="InOutQuad",
+                      onComplete=[kit.set_active("Canvas/BeaterSelection")]),
+            kit.tween("MoveTOOriginalPosition_Item4", "rotateTo", [0, 0, 0], 0.8, ease="InOutQuad"),
         ],
         children=[
-            ctx.obj("FruitSlices", pos=[0, 0.35], scale=[0.9, 0.9], sprite=ctx.sprite("icecream/strawberry_slice", 22),
+            kit.obj("FruitSlices", pos=[0, 0.35], scale=[0.9, 0.9], sprite=kit.sprite("icecream/strawberry_slice", 22),
                     animator={"states": {"Pour": "SlicesPour"}, "default": "Pour", "enabled": False},
-                    scripts=[ctx.script("AnimationCompleted_IceCreamMaking")]),
-            ctx.obj("Rim", pos=[0, 0.45], scale=[0.5, 0.5], sprite=ctx.sprite("icecream/sparkle", 24)),
+                    scripts=[kit.script("AnimationCompleted_IceCreamMaking")]),
+            kit.obj("Rim", pos=[0, 0.45], scale=[0.5, 0.5], sprite=kit.sprite("icecream/sparkle", 24)),
             *singles,
         ],
     )
-    return ctx.obj("Slot_Fruit", pos=h["holder"], children=[dish]), [
+    return kit.obj("Slot_Fruit", pos=h["holder"], children=[dish]), [
         f"{ROOT}/Slot_Fruit/FruitDish/Single_{name}" for name in FRUITS]
 
 
 def fruit_basket(ctx):
-    deco = [ctx.obj(f"Deco_{name}", pos=[x, 0.45], scale=[0.45, 0.45], sprite=ctx.sprite(f"icecream/{name}", 5))
+    deco = [kit.obj(f"Deco_{name}", pos=[x, 0.45], scale=[0.45, 0.45], sprite=kit.sprite(f"icecream/{name}", 5))
             for name, x in (("strawberry", -0.6), ("banana", 0.05), ("orange", 0.65))]
-    return ctx.obj(
+    return kit.obj(
         "FruitBasket",
         active=False,
         comment="comes onto the counter once both eggs are in, so the fruit cannot go in before them",
         pos=[7.2, -0.9],
-        sprite=ctx.sprite("icecream/fruit_bowl", 6),
-        touch=ctx.touch([2.4, 2.2], offset=[0, 0.3]),
+        sprite=kit.sprite("icecream/fruit_bowl", 6),
+        touch=kit.touch([2.4, 2.2], offset=[0, 0.3]),
         touchButton={"message": ""},
-        scripts=[ctx.script("PointerRelay", target=ROOT, onUp="FruitBowl_ButtonClicked")],
-        tweens=[ctx.tween("Appear", "scale", [1, 1], 0.45, ease="OutBack", **{"from": [0, 0]}),
-                ctx.tween("ScaleOff_FruitBowl", "scale", [0, 0], 0.4, ease="InBack")],
-        children=[ctx.obj("Hint", active=False, pos=[0, 2.0], scale=[0.6, 0.6],
-                          sprite=ctx.sprite("icecream/arrow_hint", 45),
-                          tweens=[ctx.tween("Bob", "moveLocalY", 2.3, 0.5, loops=-1, loopKind="backAndForth",
+        scripts=[kit.script("PointerRelay", target=ROOT, onUp="FruitBowl_ButtonClicked")],
+        tweens=[kit.tween("Appear", "scale", [1, 1], 0.45, ease="OutBack", **{"from": [0, 0]}),
+                kit.tween("ScaleOff_FruitBowl", "scale", [0, 0], 0.4, ease="InBack")],
+        children=[kit.obj("Hint", active=False, pos=[0, 2.0], scale=[0.6, 0.6],
+                          sprite=kit.sprite("icecream/arrow_hint", 45),
+                          tweens=[kit.tween("Bob", "moveLocalY", 2.3, 0.5, loops=-1, loopKind="backAndForth",
                                             ease="InOutSine", autoPlay=True)]),
                   *deco],
     )
 
 
 def beater_machine(ctx):
-    return ctx.obj(
+    return kit.obj(
         "BeaterMachine",
         active=False,
         pos=[-2.2, 0.6],
         comment="beats only while its body is held; releasing it pauses the bowl where it is",
         tweens=[
-            ctx.tween("Animate1_Beater", "shakeRotation", [0, 0, 4], 0.5, loops=-1),
-            ctx.tween("Animate2_Beater", "moveLocalY", 0.7, 0.15, loops=-1, loopKind="backAndForth", ease="InOutSine"),
-            ctx.tween("MoveBeaterOutside", "moveLocalY", 9, 1.0, ease="InBack"),
+            kit.tween("Animate1_Beater", "shakeRotation", [0, 0, 4], 0.5, loops=-1),
+            kit.tween("Animate2_Beater", "moveLocalY", 0.7, 0.15, loops=-1, loopKind="backAndForth", ease="InOutSine"),
+            kit.tween("MoveBeaterOutside", "moveLocalY", 9, 1.0, ease="InBack"),
         ],
         children=[
-            ctx.obj("Body", sprite=ctx.sprite("icecream/beater_2", 22), touch=ctx.touch([2.4, 2.8]),
-                    scripts=[ctx.script("PointerRelay", target=ROOT, onDown="BeaterButtonClicked",
+            kit.obj("Body", sprite=kit.sprite("icecream/beater_2", 22), touch=kit.touch([2.4, 2.8]),
+                    scripts=[kit.script("PointerRelay", target=ROOT, onDown="BeaterButtonClicked",
                                         onUp="BeaterButton_NotClicked")]),
-            ctx.obj("Blades", pos=[-0.4, -0.76], sprite=ctx.sprite("icecream/beater_blades", 20),
+            kit.obj("Blades", pos=[-0.4, -0.76], sprite=kit.sprite("icecream/beater_blades", 20),
                     animator={"states": {"Spin": "BladesSpin"}, "default": "Spin", "enabled": False}),
-            ctx.obj("HandHint", pos=[0.7, -0.3], scale=[0.8, 0.8], sprite=ctx.sprite("ui/hand_hint", 30),
-                    tweens=[ctx.tween("Press", "scale", [0.7, 0.7], 0.4, loops=-1, loopKind="backAndForth",
+            kit.obj("HandHint", pos=[0.7, -0.3], scale=[0.8, 0.8], sprite=kit.sprite("ui/hand_hint", 30),
+                    tweens=[kit.tween("Press", "scale", [0.7, 0.7], 0.4, loops=-1, loopKind="backAndForth",
                                       ease="InOutSine", autoPlay=True)]),
         ],
     )
@@ -260,33 +262,33 @@ def fruit_picker(ctx):
     buttons = []
     for i, name in enumerate(FRUITS):
         x, y = (i % 3 - 1) * 2.7, (1.0 if i < 3 else -1.5)
-        buttons.append(ctx.obj(
+        buttons.append(kit.obj(
             f"IceCreamFruit_{name}",
             pos=[x, y],
             scale=[1.1, 1.1],
-            sprite=ctx.sprite("icecream/icon_frame", 2),
-            touch=ctx.touch([1.6, 1.6]),
+            sprite=kit.sprite("icecream/icon_frame", 2),
+            touch=kit.touch([1.6, 1.6]),
             touchButton={"message": "ItemSelected"},
             animator={"states": {"Pop": "PickerButtonPop"}, "default": "Pop", "enabled": False},
-            scripts=[ctx.script("FruitsItemSelection_IceCreamMaking", index=i + 1, Particle1="./Stars",
+            scripts=[kit.script("FruitsItemSelection_IceCreamMaking", index=i + 1, Particle1="./Stars",
                                 Particle2="./Juice"),
-                     ctx.script("AnimationCompleted_IceCreamMaking")],
+                     kit.script("AnimationCompleted_IceCreamMaking")],
             children=[
-                ctx.obj("Lock", pos=[0.5, 0.5], scale=[0.45, 0.45], sprite=ctx.sprite("ui/reward_badge", 6)),
-                ctx.obj("Picture", scale=[0.6, 0.6], sprite=ctx.sprite(f"icecream/{name}", 3)),
-                ctx.obj("Tick", active=False, pos=[-0.5, 0.5], scale=[0.35, 0.35], sprite=ctx.sprite("ui/tick", 7)),
-                ctx.burst("Stars", None, [1, 0.9, 0.4, 1], count=16),
-                ctx.burst("Juice", None, FRUIT_COLORS[name], sprite="icecream/glow", count=10, size=0.25),
+                kit.obj("Lock", pos=[0.5, 0.5], scale=[0.45, 0.45], sprite=kit.sprite("ui/reward_badge", 6)),
+                kit.obj("Picture", scale=[0.6, 0.6], sprite=kit.sprite(f"icecream/{name}", 3)),
+                kit.obj("Tick", active=False, pos=[-0.5, 0.5], scale=[0.35, 0.35], sprite=kit.sprite("ui/tick", 7)),
+                kit.burst("Stars", None, [1, 0.9, 0.4, 1], count=16),
+                kit.burst("Juice", None, FRUIT_COLORS[name], sprite="icecream/glow", count=10, size=0.25),
             ],
         ))
-    cross = ctx.button("CrossButton", [3.9, 2.75], "ui/btn_close", popup, "CrossButton_FruitPopupClicked",
+    cross = kit.world_button("CrossButton", [3.9, 2.75], "ui/btn_close", popup, "CrossButton_FruitPopupClicked",
                        order=8, scale=[0.5, 0.5], size=[3.0, 3.0])
-    return ctx.obj(
+    return kit.obj(
         "FruitPicker",
         active=False,
         pos=[0, 0.4],
         sortingGroup={"order": 90},
-        scripts=[ctx.script(
+        scripts=[kit.script(
             "FruitsSelection_IceCreamMaking",
             ShopBG=panel,
             CrossButton=f"{panel}/CrossButton",
@@ -296,15 +298,15 @@ def fruit_picker(ctx):
             NotSelected_icon="icecream/icon_frame",
             rewardIcons=[f"{panel}/IceCreamFruit_{n}/Lock" for n in FRUITS],
         )],
-        children=[ctx.obj(
+        children=[kit.obj(
             "Panel",
             scale=[0.85, 0.85],
-            sprite=ctx.sprite("ui/popup_panel", 1),
+            sprite=kit.sprite("ui/popup_panel", 1),
             tweens=[
-                ctx.tween("ScaleOn_SelectionPopup", "scale", [0.85, 0.85], 0.45, ease="OutBack", **{"from": [0, 0]}),
-                ctx.tween("ScaleOff_SelectionPopup", "scale", [0, 0], 0.3, ease="InBack",
-                          onComplete=[ctx.set_active(popup, False), ctx.set_active(f"{ROOT}/Slot_Fruit/FruitDish"),
-                                      ctx.set_active(f"{ROOT}/Hint_Fruit")]),
+                kit.tween("ScaleOn_SelectionPopup", "scale", [0.85, 0.85], 0.45, ease="OutBack", **{"from": [0, 0]}),
+                kit.tween("ScaleOff_SelectionPopup", "scale", [0, 0], 0.3, ease="InBack",
+                          onComplete=[kit.set_active(popup, False), kit.set_active(f"{ROOT}/Slot_Fruit/FruitDish"),
+                                      kit.set_active(f"{ROOT}/Hint_Fruit")]),
             ],
             children=buttons + [cross],
         )],
@@ -313,29 +315,29 @@ def fruit_picker(ctx):
 
 def build(ctx):
     bowl_clips(ctx)
-    ctx.clip("SingleFruitFall", 0.8, [ctx.track("", "pos", [[0, [0, 0.55]], [0.8, [0, 2.7]]]),
-                                      ctx.track("", "rot", [[0, 0], [0.8, 160]])],
-             [ctx.event(0.8, "RotateFruitBowlAgain")])
-    ctx.clip("SlicesPour", 1.4, [ctx.track("", "pos", [[0, [0, 0.35]], [1.2, [0, 2.4]]]),
-                                 ctx.track("", "alpha", [[0, 1], [0.9, 1], [1.3, 0]])],
-             [ctx.event(1.4, "FruitAnimationCompleted")])
-    ctx.clip("BladesSpin", 0.2, [ctx.track("", "scale.x", [[0, 1], [0.1, -1], [0.2, 1]])], loop=True)
-    ctx.clip("PickerButtonPop", 0.45, [ctx.track("", "scale", [[0, [0, 0]], [0.3, [1.25, 1.25]], [0.45, [1.1, 1.1]]])],
-             [ctx.event(0.45, "SetEnabledFalse_FruitItemsAnimation")])
+    ctx.clip("SingleFruitFall", 0.8, [kit.track("", "pos", [[0, [0, 0.55]], [0.8, [0, 2.7]]]),
+                                      kit.track("", "rot", [[0, 0], [0.8, 160]])],
+             [kit.event(0.8, "RotateFruitBowlAgain")])
+    ctx.clip("SlicesPour", 1.4, [kit.track("", "pos", [[0, [0, 0.35]], [1.2, [0, 2.4]]]),
+                                 kit.track("", "alpha", [[0, 1], [0.9, 1], [1.3, 0]])],
+             [kit.event(1.4, "FruitAnimationCompleted")])
+    ctx.clip("BladesSpin", 0.2, [kit.track("", "scale.x", [[0, 1], [0.1, -1], [0.2, 1]])], loop=True)
+    ctx.clip("PickerButtonPop", 0.45, [kit.track("", "scale", [[0, [0, 0]], [0.3, [1.25, 1.25]], [0.45, [1.1, 1.1]]])],
+             [kit.event(0.45, "SetEnabledFalse_FruitItemsAnimation")])
 
     egg1, broken1 = egg(ctx, 1)
     egg2, broken2 = egg(ctx, 2)
     dish, singles = fruit_dish(ctx)
-    hand_mixer = ctx.obj(
+    hand_mixer = kit.obj(
         "HandMixer",
         active=False,
         pos=MIXER_REST,
         scale=[0.8, 0.8],
-        sprite=ctx.sprite("icecream/hand_mixer", 21),
-        touch=ctx.touch([1.9, 2.6]),
-        scripts=[ctx.script("MixingMode_Drag_IceCreamMaking")],
-        tweens=[ctx.tween("Move_Item5_ForDragging", "moveLocal", MIXER_REST + [0], 0.7, ease="OutBack",
-                          onComplete=[ctx.set_active(f"{ROOT}/Hint_Mixer")], **{"from": [12, MIXER_REST[1], 0]})],
+        sprite=kit.sprite("icecream/hand_mixer", 21),
+        touch=kit.touch([1.9, 2.6]),
+        scripts=[kit.script("MixingMode_Drag_IceCreamMaking")],
+        tweens=[kit.tween("Move_Item5_ForDragging", "moveLocal", MIXER_REST + [0], 0.7, ease="OutBack",
+                          onComplete=[kit.set_active(f"{ROOT}/Hint_Mixer")], **{"from": [12, MIXER_REST[1], 0]})],
     )
     hints = [
         hint(ctx, "Hint_Milk", HOLDERS["Milk"]["rest"], active=True),
@@ -372,24 +374,24 @@ def build(ctx):
         "Particles_DragItems": [f"{ROOT}/MilkStream"],
         "ItemSelection_Beater": "Canvas/BeaterSelection",
     }
-    root = ctx.obj(
+    root = kit.obj(
         ROOT,
         active=False,
         comment=("milk, two eggs and the fruit go into the bowl one after another: each item becomes "
                  "touchable (or appears) only when the one before has landed, so a small child always "
                  "has one obvious next thing; the beater choice comes after the fruit"),
-        scripts=[ctx.script("MixingMode_IceCreamMaking", **fields)],
-        tweens=[ctx.tween("MixingModeCompleted", "moveLocal", [0, 0, 0], 0.2, relative=True)],
+        scripts=[kit.script("MixingMode_IceCreamMaking", **fields)],
+        tweens=[kit.tween("MixingModeCompleted", "moveLocal", [0, 0, 0], 0.2, relative=True)],
         children=[
-            ctx.obj("Table", pos=[0, -3.4], sprite=ctx.sprite("kitchen/table", -50)),
-            ctx.obj("Salt", pos=[-6.6, -0.9], sprite=ctx.sprite("icecream/salt", 6),
-                    tweens=[ctx.tween("ScaleOff_Salt", "scale", [0, 0], 0.4, ease="InBack")]),
-            ctx.obj("WaterJug", pos=[-7.7, -0.6], scale=[0.7, 0.7],
-                    sprite=ctx.sprite("icecream/milk_jug", 6, color=[0.7, 0.88, 1, 1]),
-                    tweens=[ctx.tween("ScaleOff_WaterJug", "scale", [0, 0], 0.4, ease="InBack")]),
+            kit.obj("Table", pos=[0, -3.4], sprite=kit.sprite("kitchen/table", -50)),
+            kit.obj("Salt", pos=[-6.6, -0.9], sprite=kit.sprite("icecream/salt", 6),
+                    tweens=[kit.tween("ScaleOff_Salt", "scale", [0, 0], 0.4, ease="InBack")]),
+            kit.obj("WaterJug", pos=[-7.7, -0.6], scale=[0.7, 0.7],
+                    sprite=kit.sprite("icecream/milk_jug", 6, color=[0.7, 0.88, 1, 1]),
+                    tweens=[kit.tween("ScaleOff_WaterJug", "scale", [0, 0], 0.4, ease="InBack")]),
             main_bowl(ctx),
-            ctx.obj("Pivot"),
-            ctx.obj("MilkStream", pos=[-2.1, 0.9], particles={
+            kit.obj("Pivot"),
+            kit.obj("MilkStream", pos=[-2.1, 0.9], particles={
                 "sprite": "icecream/glow", "color": [1, 1, 1, 1], "rate": 40, "burst": 4, "loop": True,
                 "speed": 3.0, "life": 0.35, "size": 0.18, "direction": [0, -1, 0], "spread": 12}),
             milk(ctx),
@@ -403,19 +405,19 @@ def build(ctx):
             beater_machine(ctx),
             *hints,
             fruit_picker(ctx),
-            dict(ctx.button("NextButton", [6.6, -3.6], "ui/btn_next", ROOT, "NextButtonClicked", active=False,
+            dict(kit.world_button("NextButton", [6.6, -3.6], "ui/btn_next", ROOT, "NextButtonClicked", active=False,
                             scale=[0.8, 0.8], size=[2.2, 2.2]),
-                 tweens=[ctx.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth",
+                 tweens=[kit.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth",
                                    ease="InOutSine", autoPlay=True)]),
         ],
     )
     bursts = []
     ui = [
-        common.selection_screen(ctx, "Bowl", [ctx.set_active("Canvas/BowlSelection", False), ctx.set_active(ROOT)],
+        bank.selection_screen("Bowl", [kit.set_active("Canvas/BowlSelection", False), kit.set_active(ROOT)],
                                 bursts),
-        common.selection_screen(ctx, "Beater", [ctx.call(ROOT, "SetCurrentBeater_ForMixingMode"),
-                                                ctx.call(ROOT, "PlayParticles_AfterBeaterSelected")], bursts),
-        common.loading_bar(ctx, "MixingLoadingBar", "LoadingScript_IceCreamMaking", speed=0.5,
+        bank.selection_screen("Beater", [kit.call(ROOT, "SetCurrentBeater_ForMixingMode"),
+                                                kit.call(ROOT, "PlayParticles_AfterBeaterSelected")], bursts),
+        kit.loading_bar("MixingLoadingBar", "LoadingScript_IceCreamMaking", speed=0.5,
                            next_object="Canvas/FreezerSelection"),
     ]
     return {"objects": [root], "ui": ui, "bursts": bursts}

@@ -15,6 +15,8 @@ Several screen operations take coordinates in their parents' frames (the bowl la
 the pack sit on stage objects placed and scaled so that those points fall over the machine.
 """
 
+import kit
+
 ROOT = "PouringMode"
 SCREEN = "PouringMode_IceCreamMaking"
 
@@ -55,15 +57,15 @@ BUTTON_TOUCH = [2.4, 2.4]
 
 
 def _hand(ctx, name, pos, comment, active=False, rot=None):
-    return ctx.obj(
+    return kit.obj(
         name,
         pos=pos,
         active=active,
         comment=comment,
         rot=rot,
         scale=[0.6, 0.6],
-        sprite=ctx.sprite("ui/hand_hint", 55),
-        tweens=[ctx.tween("Bob", "moveLocalY", pos[1] + 0.25, 0.45, loops=-1, loopKind="backAndForth",
+        sprite=kit.sprite("ui/hand_hint", 55),
+        tweens=[kit.tween("Bob", "moveLocalY", pos[1] + 0.25, 0.45, loops=-1, loopKind="backAndForth",
                           ease="InOutSine", autoPlay=True)],
     )
 
@@ -73,9 +75,9 @@ def _hints(ctx):
     mx, my = MACHINE_AT
     return [
         _hand(ctx, "HintBowl", [-4.2, -1.7], "drag the bowl", active=True),
-        ctx.obj("HintMouth", active=False, pos=[mx, my + 3.9], rot=180, comment="drop it here",
-                scale=[0.7, 0.7], sprite=ctx.sprite("icecream/arrow_hint", 55),
-                tweens=[ctx.tween("Bob", "moveLocalY", my + 4.15, 0.4, loops=-1, loopKind="backAndForth",
+        kit.obj("HintMouth", active=False, pos=[mx, my + 3.9], rot=180, comment="drop it here",
+                scale=[0.7, 0.7], sprite=kit.sprite("icecream/arrow_hint", 55),
+                tweens=[kit.tween("Bob", "moveLocalY", my + 4.15, 0.4, loops=-1, loopKind="backAndForth",
                                   ease="InOutSine", autoPlay=True)]),
         _hand(ctx, "HintPack", [-7.3, -1.5], "drag the sugar"),
         _hand(ctx, "HintOn", [mx - 0.7, my - 2.0], "press On"),
@@ -85,50 +87,50 @@ def _hints(ctx):
 
 
 def _tap(ctx, op, target=ROOT):
-    return [ctx.call(target, op)]
+    return [kit.call(target, op)]
 
 
 def _machine(ctx):
     """`ConeMachine_Objects` 0 to 11; the body shakes and its parts shake with it."""
     body_parts = [
-        ctx.obj("OnButton", pos=[-1.1, -1.5], scale=[0.55, 0.55], sprite=ctx.sprite("parlour/machine_on", 12),
-                touch=ctx.touch(BUTTON_TOUCH, enabled=False) | {"onTap": _tap(ctx, "OnButtonClicked")}),
-        ctx.obj("Part2"),
-        ctx.obj("Part3"),
-        ctx.obj("Part4"),
-        ctx.obj("Part5"),
-        ctx.obj("Part6"),
-        ctx.obj("Cream", pos=[0, 0.35], comment="the cream in the machine's window", scale=[0.95, 0.95],
-                sprite=ctx.sprite("parlour/cup_strawberry", 12)),
-        ctx.obj("Rack", active=False, pos=[-3.4, -2.0], comment="the machine's flavour rack",
-                sprite=ctx.sprite("parlour/rack_strawberry", 12)),
-        ctx.obj("OffButton", active=False, pos=[-1.1, -1.5], scale=[0.55, 0.55],
-                sprite=ctx.sprite("parlour/machine_off", 12),
-                touch=ctx.touch(BUTTON_TOUCH, enabled=False) | {"onTap": _tap(ctx, "OffButtonClicked")}),
-        ctx.obj("Cover", active=False, pos=[0, 2.44], scale=[1.3, 1.3], comment="closes while the machine runs",
-                sprite=ctx.sprite("parlour/cover", 13),
-                touch=ctx.touch([3, 0.9]) | {"onTap": _tap(ctx, "CoverButtonClicked_ConeMachine")}),
-        ctx.obj("FlavourButton", pos=[0.35, -1.5], scale=[0.55, 0.55], sprite=ctx.sprite("parlour/flavour_button", 12),
-                touch=ctx.touch(BUTTON_TOUCH, enabled=False) | {"onTap": _tap(ctx, "FlavourSelectionButtonClicked")}),
-        ctx.obj("Mouth", pos=[0, 3.1], comment="drop zone of the bowl and the sugar",
-                sprite=ctx.sprite("parlour/opening", 11, color=[1, 1, 1, 0.85])),
+        kit.obj("OnButton", pos=[-1.1, -1.5], scale=[0.55, 0.55], sprite=kit.sprite("parlour/machine_on", 12),
+                touch=kit.touch(BUTTON_TOUCH, enabled=False) | {"onTap": _tap(ctx, "OnButtonClicked")}),
+        kit.obj("Part2"),
+        kit.obj("Part3"),
+        kit.obj("Part4"),
+        kit.obj("Part5"),
+        kit.obj("Part6"),
+        kit.obj("Cream", pos=[0, 0.35], comment="the cream in the machine's window", scale=[0.95, 0.95],
+                sprite=kit.sprite("parlour/cup_strawberry", 12)),
+        kit.obj("Rack", active=False, pos=[-3.4, -2.0], comment="the machine's flavour rack",
+                sprite=kit.sprite("parlour/rack_strawberry", 12)),
+        kit.obj("OffButton", active=False, pos=[-1.1, -1.5], scale=[0.55, 0.55],
+                sprite=kit.sprite("parlour/machine_off", 12),
+                touch=kit.touch(BUTTON_TOUCH, enabled=False) | {"onTap": _tap(ctx, "OffButtonClicked")}),
+        kit.obj("Cover", active=False, pos=[0, 2.44], scale=[1.3, 1.3], comment="closes while the machine runs",
+                sprite=kit.sprite("parlour/cover", 13),
+                touch=kit.touch([3, 0.9]) | {"onTap": _tap(ctx, "CoverButtonClicked_ConeMachine")}),
+        kit.obj("FlavourButton", pos=[0.35, -1.5], scale=[0.55, 0.55], sprite=kit.sprite("parlour/flavour_button", 12),
+                touch=kit.touch(BUTTON_TOUCH, enabled=False) | {"onTap": _tap(ctx, "FlavourSelectionButtonClicked")}),
+        kit.obj("Mouth", pos=[0, 3.1], comment="drop zone of the bowl and the sugar",
+                sprite=kit.sprite("parlour/opening", 11, color=[1, 1, 1, 0.85])),
     ]
-    body = ctx.obj(
+    body = kit.obj(
         "Body",
-        sprite=ctx.sprite("icecream/cone_machine", 10),
-        tweens=[ctx.tween("Shake_ConeMachine", "shakeRotation", [0, 0, 2.5], 10)],
+        sprite=kit.sprite("icecream/cone_machine", 10),
+        tweens=[kit.tween("Shake_ConeMachine", "shakeRotation", [0, 0, 2.5], 10)],
         children=body_parts,
     )
-    handle = ctx.obj(
+    handle = kit.obj(
         "Handle",
         pos=[2.4, -0.6],
         children=[
-            ctx.obj("HandleUp", sprite=ctx.sprite("parlour/handle_up", 14),
-                    touch=ctx.touch([1.2, 2.7], enabled=False) | {"onTap": _tap(ctx, "OnButtonClicked_MachineHandle")}),
-            ctx.obj("HandleDown", active=False, sprite=ctx.sprite("parlour/handle_down", 14)),
+            kit.obj("HandleUp", sprite=kit.sprite("parlour/handle_up", 14),
+                    touch=kit.touch([1.2, 2.7], enabled=False) | {"onTap": _tap(ctx, "OnButtonClicked_MachineHandle")}),
+            kit.obj("HandleDown", active=False, sprite=kit.sprite("parlour/handle_down", 14)),
         ],
     )
-    machine = ctx.obj("ConeMachine", pos=MACHINE_AT, scale=[MACHINE_SCALE, MACHINE_SCALE], children=[body, handle])
+    machine = kit.obj("ConeMachine", pos=MACHINE_AT, scale=[MACHINE_SCALE, MACHINE_SCALE], children=[body, handle])
     objects = ["ConeMachine/Body"] + [f"ConeMachine/Body/{o['name']}" for o in body_parts]
     return machine, [f"./{p}" for p in objects], ["./ConeMachine/Handle", "./ConeMachine/Handle/HandleUp",
                                                    "./ConeMachine/Handle/HandleDown"]
@@ -136,25 +138,25 @@ def _machine(ctx):
 
 def _cone(ctx):
     """`Cone_Objects`: 1 cone back, 3 cone front over the ice cream, 4 the ice cream."""
-    cream = ctx.obj(
+    cream = kit.obj(
         "IceCream",
         active=False,
         pos=[0, 1.55],
         comment="filled by the handle; when it has grown, Next shows",
         scale=[0.85, 0.85],
-        sprite=ctx.sprite("parlour/cone_cream", 32, color=FRUIT_TINTS[0]),
-        tweens=[ctx.tween("Fill", "scale", [0.85, 0.85], 0.8, ease="OutBack", autoPlay=True,
-                          onComplete=[ctx.set_active(f"{ROOT}/NextButton", True)], **{"from": [0.2, 0.2]})],
+        sprite=kit.sprite("parlour/cone_cream", 32, color=FRUIT_TINTS[0]),
+        tweens=[kit.tween("Fill", "scale", [0.85, 0.85], 0.8, ease="OutBack", autoPlay=True,
+                          onComplete=[kit.set_active(f"{ROOT}/NextButton", True)], **{"from": [0.2, 0.2]})],
     )
-    cone = ctx.obj(
+    cone = kit.obj(
         "Cone",
         pos=[MACHINE_AT[0], -3.4],
         scale=[0.75, 0.75],
         children=[
-            ctx.obj("Shadow", pos=[0, -1.3], scale=[0.6, 0.12], sprite=ctx.sprite("icecream/glow", 28, color=[0, 0, 0, 0.3])),
-            ctx.obj("ConeBack", sprite=ctx.sprite("icecream/cone_1", 30)),
-            ctx.obj("Holder"),
-            ctx.obj("ConeFront", sprite=ctx.sprite("icecream/cone_1", 33)),
+            kit.obj("Shadow", pos=[0, -1.3], scale=[0.6, 0.12], sprite=kit.sprite("icecream/glow", 28, color=[0, 0, 0, 0.3])),
+            kit.obj("ConeBack", sprite=kit.sprite("icecream/cone_1", 30)),
+            kit.obj("Holder"),
+            kit.obj("ConeFront", sprite=kit.sprite("icecream/cone_1", 33)),
             cream,
         ],
     )
@@ -167,34 +169,34 @@ def _bowl(ctx):
         "PourBatter_PouringMode",
         2.2,
         tracks=[
-            ctx.track("", "rot", [[0, 0], [0.5, 35], [1.7, 35], [2.2, 30]]),
-            ctx.track("Stream", "active", [[0, 0], [0.45, 1], [1.7, 0]]),
-            ctx.track("Stream", "scale.y", [[0.45, 0.2], [0.7, 1.0], [1.5, 1.0], [1.7, 0.2]]),
-            ctx.track("Batter", "scale", [[0.4, [1, 1]], [1.7, [0.8, 0.5]]]),
+            kit.track("", "rot", [[0, 0], [0.5, 35], [1.7, 35], [2.2, 30]]),
+            kit.track("Stream", "active", [[0, 0], [0.45, 1], [1.7, 0]]),
+            kit.track("Stream", "scale.y", [[0.45, 0.2], [0.7, 1.0], [1.5, 1.0], [1.7, 0.2]]),
+            kit.track("Batter", "scale", [[0.4, [1, 1]], [1.7, [0.8, 0.5]]]),
         ],
-        events=[ctx.event(0.45, "PourSound"), ctx.event(2.1, "MixingAnimCompleted_PouringMode")],
+        events=[kit.event(0.45, "PourSound"), kit.event(2.1, "MixingAnimCompleted_PouringMode")],
     )
     parts = [
-        ctx.obj("BowlBack", sprite=ctx.sprite("icecream/bowl_1", 15)),
-        ctx.obj("Batter", pos=[0, 0.1], sprite=ctx.sprite("parlour/batter_strawberry", 17)),
-        ctx.obj("BowlFront", sprite=ctx.sprite("icecream/bowl_1_front", 20)),
-        ctx.obj("BowlShadow", pos=[0, -0.95], scale=[1, 0.2], sprite=ctx.sprite("icecream/glow", 9, color=[0, 0, 0, 0.3])),
-        ctx.obj("Stream", active=False, pos=[-1.75, -0.9], rot=-35, comment="batter falling into the machine",
-                sprite=ctx.sprite("parlour/stream", 16, color=[1, 0.85, 0.85, 1]),
+        kit.obj("BowlBack", sprite=kit.sprite("icecream/bowl_1", 15)),
+        kit.obj("Batter", pos=[0, 0.1], sprite=kit.sprite("parlour/batter_strawberry", 17)),
+        kit.obj("BowlFront", sprite=kit.sprite("icecream/bowl_1_front", 20)),
+        kit.obj("BowlShadow", pos=[0, -0.95], scale=[1, 0.2], sprite=kit.sprite("icecream/glow", 9, color=[0, 0, 0, 0.3])),
+        kit.obj("Stream", active=False, pos=[-1.75, -0.9], rot=-35, comment="batter falling into the machine",
+                sprite=kit.sprite("parlour/stream", 16, color=[1, 0.85, 0.85, 1]),
                 scale=[1, 1]),
     ]
-    bowl = ctx.obj(
+    bowl = kit.obj(
         "Bowl",
         pos=BOWL_REST,
         scale=[0.55, 0.55],
-        touch=ctx.touch([3, 2]),
+        touch=kit.touch([3, 2]),
         animator={"states": {"Pour": pour}, "default": "Pour", "enabled": False},
-        tweens=[ctx.tween("MoveBowlIOut_PouringMode", "moveLocal", [-8, BOWL_REST[1], 0], 0.6, ease="InBack",
+        tweens=[kit.tween("MoveBowlIOut_PouringMode", "moveLocal", [-8, BOWL_REST[1], 0], 0.6, ease="InBack",
                           onComplete=_tap(ctx, "Enabled_ScissorButton"))],
-        scripts=[ctx.script("PouringMode_Drag_IceCreamMaking"), ctx.script("AnimationCompleted_IceCreamMaking")],
+        scripts=[kit.script("PouringMode_Drag_IceCreamMaking"), kit.script("AnimationCompleted_IceCreamMaking")],
         children=parts,
     )
-    stage = ctx.obj("BowlStage", comment="frame of the bowl's moves", children=[bowl], **BOWL_STAGE)
+    stage = kit.obj("BowlStage", comment="frame of the bowl's moves", **BOWL_STAGE, children=[bowl])
     return stage, [f"./BowlStage/Bowl/{n}" for n in ("BowlBack", "Batter", "BowlFront", "BowlShadow")]
 
 
@@ -205,9 +207,9 @@ def _sugar(ctx):
         "PackTopOff_PouringMode",
         0.7,
         tracks=[
-            ctx.track("", "pos", [[0, [0, 0.85, 0]], [0.7, [0.6, 1.9, 0]]]),
-            ctx.track("", "rot", [[0, 0], [0.7, 50]]),
-            ctx.track("", "alpha", [[0, 1], [0.7, 0]]),
+            kit.track("", "pos", [[0, [0, 0.85, 0]], [0.7, [0.6, 1.9, 0]]]),
+            kit.track("", "rot", [[0, 0], [0.7, 50]]),
+            kit.track("", "alpha", [[0, 1], [0.7, 0]]),
         ],
     )
     sx, sy = SCISSORS_REST
@@ -216,41 +218,41 @@ def _sugar(ctx):
         "ScissorsSnip_PouringMode",
         1.3,
         tracks=[
-            ctx.track("", "pos", [[0, [sx, sy, 0]], [0.5, [px + 0.5, py + 1.2, 0]], [0.9, [px - 0.5, py + 1.2, 0]],
+            kit.track("", "pos", [[0, [sx, sy, 0]], [0.5, [px + 0.5, py + 1.2, 0]], [0.9, [px - 0.5, py + 1.2, 0]],
                                   [1.3, [px - 0.5, py + 2.2, 0]]]),
-            ctx.track("", "rot", [[0.5, 0], [0.6, -20], [0.7, 0], [0.8, -20], [0.9, 0]]),
+            kit.track("", "rot", [[0.5, 0], [0.6, -20], [0.7, 0], [0.8, -20], [0.9, 0]]),
         ],
-        events=[ctx.event(0.6, "ScissorSound"), ctx.event(0.7, "PlaySugarPackCutAnimation_PouringMode"),
-                ctx.event(1.3, "ScissorAnimCompleted_PouringSugar")],
+        events=[kit.event(0.6, "ScissorSound"), kit.event(0.7, "PlaySugarPackCutAnimation_PouringMode"),
+                kit.event(1.3, "ScissorAnimCompleted_PouringSugar")],
     )
-    pack = ctx.obj(
+    pack = kit.obj(
         "Pack",
         pos=PACK_REST,
         scale=[1.2, 1.2],
-        sprite=ctx.sprite("icecream/sugar_pack", 21),
-        touch=ctx.touch([1.6, 2], enabled=False),
-        scripts=[ctx.script("PouringMode_Drag_IceCreamMaking")],
+        sprite=kit.sprite("icecream/sugar_pack", 21),
+        touch=kit.touch([1.6, 2], enabled=False),
+        scripts=[kit.script("PouringMode_Drag_IceCreamMaking")],
         children=[
-            ctx.obj("PackTop", pos=[0, 0.85], sprite=ctx.sprite("parlour/pack_top", 22),
+            kit.obj("PackTop", pos=[0, 0.85], sprite=kit.sprite("parlour/pack_top", 22),
                     animator={"states": {"Cut": top_off}, "default": "Cut", "enabled": False}),
-            ctx.obj("PackShadow", pos=[0, -1.1], scale=[0.55, 0.12], sprite=ctx.sprite("icecream/glow", 20, color=[0, 0, 0, 0.3])),
-            ctx.obj("PackCube", pos=[0, -0.2], scale=[0.9, 0.9], sprite=ctx.sprite("parlour/sugar_cube", 25)),
+            kit.obj("PackShadow", pos=[0, -1.1], scale=[0.55, 0.12], sprite=kit.sprite("icecream/glow", 20, color=[0, 0, 0, 0.3])),
+            kit.obj("PackCube", pos=[0, -0.2], scale=[0.9, 0.9], sprite=kit.sprite("parlour/sugar_cube", 25)),
         ],
     )
-    scissors = ctx.obj(
+    scissors = kit.obj(
         "Scissors",
         pos=SCISSORS_REST,
-        sprite=ctx.sprite("icecream/scissors", 40),
-        touch=ctx.touch([2, 1.8], enabled=False) | {"onTap": _tap(ctx, "ScissorButtonClicked")},
+        sprite=kit.sprite("icecream/scissors", 40),
+        touch=kit.touch([2, 1.8], enabled=False) | {"onTap": _tap(ctx, "ScissorButtonClicked")},
         animator={"states": {"Snip": snip}, "default": "Snip", "enabled": False},
-        scripts=[ctx.script("AnimationCompleted_IceCreamMaking")],
+        scripts=[kit.script("AnimationCompleted_IceCreamMaking")],
     )
-    hint = ctx.obj("HintScissors", active=False, pos=[sx + 0.3, sy - 0.9], scale=[0.85, 0.85],
-                   sprite=ctx.sprite("ui/hand_hint", 90),
-                   tweens=[ctx.tween("Bob", "moveLocalY", sy - 0.55, 0.45, loops=-1, loopKind="backAndForth",
+    hint = kit.obj("HintScissors", active=False, pos=[sx + 0.3, sy - 0.9], scale=[0.85, 0.85],
+                   sprite=kit.sprite("ui/hand_hint", 90),
+                   tweens=[kit.tween("Bob", "moveLocalY", sy - 0.55, 0.45, loops=-1, loopKind="backAndForth",
                                      ease="InOutSine", autoPlay=True)])
-    stage = ctx.obj("SugarStage", comment="frame of the sugar pack's moves", children=[pack, scissors, hint],
-                    **SUGAR_STAGE)
+    stage = kit.obj("SugarStage", comment="frame of the sugar pack's moves", **SUGAR_STAGE,
+                    children=[pack, scissors, hint])
     items = ["./SugarStage", "./SugarStage/Pack/PackTop", "./SugarStage/Scissors", "./SugarStage/Pack/PackShadow",
              "./SugarStage/HintScissors", "./SugarStage/Pack/PackCube"]
     return stage, items
@@ -261,31 +263,31 @@ def _cubes(ctx):
     cubes = []
     for i, (dx, dy) in enumerate([(0.3, 0.6), (0.7, 0.65), (0.4, 0.4), (0.8, 0.45), (0.5, 0.2), (0.2, 0.25)]):
         y = my + 3.1 + dy
-        cubes.append(ctx.obj(
+        cubes.append(kit.obj(
             f"Cube{i}", active=False, pos=[mx + dx - 0.3, y], rot=15 * i,
-            sprite=ctx.sprite("parlour/sugar_cube", 50),
-            tweens=[ctx.tween("Drop", "moveLocalY", y - 0.7, 0.45, ease="InQuad", autoPlay=True)],
+            sprite=kit.sprite("parlour/sugar_cube", 50),
+            tweens=[kit.tween("Drop", "moveLocalY", y - 0.7, 0.45, ease="InQuad", autoPlay=True)],
         ))
-    return ctx.obj("SugarCubes", children=cubes), [f"./SugarCubes/Cube{i}" for i in range(6)]
+    return kit.obj("SugarCubes", children=cubes), [f"./SugarCubes/Cube{i}" for i in range(6)]
 
 
 def _picker_button(ctx, name, index, script, picture, free, popup_path):
     fields = {"index": index}
     if script == "ConesItemSelection_IceCreamMaking":
         fields["Selected_Image"] = "parlour/slot_selected"
-    lock = ctx.obj("Lock", active=not free, pos=[0.45, 0.45], scale=[0.5, 0.5], sprite=ctx.sprite("ui/lock", 66))
+    lock = kit.obj("Lock", active=not free, pos=[0.45, 0.45], scale=[0.5, 0.5], sprite=kit.sprite("ui/lock", 66))
     children = [lock] if script == "ConesItemSelection_IceCreamMaking" else []
-    children.append(ctx.obj("Picture", scale=[0.5, 0.5] if "cone" in picture else [0.55, 0.55],
-                            sprite=ctx.sprite(picture, 64)))
+    children.append(kit.obj("Picture", scale=[0.5, 0.5] if "cone" in picture else [0.55, 0.55],
+                            sprite=kit.sprite(picture, 64)))
     message = "ItemSelected"
     if free and script == "ConesItemSelection_IceCreamMaking":
         message = "RewarVideoAdButtonClicked_ItemSelected"  # the first cone is free
-    return ctx.obj(
+    return kit.obj(
         name,
-        sprite=ctx.sprite("parlour/slot", 62),
-        touch=ctx.touch([1.4, 1.4]),
+        sprite=kit.sprite("parlour/slot", 62),
+        touch=kit.touch([1.4, 1.4]),
         touchButton={"message": message},
-        scripts=[ctx.script(script, **fields)],
+        scripts=[kit.script(script, **fields)],
         children=children,
     )
 
@@ -300,38 +302,38 @@ def _popup(ctx, name, script, buttons, extra_fields, on_closed):
         b["pos"] = [round((i - (n - 1) / 2) * step, 3), -0.2]
         if step < 1.55:
             b["scale"] = [round(step / 1.55, 3)] * 2
-    close = ctx.obj(
+    close = kit.obj(
         "CrossButton",
         active=script == "FlavourSelection_IceCreamMaking",
         pos=[4.15, 1.75],
         scale=[0.9, 0.9],
-        sprite=ctx.sprite("ui/btn_close", 66),
-        touch=ctx.touch([1.2, 1.2]) | {"onTap": [ctx.call(path, "CrossButton_ConePopupClicked")]},
+        sprite=kit.sprite("ui/btn_close", 66),
+        touch=kit.touch([1.2, 1.2]) | {"onTap": [kit.call(path, "CrossButton_ConePopupClicked")]},
     )
-    board = ctx.obj(
+    board = kit.obj(
         "ShopBG",
         pos=[0.8, 0.6],
-        sprite=ctx.sprite("parlour/board", 60),
-        touch=ctx.touch([9, 4.2]),
+        sprite=kit.sprite("parlour/board", 60),
+        touch=kit.touch([9, 4.2]),
         tweens=[
-            ctx.tween("ScaleOn_SelectionPopup", "scale", [1, 1], 0.45, ease="OutBack", **{"from": [0, 0]}),
-            ctx.tween("ScaleOff_SelectionPopup", "scale", [0, 0], 0.35, ease="InBack", onComplete=on_closed),
+            kit.tween("ScaleOn_SelectionPopup", "scale", [1, 1], 0.45, ease="OutBack", **{"from": [0, 0]}),
+            kit.tween("ScaleOff_SelectionPopup", "scale", [0, 0], 0.35, ease="InBack", onComplete=on_closed),
         ],
         children=buttons + [close],
     )
-    character = ctx.obj(
+    character = kit.obj(
         "Character",
         pos=[-6.9, -1.7],
-        sprite=ctx.sprite("parlour/mascot", 61),
+        sprite=kit.sprite("parlour/mascot", 61),
         tweens=[
-            ctx.tween("MoveOn_Character", "moveLocal", [-6.9, -1.7, 0], 0.5, ease="OutBack", **{"from": [-11, -1.7, 0]}),
-            ctx.tween("MoveOff_Character", "moveLocal", [-11, -1.7, 0], 0.4, ease="InBack"),
+            kit.tween("MoveOn_Character", "moveLocal", [-6.9, -1.7, 0], 0.5, ease="OutBack", **{"from": [-11, -1.7, 0]}),
+            kit.tween("MoveOff_Character", "moveLocal", [-11, -1.7, 0], 0.4, ease="InBack"),
         ],
     )
     fields = {"ShopBG": "./ShopBG", "Character": "./Character", "CrossButton": "./ShopBG/CrossButton",
               "Items": [f"./ShopBG/{b['name']}" for b in buttons]}
     fields.update(extra_fields)
-    return ctx.obj(name, active=False, scripts=[ctx.script(script, **fields)], children=[board, character])
+    return kit.obj(name, active=False, scripts=[kit.script(script, **fields)], children=[board, character])
 
 
 def _pickers(ctx):
@@ -339,8 +341,8 @@ def _pickers(ctx):
                             i == 1, f"{ROOT}/ConeSelection") for i in range(1, CONES + 1)]
     cone_popup = _popup(
         ctx, "ConeSelection", "ConeSelection_IceCreamMaking", cones, {},
-        on_closed=[ctx.set_active(f"{ROOT}/ConeSelection", False), ctx.call(ROOT, "EnableOnButton_MachineHandle"),
-                   ctx.set_active(f"{ROOT}/Hints/HintHandle", True)],
+        on_closed=[kit.set_active(f"{ROOT}/ConeSelection", False), kit.call(ROOT, "EnableOnButton_MachineHandle"),
+                   kit.set_active(f"{ROOT}/Hints/HintHandle", True)],
     )
     flavours = [_picker_button(ctx, f"FlavourButton{i}", i, "FlavourItemSelection_IceCreamMaking",
                                f"icecream/flavour_{i}", True, f"{ROOT}/FlavourSelection")
@@ -348,32 +350,32 @@ def _pickers(ctx):
     flavour_popup = _popup(
         ctx, "FlavourSelection", "FlavourSelection_IceCreamMaking", flavours,
         {"Flavours_Sprites": [f"icecream/flavour_{i}" for i in range(1, FLAVOURS + 1)]},
-        on_closed=[ctx.set_active(f"{ROOT}/FlavourSelection", False)],
+        on_closed=[kit.set_active(f"{ROOT}/FlavourSelection", False)],
     )
     return cone_popup, flavour_popup
 
 
 def _clock(ctx):
     """The countdown clock, on a canvas of the screen's own so that it leaves with the screen."""
-    timer = ctx.obj(
+    timer = kit.obj(
         "Timer_ConeMachine",
         active=False,
         pos=[40, -4],
         size=[160, 100],
         text={"text": "10", "size": 72, "color": [0.35, 0.2, 0.12, 1]},
-        scripts=[ctx.script("TimerScript_IceCreamMaking", TimeLeft=10, TimerTxt=".", ClockSound="./Tick")],
-        children=[ctx.obj("Tick", audio={"clip": "tick"})],
+        scripts=[kit.script("TimerScript_IceCreamMaking", TimeLeft=10, TimerTxt=".", ClockSound="./Tick")],
+        children=[kit.obj("Tick", audio={"clip": "tick"})],
     )
-    clock = ctx.obj(
+    clock = kit.obj(
         "ClockTimer",
         active=False,
         pos=[0, 700],
         size=[260, 120],
         image={"sprite": "ui/timer_bg", "touchable": False},
-        tweens=[ctx.tween("MoveIn_ClockTimer", "anchorMove", [0, 430], 0.5, ease="OutBack", **{"from": [0, 700]})],
+        tweens=[kit.tween("MoveIn_ClockTimer", "anchorMove", [0, 430], 0.5, ease="OutBack", **{"from": [0, 700]})],
         children=[timer],
     )
-    return ctx.obj("ClockCanvas", canvas={"order": 5}, children=[clock])
+    return kit.obj("ClockCanvas", canvas={"order": 5}, children=[clock])
 
 
 def build(ctx):
@@ -383,14 +385,14 @@ def build(ctx):
     sugar_stage, sugar_objects = _sugar(ctx)
     cubes, cube_objects = _cubes(ctx)
     cone_popup, flavour_popup = _pickers(ctx)
-    next_button = ctx.obj(
+    next_button = kit.obj(
         "NextButton",
         active=False,
         pos=[6.6, -3.4],
         scale=[0.8, 0.8],
-        sprite=ctx.sprite("ui/btn_next", 80),
-        touch=ctx.touch([2, 2]) | {"onTap": _tap(ctx, "NextButtonClicked_PouringMode")},
-        tweens=[ctx.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth", ease="InOutSine",
+        sprite=kit.sprite("ui/btn_next", 80),
+        touch=kit.touch([2, 2]) | {"onTap": _tap(ctx, "NextButtonClicked_PouringMode")},
+        tweens=[kit.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth", ease="InOutSine",
                           autoPlay=True)],
     )
     hints = _hints(ctx)
@@ -422,19 +424,19 @@ def build(ctx):
         "IceCreamBowl_FrontImage": bowl_objects[2],
         "NotSelectedImages": "parlour/slot",
     }
-    root = ctx.obj(
+    root = kit.obj(
         ROOT,
         active=False,
         comment="cone machine: pouring, sugar, cone and flavour; the wire puzzle's closing tween shows it",
-        scripts=[ctx.script(SCREEN, **fields)],
+        scripts=[kit.script(SCREEN, **fields)],
         children=[
-            ctx.obj("Pivot", comment="remembers where the dragged item was picked up"),
+            kit.obj("Pivot", comment="remembers where the dragged item was picked up"),
             machine,
             cone,
             bowl_stage,
             sugar_stage,
             cubes,
-            ctx.obj("Hints", children=hints),
+            kit.obj("Hints", children=hints),
             cone_popup,
             flavour_popup,
             next_button,

@@ -9,6 +9,8 @@ that tween the puzzle closes and the cone machine screen comes in.
 
 import math
 
+import kit
+
 ROOT = "WireConnectionMode"
 BOARD = "WirePopup"
 
@@ -32,35 +34,35 @@ PAIRS = [(0, 5), (1, 6), (2, 7), (3, 4)]
 def _end(ctx, k):
     x, y, col = ENDS[k]
     left = k < 4
-    held = ctx.obj(
+    held = kit.obj(
         "Held",
         active=False,
         comment="shown while the end is held",
         scale=[0.45, 0.45],
-        sprite=ctx.sprite("icecream/glow", 13, color=[1, 1, 0.8, 0.9]),
+        sprite=kit.sprite("icecream/glow", 13, color=[1, 1, 0.8, 0.9]),
     )
-    return ctx.obj(
+    return kit.obj(
         f"End{k}",
         pos=[x, y],
         comment="loose cable" if left else "socket",
-        sprite=ctx.sprite(f"icecream/wire_{col}" if left else f"icecream/plug_{col}", 15),
+        sprite=kit.sprite(f"icecream/wire_{col}" if left else f"icecream/plug_{col}", 15),
         scale=[1.1, 1.1] if left else [0.8, 0.8],
         # As large as the rows allow (1.25 apart), so a small finger finds each end.
-        touch=ctx.touch([1.4, 1.1] if left else [1.5, 1.5]),
-        scripts=[ctx.script("WireDrag_IceCreamMaking")],
+        touch=kit.touch([1.4, 1.1] if left else [1.5, 1.5]),
+        scripts=[kit.script("WireDrag_IceCreamMaking")],
         children=[held],
     )
 
 
 def _zone(ctx, k):
     x, y, col = ENDS[k]
-    return ctx.obj(
+    return kit.obj(
         f"Zone{k}",
         pos=[x, y],
         comment=f"drop zone of end {k}: its partner lands here",
         scale=[1.3, 1.3],
         # The sockets' zones show as faint sockets; the cables' zones are not drawn.
-        sprite=ctx.sprite(f"icecream/plug_{col}", 11, color=[1, 1, 1, 0.18 if k >= 4 else 0]),
+        sprite=kit.sprite(f"icecream/plug_{col}", 11, color=[1, 1, 1, 0.18 if k >= 4 else 0]),
     )
 
 
@@ -70,20 +72,20 @@ def _wire(ctx, n):
     x0, x1 = ax + 0.6, bx - 0.35
     length = math.hypot(x1 - x0, by - ay)
     angle = math.degrees(math.atan2(by - ay, x1 - x0))
-    return ctx.obj(
+    return kit.obj(
         f"Wire{n + 1}",
         active=False,
         comment=f"wire {n + 1} joined: the cable runs from its plug into its socket",
         children=[
-            ctx.obj(
+            kit.obj(
                 "Cable",
                 pos=[round((x0 + x1) / 2, 3), round((ay + by) / 2, 3)],
                 rot=round(angle, 2),
                 scale=[round(length / 6, 3), 1],
-                sprite=ctx.sprite(f"parlour/cable_{col}", 12),
+                sprite=kit.sprite(f"parlour/cable_{col}", 12),
             ),
-            ctx.obj("Plug", pos=[ax, ay], scale=[1.1, 1.1], sprite=ctx.sprite(f"icecream/wire_{col}", 14)),
-            ctx.obj("Socket", pos=[bx, by], scale=[0.8, 0.8], sprite=ctx.sprite(f"icecream/plug_{col}", 14)),
+            kit.obj("Plug", pos=[ax, ay], scale=[1.1, 1.1], sprite=kit.sprite(f"icecream/wire_{col}", 14)),
+            kit.obj("Socket", pos=[bx, by], scale=[0.8, 0.8], sprite=kit.sprite(f"icecream/plug_{col}", 14)),
         ],
     )
 
@@ -92,52 +94,52 @@ def build(ctx):
     ends = [_end(ctx, k) for k in range(8)]
     zones = [_zone(ctx, k) for k in range(8)]
     wires = [_wire(ctx, n) for n in range(4)]
-    next_button = ctx.obj(
+    next_button = kit.obj(
         "NextButton",
         active=False,
         pos=[0, -3.0],
         scale=[0.6, 0.6],
-        sprite=ctx.sprite("ui/btn_next", 20),
-        touch=ctx.touch([2, 2]) | {"onTap": [ctx.call(ROOT, "NextButton_WireConnection_IceCreamMaking")]},
+        sprite=kit.sprite("ui/btn_next", 20),
+        touch=kit.touch([2, 2]) | {"onTap": [kit.call(ROOT, "NextButton_WireConnection_IceCreamMaking")]},
         tweens=[
-            ctx.tween("Pulse", "scale", [0.7, 0.7], 0.5, loops=-1, loopKind="backAndForth", ease="InOutSine",
+            kit.tween("Pulse", "scale", [0.7, 0.7], 0.5, loops=-1, loopKind="backAndForth", ease="InOutSine",
                       autoPlay=True)
         ],
     )
-    hand = ctx.obj(
+    hand = kit.obj(
         "HandIndication",
         pos=[LEFT_X + 0.3, ROWS[0] - 0.4],
         comment="shows the first drag, from the red cable to the red socket",
         scale=[0.6, 0.6],
-        sprite=ctx.sprite("ui/hand_hint", 25),
+        sprite=kit.sprite("ui/hand_hint", 25),
         tweens=[
-            ctx.tween("Show", "moveLocal", [RIGHT_X, ROWS[1] - 0.4, 0], 1.4, loops=-1, loopKind="restart",
+            kit.tween("Show", "moveLocal", [RIGHT_X, ROWS[1] - 0.4, 0], 1.4, loops=-1, loopKind="restart",
                       ease="InOutSine", autoPlay=True)
         ],
     )
-    board = ctx.obj(
+    board = kit.obj(
         BOARD,
         comment="the popup frame; the ends, zones and wires sit on it and scale with it",
         scale=[0, 0],
-        sprite=ctx.sprite("parlour/wire_board", 10),
+        sprite=kit.sprite("parlour/wire_board", 10),
         tweens=[
-            ctx.tween("ScaleOn", "scale", [1, 1], 0.5, ease="OutBack", **{"from": [0, 0]}),
-            ctx.tween(
+            kit.tween("ScaleOn", "scale", [1, 1], 0.5, ease="OutBack", **{"from": [0, 0]}),
+            kit.tween(
                 "ScaleOff",
                 "scale",
                 [0, 0],
                 0.4,
                 ease="InBack",
-                onComplete=[ctx.call(ROOT, "NextButton_WireConnection"), ctx.set_active("PouringMode", True)],
+                onComplete=[kit.call(ROOT, "NextButton_WireConnection"), kit.set_active("PouringMode", True)],
             ),
         ],
         children=zones + wires + ends + [next_button, hand],
     )
     sounds = [
-        ctx.obj("Snap", audio={"clip": "click"}),
-        ctx.obj("DragSound", audio={"clip": "slide", "loop": True}),
+        kit.obj("Snap", audio={"clip": "click"}),
+        kit.obj("DragSound", audio={"clip": "slide", "loop": True}),
     ]
-    burst = ctx.obj(
+    burst = kit.obj(
         "Burst",
         particles={"sprite": "icecream/sparkle", "burst": 40, "duration": 0.8, "speed": 4, "life": 1.2,
                    "size": 0.4, "spread": 360},
@@ -154,15 +156,15 @@ def build(ctx):
         "NextButton": f"./{BOARD}/NextButton",
         "HandIndication": f"./{BOARD}/HandIndication",
     }
-    root = ctx.obj(
+    root = kit.obj(
         ROOT,
         active=False,
         comment="wire-connection puzzle; the freezing screen's loading bar shows it",
-        scripts=[ctx.script("WireConnection_IceCreamMaking", **fields)],
+        scripts=[kit.script("WireConnection_IceCreamMaking", **fields)],
         children=[
-            ctx.obj("WireManager_IceCreamMaking", scripts=[ctx.script("WireManager_IceCreamMaking")]),
-            ctx.obj("Pivot", comment="remembers where the held end was picked up"),
-            ctx.obj("Sounds", children=sounds),
+            kit.obj("WireManager_IceCreamMaking", scripts=[kit.script("WireManager_IceCreamMaking")]),
+            kit.obj("Pivot", comment="remembers where the held end was picked up"),
+            kit.obj("Sounds", children=sounds),
             burst,
             board,
         ],

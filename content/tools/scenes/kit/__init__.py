@@ -1,0 +1,34 @@
+"""The scene generator's generic builders, shared by every scene package.
+
+`objects` builds scene-file pieces (objects, components, tweens, calls, clip tracks), `screens`
+the screens every kitchen and shop uses, `scene` the file being built and its text. Scene
+packages import what they use from here: `from kit import obj, sprite, tween`.
+"""
+
+from .objects import (  # noqa: F401
+    bob,
+    burst,
+    call,
+    event,
+    image,
+    obj,
+    pulse,
+    restart,
+    script,
+    set_active,
+    sprite,
+    touch,
+    track,
+    tween,
+    ui_button,
+    voice,
+    world_button,
+)
+from .scene import Scene, text  # noqa: F401
+from .screens import (  # noqa: F401
+    ads_singletons,
+    level_complete_popup,
+    loading_bar,
+    preview_selection_screen,
+    row_selection_screen,
+)
