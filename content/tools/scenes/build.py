@@ -22,7 +22,12 @@ import kit  # noqa: E402
 SCENES_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "scenes"))
 
 PACKAGES = [
+    "burger",
+    "cake",
     "icecream",
+    "menus",
+    "pancake",
+    "pizza",
     "shared",
 ]
 

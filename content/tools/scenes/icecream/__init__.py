@@ -23,7 +23,7 @@ MODE_FIELDS = {
 
 def build_scene():
     ctx = kit.Scene("03_IceCreamMaking",
-                    "ice cream kitchen; written by content/tools/scenes/icecream/build.py, do not edit by hand")
+                    "ice cream kitchen; written by content/tools/scenes/build.py, do not edit by hand")
     shared = bank.build(ctx)
     objects = list(shared["objects"])
     ui = list(shared["ui"])

@@ -179,12 +179,21 @@ def build(ctx):
     }
 
 
+BAR_COMMENT = ("covers the screen (and catches touches) while the bar fills; the kitchen's bars fill in 2 s, a "
+               "pause a small child notices without waiting long")
+
+
+def loading_bar(name, **keys):
+    """A loading bar of the kitchen's loading script, filling in 2 s."""
+    return kit.loading_bar(name, "LoadingScript_IceCreamMaking", speed=0.5, comment=BAR_COMMENT, **keys)
+
+
 def canvas_tail():
     """The level-complete popup and the kitchen's loading bar: last on the canvas, drawn on top."""
     return [
-        kit.loading_bar("ModeLoadingBar", "LoadingScript_IceCreamMaking", speed=0.5),
+        loading_bar("ModeLoadingBar"),
         kit.level_complete_popup(),
-        kit.loading_bar("LoadingBarObj", "LoadingScript_IceCreamMaking", speed=0.5),
+        loading_bar("LoadingBarObj"),
     ]
 
 

@@ -148,8 +148,8 @@ def build(ctx):
     }
     ui = [
         bank.selection_screen("Freezer", [kit.call("MixingMode", "StartFreezing_Gameplay"),
-                                                 kit.set_active("MixingMode", False),
-                                                 kit.set_active("Canvas/FreezerSelection", False)], bursts),
+                                          kit.set_active("MixingMode", False),
+                                          kit.set_active("Canvas/FreezerSelection", False)], bursts),
         clock,
     ]
     return {"objects": [root], "ui": ui, "bursts": bursts}

@@ -413,11 +413,9 @@ def build(ctx):
     )
     bursts = []
     ui = [
-        bank.selection_screen("Bowl", [kit.set_active("Canvas/BowlSelection", False), kit.set_active(ROOT)],
-                                bursts),
+        bank.selection_screen("Bowl", [kit.set_active("Canvas/BowlSelection", False), kit.set_active(ROOT)], bursts),
         bank.selection_screen("Beater", [kit.call(ROOT, "SetCurrentBeater_ForMixingMode"),
-                                                kit.call(ROOT, "PlayParticles_AfterBeaterSelected")], bursts),
-        kit.loading_bar("MixingLoadingBar", "LoadingScript_IceCreamMaking", speed=0.5,
-                           next_object="Canvas/FreezerSelection"),
+                                         kit.call(ROOT, "PlayParticles_AfterBeaterSelected")], bursts),
+        bank.loading_bar("MixingLoadingBar", next_object="Canvas/FreezerSelection"),
     ]
     return {"objects": [root], "ui": ui, "bursts": bursts}

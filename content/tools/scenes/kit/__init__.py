@@ -26,9 +26,12 @@ from .objects import (  # noqa: F401
 )
 from .scene import Scene, text  # noqa: F401
 from .screens import (  # noqa: F401
+    SCREEN,
     ads_singletons,
+    bar_track,
     level_complete_popup,
     loading_bar,
+    loading_screen,
     preview_selection_screen,
     row_selection_screen,
 )

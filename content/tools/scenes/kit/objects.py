@@ -106,7 +106,7 @@ def world_button(name, pos, sprite_id, target, op, order=70, active=None, scale=
 
 def ui_button(name, pos, size, sprite_id, calls, active=None, **keys):
     """A user-interface button: an image whose press makes `calls`."""
-    return obj(name, pos, active=active, size=size, image=image(sprite_id), button={"onPress": calls}, **keys)
+    return obj(name, pos, active=active, image=image(sprite_id), size=size, button={"onPress": calls}, **keys)
 
 
 def burst(name, pos=None, color=None, sprite="icecream/sparkle", count=18, speed=3.0, size=0.3):

@@ -10,37 +10,41 @@ from .objects import burst, call, image, obj, pulse, restart, script, set_active
 SCREEN = [1920, 1080]
 
 
-def loading_bar(name, script_name, speed, next_object=None, active=False, scene=None):
-    """A full-screen loading bar of class `script_name`: fills at `speed` per second, then shows
-    `next_object` or loads the scene named `scene`."""
-    fields = {"imageComp": "./Fill", "speed": speed}
-    if next_object:
-        fields["Active_NextObject"] = next_object
+def bar_track():
+    """The frame and the fill ("Fill", a filled image from the left) of a loading bar."""
+    return [
+        obj("Frame", [0, -330], image=image("ui/bar_frame", False), size=[900, 80]),
+        obj("Fill", [0, -330], size=[880, 60],
+            image={"sprite": "ui/bar_fill", "filled": True, "fill": 0, "touchable": False}),
+    ]
+
+
+COVERS = "covers the screen (and catches touches) while the bar fills"
+
+
+def loading_screen(name, scripts, comment=COVERS, **keys):
+    """A hidden full-screen cover with a loading bar, driven by `scripts` (and `keys`, e.g. an
+    animator)."""
+    screen = {"name": name, "active": False, "size": SCREEN, "image": image("ui/loading_bg"), "comment": comment,
+              "scripts": scripts}
+    screen.update(keys)
+    screen["children"] = bar_track()
+    return screen
+
+
+def loading_bar(name, script_name, speed=None, next_object=None, active=False, scene=None, comment=COVERS):
+    """A full-screen loading bar of class `script_name`: fills at `speed` per second (the
+    script's default without one), then loads the scene named `scene` or shows `next_object`."""
+    fields = {"imageComp": "./Fill"}
     if scene:
         fields["LoadNextScene"] = scene
-    return {
-        "name": name,
-        "active": active,
-        "size": SCREEN,
-        "image": {"sprite": "ui/loading_bg"},
-        "comment": ("covers the screen (and catches touches) while the bar fills; the kitchen's bars fill "
-                    "in 2 s, a pause a small child notices without waiting long"),
-        "scripts": [{"type": script_name, "fields": fields}],
-        "children": [
-            {
-                "name": "Frame",
-                "pos": [0, -330],
-                "image": {"sprite": "ui/bar_frame", "touchable": False},
-                "size": [900, 80],
-            },
-            {
-                "name": "Fill",
-                "pos": [0, -330],
-                "size": [880, 60],
-                "image": {"sprite": "ui/bar_fill", "filled": True, "fill": 0, "touchable": False},
-            },
-        ],
-    }
+    if speed is not None:
+        fields["speed"] = speed
+    if next_object:
+        fields["Active_NextObject"] = next_object
+    bar = loading_screen(name, [script(script_name, **fields)], comment)
+    bar["active"] = active
+    return bar
 
 
 def _star(name, x, y, size, duration):
@@ -61,8 +65,7 @@ POPUP_BUTTONS = [
 
 
 def _popup_button(name, x, y, sprite_id, op, size=180):
-    return {"name": name, "pos": [x, y], "image": image(sprite_id), "size": [size, size],
-            "button": {"onPress": [call(POPUP, op)]}}
+    return ui_button(name, [x, y], [size, size], sprite_id, [call(POPUP, op)])
 
 
 def level_complete_popup():
@@ -128,8 +131,9 @@ def preview_selection_screen(kind, tool, hand_over, bursts, choice_clip, reward_
                    button={"onPress": press}, children=children)
         if n > 1:
             icon["button"]["enabled"] = False
-            children.append(ui_button("Reward", [0, 0], [150, 150], "ui/reward_badge",
-                                      [call(root, f"RewarVideoAdButtonClicked_Icon{n}")] if scripts else []))
+            reward = [call(root, f"RewarVideoAdButtonClicked_Icon{n}")] if scripts else []
+            children.append(obj("Reward", [0, 0], size=[150, 150], image=image("ui/reward_badge"),
+                                button={"onPress": reward}))
         icons.append(icon)
     move_in = tool["moveIn"]
     main_item = obj("MainItem", [0, 130], size=tool["size"], image=image(tool["sprites"][0], False), tweens=[
@@ -204,10 +208,11 @@ def row_selection_screen(name, script_name, icons, next_mode, active, title, ext
         children.append(obj(f"Icon{n}", [ICON_X[n - 1], ICON_Y], size=[170, 170], image=image(icons[n - 1]),
                             button={"enabled": n == 1, "onPress": [call(path, "IconzButtonClicked", n)]}))
     for n in (2, 3):
-        children.append(ui_button(f"Reward{n}", [ICON_X[n - 1] + 70, ICON_Y + 70], [100, 100], "ui/reward_badge",
-                                  [call(path, f"RewarVideoAdButtonClicked_Icon{n}")]))
-    children.append(ui_button("Next", [0, -330], [180, 180], "ui/btn_next", [call(path, "NextButtonClicked")],
-                              active=False))
+        children.append(obj(f"Reward{n}", [ICON_X[n - 1] + 70, ICON_Y + 70], size=[100, 100],
+                            image=image("ui/reward_badge"),
+                            button={"onPress": [call(path, f"RewarVideoAdButtonClicked_Icon{n}")]}))
+    children.append(obj("Next", [0, -330], active=False, size=[180, 180], image=image("ui/btn_next"),
+                        button={"onPress": [call(path, "NextButtonClicked")]}))
     children.extend(extra_children)
     fields = {
         "MainItems": [f"./Icon{n}" for n in range(1, 4)],

@@ -42,7 +42,7 @@ def drag_scene():
         "IceCreamFreezerDoor_Sprites": ["icecream/freezer_door_1"]}}])
     return {
         "scene": "shared_drag",
-        "comment": "written by content/tools/scenes/shared/build.py: one drag onto one drop zone",
+        "comment": "written by content/tools/scenes/build.py: one drag onto one drop zone",
         "objects": [
             obj("Background", sprite={"id": "kitchen/icecream_bg", "order": -100}),
             obj("SoundController_IceCreamMaking", children=bank_children,

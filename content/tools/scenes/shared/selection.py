@@ -30,7 +30,7 @@ def selection_scene():
     ])
     return {
         "scene": "shared_selection",
-        "comment": "written by content/tools/scenes/shared/build.py: four selection screens in a row",
+        "comment": "written by content/tools/scenes/build.py: four selection screens in a row",
         "objects": kit.ads_singletons() + [
             obj("Background", sprite={"id": "kitchen/cake_bg", "order": -100}),
             effects,

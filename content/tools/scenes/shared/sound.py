@@ -47,7 +47,7 @@ def sound_scene():
                   "imageComp": "./Fill", "speed": 0.5, "LoadNextScene": "shared_sound_later"}}])
     return {
         "scene": "shared_sound",
-        "comment": "written by content/tools/scenes/shared/build.py: the burger settings panel",
+        "comment": "written by content/tools/scenes/build.py: the burger settings panel",
         "objects": sound_objects() + [
             obj("Background", sprite={"id": "kitchen/burger_bg", "order": -100}),
             obj("Canvas", canvas={}, children=[panel, bar]),
@@ -58,7 +58,7 @@ def sound_scene():
 def sound_later_scene():
     return {
         "scene": "shared_sound_later",
-        "comment": "written by content/tools/scenes/shared/build.py: brings a second copy of each sound "
+        "comment": "written by content/tools/scenes/build.py: brings a second copy of each sound "
                    "singleton, which destroys itself",
         "objects": sound_objects() + [obj("Background", sprite={"id": "kitchen/pizza_bg", "order": -100})],
     }

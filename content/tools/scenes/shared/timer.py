@@ -10,7 +10,7 @@ def timer_scene():
                                                         "ClockSound": "Tick"}}])
     return {
         "scene": "shared_timer",
-        "comment": "written by content/tools/scenes/shared/build.py: a countdown from 75 s and one from 0",
+        "comment": "written by content/tools/scenes/build.py: a countdown from 75 s and one from 0",
         "objects": [
             obj("Background", sprite={"id": "kitchen/cake_bg", "order": -100}),
             obj("Tick", audio={"clip": "tick"}),
