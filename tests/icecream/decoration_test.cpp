@@ -187,7 +187,9 @@ TEST_F(Decoration, first_run_paints_the_cone_and_the_flavour_cream_wins_over_the
 }
 
 TEST_F(Decoration, next_shows_only_when_all_four_categories_are_done_in_any_order) {
-  for (std::vector<int> order : {std::vector<int>{1, 2, 3, 4}, {4, 2, 1, 3}, {3, 3, 1, 2, 4}}) {
+  // Each kind comes last once, so a kind missing from the rule shows Next one choice early.
+  for (std::vector<int> order :
+       {std::vector<int>{1, 2, 3, 4}, {4, 2, 1, 3}, {3, 3, 4, 1, 2}, {2, 4, 3, 1}, {3, 3, 1, 2, 4}}) {
     cp::test::TestWorld fresh;
     std::swap(w, fresh);
     w->settings().SetInt("IceCreamToppings_unlock", 1);
@@ -203,6 +205,17 @@ TEST_F(Decoration, next_shows_only_when_all_four_categories_are_done_in_any_orde
     EXPECT_EQ(GM::CurrentSprinkle_Decoration, 2);
     EXPECT_EQ(w.Faults(), 0) << w.LastFault();
   }
+}
+
+TEST_F(Decoration, a_replay_starts_with_no_kind_done) {
+  w->settings().SetInt("IceCreamToppings_unlock", 1);
+  for (int k = 1; k <= 4; ++k) Choose(k, 1);
+  ASSERT_TRUE(Get("Next")->IsActive());
+  Start();  // the kitchen played again in the same run: the class-wide flags must start clear
+  for (int k = 1; k <= 3; ++k) Choose(k, 1);
+  EXPECT_FALSE(Get("Next")->IsActive()) << "three kinds of four are not a finished ice cream";
+  Choose(4, 1);
+  EXPECT_TRUE(Get("Next")->IsActive());
 }
 
 TEST_F(Decoration, a_category_opens_alone_and_its_close_button_gives_every_category_back) {

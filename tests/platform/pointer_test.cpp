@@ -127,6 +127,30 @@ TEST(UiButton, runs_its_scene_calls_and_listeners_only_when_interactable) {
   EXPECT_EQ(heard, 1);
 }
 
+TEST(UiButton, a_finger_that_slides_off_before_lifting_presses_nothing) {
+  cp::test::TestWorld w;
+  w.Load(R"({"objects":[{"name":"Target","scripts":[{"type":"PointerProbe"}]},
+    {"name":"Canvas","canvas":{},"children":[
+      {"name":"Play","size":[200,100],"image":{},"button":{"onPress":[{"target":"Target","call":"Ping"}]}}]}]})");
+  const cp::Vec2 away{kCentre.x + 600, kCentre.y + 300};
+  w->input().Press(kCentre);
+  w.Frame();
+  w->input().MoveTo(away);
+  w.Frame();
+  w->input().Release(away);
+  w.Frame();
+  EXPECT_TRUE(PointerProbe::Events.get().empty()) << "released far from Play";
+  w->input().Press(kCentre);
+  w.Frame();
+  w->input().MoveTo(away);
+  w.Frame();
+  w->input().MoveTo(kCentre);  // back on the button before lifting
+  w.Frame();
+  w->input().Release(kCentre);
+  w.Frame();
+  EXPECT_EQ(PointerProbe::Events.get(), (EventLog{"Target:Ping"}));
+}
+
 TEST(DropZone, sprite_bounds_are_strict_so_a_point_on_the_edge_is_outside) {
   cp::test::TestWorld w;
   w->content().AddSprite("test/zone", {200, 100});  // 2 x 1 world units
