@@ -58,6 +58,21 @@ TEST(AppOpen, a_loaded_ad_shows_on_each_return_to_the_foreground_until_it_expire
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
+TEST(AppOpen, an_ad_shows_until_it_is_four_hours_old) {
+  struct Case {
+    double away;
+    int shows;
+  };
+  for (Case c : {Case{4 * 3600 - 60, 1}, Case{4 * 3600 + 60, 0}}) {
+    cp::test::TestWorld w;
+    w.Load(AppOpenScene(false));
+    w.Run(1.5);
+    Background(w, c.away);
+    w.Frame();
+    EXPECT_EQ(SdkCount(*w, "ads", "show", "appopen"), c.shows) << "back after " << c.away << " s";
+  }
+}
+
 TEST(AppOpen, hidden_or_removed_ads_show_nothing) {
   {
     cp::test::TestWorld w;

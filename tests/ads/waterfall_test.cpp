@@ -91,6 +91,18 @@ TEST(Waterfall, remove_ads_stops_banners_and_interstitials_but_not_rewarded_ads)
   EXPECT_EQ(paid, 2) << "both rewarded kinds load and show with ads removed";
 }
 
+TEST(Waterfall, ads_removed_after_an_interstitial_loaded_show_it_no_more) {
+  AdsWorld a;
+  a.w.Run(2);
+  a.manager().LoadInterstitialAd();
+  a.w.Run(2);
+  ASSERT_TRUE(a.manager().IsInterstitialAdReady());
+  a.w->settings().SetInt("RemoveAds", 1);  // bought mid-visit, as the unlock-everything offer does
+  a.manager().ShowInterstitialAd();
+  a.w.Run(1);
+  EXPECT_EQ(a.SdkCount("show", "interstitial"), 0);
+}
+
 // The status words after each step, per kind and simulated behaviour.
 TEST(Waterfall, status_words_follow_the_load_show_and_failure_steps) {
   struct Case {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "support/http_server.h"
@@ -76,6 +77,26 @@ TEST(Analytics, only_acknowledged_events_leave_the_outbox) {
   a.SetCollector(evens.server.Url("/events"), 3600);
   a.Flush(2);  // batches of two; the sender thread may have sent some already
   EXPECT_EQ(evens.Stored(), (std::vector<std::string>{"e2", "e4"}));
+  EXPECT_EQ(a.PendingNames(), (std::vector<std::string>{"e1", "e3", "e5"}));
+}
+
+TEST(Analytics, acknowledgements_of_events_not_in_the_batch_delete_nothing) {
+  // The collector takes the even events of each batch and also "acknowledges" odd ids it was
+  // never sent; those events must stay queued until a batch carrying them is acknowledged.
+  HttpServer sloppy;
+  sloppy.Route("/events", HttpServer::Handler([](const HttpServer::Received& r) {
+                 auto batch = nlohmann::json::parse(r.body, nullptr, false);
+                 std::set<int64_t> sent;
+                 for (auto& e : batch["events"]) sent.insert(e["id"].get<int64_t>());
+                 nlohmann::json ack = nlohmann::json::array();
+                 for (int64_t id = 1; id < 100; ++id)
+                   if ((sent.count(id) && id % 2 == 0) || (!sent.count(id) && id % 2 == 1)) ack.push_back(id);
+                 return HttpServer::Reply{200, nlohmann::json{{"ack", ack}}.dump(), "application/json"};
+               }));
+  cp::Analytics a({}, {});
+  for (const char* e : {"e1", "e2", "e3", "e4", "e5"}) a.Submit(e);
+  a.SetCollector(sloppy.Url("/events"), 3600);
+  a.Flush(2);
   EXPECT_EQ(a.PendingNames(), (std::vector<std::string>{"e1", "e3", "e5"}));
 }
 
