@@ -1,8 +1,8 @@
 // Random taps and drags all over the ice cream kitchen, the way a small child plays it: whatever
 // the order, the game neither crashes nor trips the sanitizers (the sanitizer build runs this test
 // too). Twenty thousand actions in eight shards of their own seeds, so that ctest runs them side by
-// side. Ads fill and pay out, so locked items and interstitials are reached as well. Faults that
-// the engine reports are allowed; each shard lists them in its output.
+// side. Ads fill and pay out, so locked items and interstitials are reached as well. No script fault
+// may be reported: whatever a child does, every operation the kitchen runs must succeed.
 #include <iostream>
 #include <map>
 #include <string>
@@ -16,7 +16,7 @@ constexpr int kShards = 8, kActionsPerShard = 2500, kRound = 100;
 
 class KitchenMonkey : public icecream_test::Kitchen, public ::testing::WithParamInterface<int> {};
 
-TEST_P(KitchenMonkey, random_taps_and_drags_on_the_kitchen_end_without_a_crash) {
+TEST_P(KitchenMonkey, random_taps_and_drags_on_the_kitchen_end_without_a_crash_or_a_fault) {
   const std::string kScene = "03_IceCreamMaking";
   w->trace().KeepLines(false);
   std::map<std::string, int> faults;
@@ -42,7 +42,7 @@ TEST_P(KitchenMonkey, random_taps_and_drags_on_the_kitchen_end_without_a_crash) 
   }
   std::cout << kActionsPerShard << " actions, " << w->Time() << " s of game time, the kitchen replayed "
             << replays << " times\n";
-  for (const auto& [fault, n] : faults) std::cout << "fault (" << n << "x): " << fault << "\n";
+  for (const auto& [fault, n] : faults) ADD_FAILURE() << "fault (" << n << "x): " << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(TwentyThousandActions, KitchenMonkey, ::testing::Range(0, kShards));
