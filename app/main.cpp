@@ -13,6 +13,7 @@
 
 #include "platform/ads_sim.h"
 #include "platform/headless/runner.h"
+#include "platform/script.h"
 #include "platform/world.h"
 
 #if CHEFPOP_HAVE_SDL
@@ -29,7 +30,8 @@ constexpr const char* kFirstScene = "Splash";
 
 struct AppOptions {
   bool headless = false;
-  bool fast = false;  // a script in a window runs as fast as it can instead of in real time
+  bool fast = false;      // a script in a window runs as fast as it can instead of in real time
+  bool describe = false;  // print the script classes' by-name surface and exit
   std::string scene = kFirstScene;
   std::string script, trace, dataDir, contentDir, screenshotDir;
   std::string renderer = "auto";
@@ -41,7 +43,8 @@ void Usage() {
   std::fputs(
       "usage: chefpop [--headless] [--scene NAME] [--script FILE] [--trace FILE|-] [--data-dir DIR]\n"
       "               [--seed N] [--max-seconds S] [--screenshot-dir DIR] [--content DIR] [--fast]\n"
-      "               [--renderer auto|software|default]\n",
+      "               [--renderer auto|software|default]\n"
+      "       chefpop --describe\n",
       stderr);
 }
 
@@ -103,6 +106,8 @@ bool Parse(int argc, char** argv, AppOptions& o) {
       if (!value(v)) return false;
       if (!WholeWord(v, [&](size_t* used) { o.maxSeconds = std::stod(v, used); }) || !(o.maxSeconds > 0))
         return BadValue(a, v, "a number of seconds above 0");
+    } else if (a == "--describe") {
+      o.describe = true;
     } else if (a == "--help" || a == "-h") {
       Usage();
       std::exit(0);
@@ -227,6 +232,10 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, opt)) {
     Usage();
     return 2;
+  }
+  if (opt.describe) {
+    std::printf("%s\n", cp::ScriptRegistry::Get().Describe().dump(2).c_str());
+    return 0;
   }
   cp::WorldOptions wo;
   wo.contentDir = FindContent(opt, argv[0]);

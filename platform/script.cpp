@@ -135,6 +135,21 @@ std::vector<const ScriptClass*> ScriptRegistry::All() const {
   return all;
 }
 
+nlohmann::json ScriptRegistry::Describe() const {
+  nlohmann::json classes = nlohmann::json::object();
+  for (auto& [name, cls] : classes_) {
+    nlohmann::json c = {{"fields", nlohmann::json::object()},
+                        {"classFields", nlohmann::json::object()},
+                        {"operations", nlohmann::json::object()},
+                        {"answersTo", cls->bases}};
+    for (auto& [field, info] : cls->fields) c["fields"][field] = info.type;
+    for (auto& [field, info] : cls->classFields) c["classFields"][field] = info.type;
+    for (auto& [op, info] : cls->ops) c["operations"][op] = info.arg;
+    classes[name] = std::move(c);
+  }
+  return {{"classes", std::move(classes)}};
+}
+
 Obj Script::Self() const {
   return Obj(world_, object_);
 }

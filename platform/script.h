@@ -223,6 +223,7 @@ struct FieldCodec;
 
 template <>
 struct FieldCodec<bool> {
+  static std::string Type() { return "bool"; }
   static void Load(bool& v, const nlohmann::json& j, FieldContext&) {
     if (!j.is_boolean()) throw FieldError("expected true or false");
     v = j.get<bool>();
@@ -231,6 +232,7 @@ struct FieldCodec<bool> {
 };
 template <>
 struct FieldCodec<int> {
+  static std::string Type() { return "int"; }
   static void Load(int& v, const nlohmann::json& j, FieldContext&) {
     if (!j.is_number_integer()) throw FieldError("expected a whole number");
     v = j.get<int>();
@@ -239,6 +241,7 @@ struct FieldCodec<int> {
 };
 template <>
 struct FieldCodec<float> {
+  static std::string Type() { return "float"; }
   static void Load(float& v, const nlohmann::json& j, FieldContext&) {
     if (!j.is_number()) throw FieldError("expected a number");
     v = j.get<float>();
@@ -247,6 +250,7 @@ struct FieldCodec<float> {
 };
 template <>
 struct FieldCodec<std::string> {
+  static std::string Type() { return "string"; }
   static void Load(std::string& v, const nlohmann::json& j, FieldContext&) {
     if (!j.is_string()) throw FieldError("expected a string");
     v = j.get<std::string>();
@@ -255,6 +259,7 @@ struct FieldCodec<std::string> {
 };
 template <>
 struct FieldCodec<Obj> {
+  static std::string Type() { return "object"; }
   static void Load(Obj& v, const nlohmann::json& j, FieldContext& c) {
     if (j.is_null()) {
       v = {};
@@ -267,6 +272,7 @@ struct FieldCodec<Obj> {
 };
 template <>
 struct FieldCodec<SpriteId> {
+  static std::string Type() { return "sprite"; }
   static void Load(SpriteId& v, const nlohmann::json& j, FieldContext& c) {
     if (!j.is_string()) throw FieldError("expected a sprite id");
     v.id = j.get<std::string>();
@@ -276,6 +282,7 @@ struct FieldCodec<SpriteId> {
 };
 template <>
 struct FieldCodec<ClipId> {
+  static std::string Type() { return "clip"; }
   static void Load(ClipId& v, const nlohmann::json& j, FieldContext& c) {
     if (!j.is_string()) throw FieldError("expected a sound clip id");
     v.id = j.get<std::string>();
@@ -285,6 +292,7 @@ struct FieldCodec<ClipId> {
 };
 template <>
 struct FieldCodec<Vec2> {
+  static std::string Type() { return "vec2"; }
   static void Load(Vec2& v, const nlohmann::json& j, FieldContext&) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
       throw FieldError("expected [x, y]");
@@ -294,16 +302,19 @@ struct FieldCodec<Vec2> {
 };
 template <>
 struct FieldCodec<Vec3> {
+  static std::string Type() { return "vec3"; }
   static void Load(Vec3& v, const nlohmann::json& j, FieldContext&);
   static std::string Show(const Vec3& v);
 };
 template <>
 struct FieldCodec<Color> {
+  static std::string Type() { return "color"; }
   static void Load(Color& v, const nlohmann::json& j, FieldContext&);
   static std::string Show(const Color& v);
 };
 template <>
 struct FieldCodec<Ease> {
+  static std::string Type() { return "ease"; }
   static void Load(Ease& v, const nlohmann::json& j, FieldContext&) {
     auto e = j.is_string() ? EaseFromName(j.get<std::string>()) : std::nullopt;
     if (!e) throw FieldError("expected an easing name");
@@ -313,6 +324,7 @@ struct FieldCodec<Ease> {
 };
 template <class T>
 struct FieldCodec<Ref<T>> {
+  static std::string Type() { return "script"; }
   static void Load(Ref<T>& v, const nlohmann::json& j, FieldContext& c) {
     if (j.is_null()) {
       v = {};
@@ -327,6 +339,7 @@ struct FieldCodec<Ref<T>> {
 };
 template <class T>
 struct FieldCodec<std::vector<T>> {
+  static std::string Type() { return "list<" + FieldCodec<T>::Type() + ">"; }
   static void Load(std::vector<T>& v, const nlohmann::json& j, FieldContext& c) {
     if (!j.is_array()) throw FieldError("expected a list");
     v.clear();
@@ -349,17 +362,20 @@ struct FieldCodec<std::vector<T>> {
 // --- the class registry ---------------------------------------------------------------------------
 
 struct FieldInfo {
+  std::string type;  // what scene data gives: "int", "object", "list<sprite>"... (FieldCodec<F>::Type)
   std::function<void(Script&, const nlohmann::json&, FieldContext&)> load;
   std::function<std::string(const Script&)> show;
   std::function<std::string(const Script&, size_t)> showEntry;  // entry i of a list field
   std::function<Obj(const Script&, size_t)> objectAt;           // object of entry i (or the field)
 };
 struct ClassFieldInfo {
+  std::string type;
   std::function<std::string()> show;
   std::function<void(const Value&)> set;  // for int, float, bool and string fields; else empty
 };
 struct OpInfo {
   std::function<void(Script&, const Value&)> call;
+  std::string arg;  // the argument's type ("int", "string"...), empty for none
 };
 
 struct ScriptClass {
@@ -383,6 +399,9 @@ class ScriptRegistry {
   const ScriptClass* Find(const std::string& name) const;
   const ScriptClass* FindByType(const std::type_info& type) const;
   std::vector<const ScriptClass*> All() const;
+  // Every class as {"classes": {NAME: {"fields": {FIELD: TYPE}, "classFields": {FIELD: TYPE},
+  // "operations": {OP: ARG_TYPE or ""}, "answersTo": [NAME...]}}}, names sorted.
+  nlohmann::json Describe() const;
 
  private:
   std::unordered_map<std::string, std::unique_ptr<ScriptClass>> classes_;
@@ -413,6 +432,7 @@ class Binder {
   Binder& field(const char* name, F C::*member) {
     static_assert(std::is_base_of_v<C, T>);
     FieldInfo info;
+    info.type = FieldCodec<F>::Type();
     info.load = [member](Script& s, const nlohmann::json& j, FieldContext& c) {
       FieldCodec<F>::Load(static_cast<T&>(s).*member, j, c);
     };
@@ -449,7 +469,7 @@ class Binder {
 
   template <class F>
   Binder& classField(const char* name, ClassWide<F>* f) {
-    ClassFieldInfo info{[f] { return FieldCodec<F>::Show(f->get()); }, {}};
+    ClassFieldInfo info{FieldCodec<F>::Type(), [f] { return FieldCodec<F>::Show(f->get()); }, {}};
     if constexpr (std::is_same_v<F, int> || std::is_same_v<F, float> || std::is_same_v<F, bool> ||
                   std::is_same_v<F, std::string>)
       info.set = [f](const Value& v) { *f = ArgAs<F>(v); };
@@ -460,14 +480,15 @@ class Binder {
   template <class C>
   Binder& op(const char* name, void (C::*fn)()) {
     static_assert(std::is_base_of_v<C, T>);
-    cls_.ops[name] = OpInfo{[fn](Script& s, const Value&) { (static_cast<T&>(s).*fn)(); }};
+    cls_.ops[name] = OpInfo{[fn](Script& s, const Value&) { (static_cast<T&>(s).*fn)(); }, {}};
     return *this;
   }
   template <class C, class A>
   Binder& op(const char* name, void (C::*fn)(A)) {
     static_assert(std::is_base_of_v<C, T>);
     using Arg = std::remove_cvref_t<A>;
-    cls_.ops[name] = OpInfo{[fn](Script& s, const Value& v) { (static_cast<T&>(s).*fn)(ArgAs<Arg>(v)); }};
+    cls_.ops[name] = OpInfo{[fn](Script& s, const Value& v) { (static_cast<T&>(s).*fn)(ArgAs<Arg>(v)); },
+                            FieldCodec<Arg>::Type()};
     return *this;
   }
   // Lets `@Name` lookups and type checks find this class under a base's name too.

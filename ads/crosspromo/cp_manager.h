@@ -28,6 +28,7 @@ struct Links {
 namespace cp {
 template <>
 struct FieldCodec<Links> {
+  static std::string Type() { return "record"; }
   static void Load(Links& v, const nlohmann::json& j, FieldContext& c);
   static std::string Show(const Links& v) { return v.name; }
 };

@@ -22,12 +22,14 @@ namespace cp {
 // Shows a status word as its number (for `expect value` and field dumps).
 template <>
 struct FieldCodec<AdsLoadingStatus> {
+  static std::string Type() { return "int"; }
   static std::string Show(const AdsLoadingStatus& v) { return std::to_string(static_cast<int>(v)); }
 };
 // An ad position in scene data: "Top", "Bottom", "TopLeft", "TopRight", "BottomLeft", "BottomRight",
 // "Center".
 template <>
 struct FieldCodec<AdPosition> {
+  static std::string Type() { return "string"; }
   static void Load(AdPosition& v, const nlohmann::json& j, FieldContext&);
   static std::string Show(const AdPosition& v);
 };

@@ -57,6 +57,7 @@ using RewardVideoVexa = FallbackHook;
 namespace cp {
 template <>
 struct FieldCodec<QorADMobID> {
+  static std::string Type() { return "record"; }
   static void Load(QorADMobID& v, const nlohmann::json& j, FieldContext& c);
   static std::string Show(const QorADMobID& v);
 };

@@ -119,6 +119,7 @@ struct RotationVariables {
 namespace cp {
 template <>
 struct FieldCodec<RotationVariables> {
+  static std::string Type() { return "record"; }
   static void Load(RotationVariables& v, const nlohmann::json& j, FieldContext& c);
   static std::string Show(const RotationVariables& v);
 };
