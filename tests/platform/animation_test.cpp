@@ -44,7 +44,8 @@ constexpr const char* kAnimScene = R"({
       "tracks":[{"prop":"pos.y","keys":[[0,0],[0.5,2],[1,0]]},
                 {"path":"Light","prop":"active","keys":[[0,false],[0.5,true]]},
                 {"path":"Light","prop":"sprite","keys":[[0,"test/off"],[0.75,"test/on"]]},
-                {"prop":"alpha","keys":[[0,1],[1,0.5]]}],
+                {"prop":"alpha","keys":[[0,1],[1,0.5]]},
+                {"prop":"scale.x","keys":[[0,1],[0.5,2]]}],
       "events":[{"t":1,"call":"Hit","arg":"end"},{"t":0,"call":"Hit","arg":"start"},{"t":0.5,"call":"Hit","arg":"mid"}]},
     "Idle":{"length":0.5,"loop":true,"events":[{"t":0,"call":"Hit","arg":"idle"},{"t":0.25,"call":"Hit","arg":"half"}]}},
   "objects":[{"name":"Frog","sprite":{},"animator":{"default":"Hop","states":{"Hop":{"clip":"Hop","next":"Idle"},"Idle":"Idle"}},
@@ -77,6 +78,7 @@ TEST(Animation, keys_set_properties_and_events_fire_at_their_times_including_zer
   EXPECT_TRUE(f.Light()->IsActive());
   EXPECT_EQ(f.Light()->Need<cp::SpriteRenderer>().sprite, "test/on");
   EXPECT_NEAR(f.frog->Need<cp::SpriteRenderer>().color.a, 0.6, 0.02);
+  EXPECT_FLOAT_EQ(f.frog->LocalScale().x, 2) << "a track whose keys end early holds its last value";
   f.w.Run(0.2);  // 1.0 s: the clip ends where its last keys are
   EXPECT_FLOAT_EQ(f.frog->LocalPosition().y, 0);
   EXPECT_EQ(f.probe->Names(), (Names{"start", "mid", "end"}));

@@ -24,6 +24,14 @@ TEST(TouchTap, a_tap_runs_the_calls_only_when_released_over_an_enabled_area) {
   w->FindPath("Button")->Find<cp::TouchArea>()->enabled = false;
   tap(kCentre, kCentre);
   EXPECT_FALSE(w->FindPath("Lamp")->IsActive());
+  // Switched off while the finger is down (as a screen does once its step is done): no tap.
+  w->FindPath("Button")->Find<cp::TouchArea>()->enabled = true;
+  w->input().Press(kCentre);
+  w.Frame();
+  w->FindPath("Button")->Find<cp::TouchArea>()->enabled = false;
+  w->input().Release(kCentre);
+  w.Frame();
+  EXPECT_FALSE(w->FindPath("Lamp")->IsActive());
   w->FindPath("Button")->Find<cp::TouchArea>()->enabled = true;
   tap(kCentre, kCentre);
   EXPECT_TRUE(w->FindPath("Lamp")->IsActive());
