@@ -11,10 +11,11 @@ A little cone friend in the corner can be dragged about just for fun.
 
 import kit
 
+from .bank import FRUITS
+
 ROOT = "DecorationMode"
 SCREEN = "Decoration_IceCreamMaking"
 
-FRUITS = ["strawberry", "mango", "banana", "orange", "watermelon", "apple"]
 CONES = 4
 FLAVOURS = 6
 BITES_BEFORE_OFFER = 4
@@ -229,19 +230,10 @@ def build(ctx):
         "Selected_icon": "parlour/slot_selected",
         "NotSelected_icon": "parlour/slot",
     }
-    root = kit.obj(
-        ROOT,
-        active=False,
+    root = kit.screen(
+        ROOT, SCREEN, fields,
         comment="decoration and tap to eat; the cone machine's loading bar shows it",
-        scripts=[kit.script(SCREEN, **fields)],
-        children=[
-            kit.obj("IceCreamMaking_F_Live_Obj", comment="hidden when decorating starts; nothing shows it again"),
-            friend,
-            cone,
-            bar,
-            area,
-            next_button,
-            _eating(ctx),
-        ],
+        children=[kit.obj("IceCreamMaking_F_Live_Obj", comment="hidden when decorating starts; nothing shows it again"),
+                  friend, cone, bar, area, next_button, _eating(ctx)],
     )
     return {"objects": [root], "ui": []}

@@ -99,12 +99,10 @@ def build(ctx):
         "IceCreamBowl": f"{ROOT}/BowlSlot/Bowl/BowlBack",
         "IceCreamBowl_FrontImage": f"{ROOT}/BowlSlot/Bowl/BowlFront",
     }
-    root = kit.obj(
-        ROOT,
-        active=False,
+    root = kit.screen(
+        ROOT, "FreezingMode_IceCreamMaking", fields,
         comment=("the door is tapped open, the bowl goes in and the door closes by itself; On lights up "
                  "only then, so the child meets one control at a time"),
-        scripts=[kit.script("FreezingMode_IceCreamMaking", **fields)],
         children=[
             kit.obj("Table", pos=[0, -3.4], sprite=kit.sprite("kitchen/table", -50)),
             kit.obj("Chef", pos=[-7.2, -0.6], scale=[0.9, 0.9], sprite=kit.sprite("icecream/chef", 30),

@@ -6,6 +6,8 @@ import kit
 from .bank import FRUIT_COLORS, FRUITS
 
 ROOT = "FruitCuttingMode"
+ABOUT = ("first screen of the kitchen. One fruit is cut, then Next: a small child learns the knife on one "
+         "fruit and the long kitchen keeps moving; the racks slide out for the cut and do not come back")
 
 # Cuts per fruit and the pieces each whole fruit falls apart into (fruit number n at entry n - 1):
 # the two halves make up the whole fruit, slices wait behind them.
@@ -221,12 +223,10 @@ def build(ctx):
         "NotSelectedImage_Button": "icecream/icon_frame",
         "FruitBowlSelection_Mode": "Canvas/BowlSelection",
     }
-    root = kit.obj(
-        ROOT,
-        comment=("first screen of the kitchen. One fruit is cut, then Next: a small child learns the "
-                 "knife on one fruit and the long kitchen keeps moving; the racks slide out for the cut "
-                 "and do not come back"),
-        scripts=[kit.script("FruitsCutting_IceCreamMaking", **fields)],
+    root = kit.screen(
+        ROOT, "FruitsCutting_IceCreamMaking", fields,
+        comment=ABOUT,
+        active=None,
         tweens=[kit.tween("StartGameplay_FruitSelection", "moveLocal", [0, 0, 0], 0.3, relative=True,
                           onComplete=[kit.call(ROOT, "SetActiveTrue_AllFruitsButtons"),
                                       kit.call(ROOT, "ShowSkipButton")])],

@@ -32,6 +32,14 @@ def local(name, world):
     return [round(world[0] - h[0], 3), round(world[1] - h[1], 3)]
 
 
+def drag_item(name, pos, scale, picture, touch_size, active=None, enabled=None, **keys):
+    """An item the child drags into the bowl: a picture in front of the bowl (order 21) with the
+    station's drag script."""
+    return kit.obj(name, pos, active=active, scale=[scale, scale], sprite=kit.sprite(picture, 21),
+                   touch=kit.touch(touch_size, enabled=enabled), scripts=[kit.script("MixingMode_Drag_IceCreamMaking")],
+                   **keys)
+
+
 def hint(ctx, name, pos, active=False):
     return kit.obj(name, active=active, pos=[pos[0], pos[1] + 1.5], scale=[0.6, 0.6],
                    sprite=kit.sprite("icecream/arrow_hint", 45),
@@ -107,13 +115,8 @@ def milk(ctx):
         pos=h["holder"],
         tweens=[kit.tween("MoveOutside_Item1", "moveLocalX", 14, 1.0, ease="InBack",
                           onComplete=[kit.call(ROOT, "SetActiveTrue_Item2"), kit.set_active(f"{ROOT}/Hint_Egg1")])],
-        children=[kit.obj(
-            "MilkJug",
-            pos=local("Milk", h["rest"]),
-            scale=[0.8, 0.8],
-            sprite=kit.sprite("icecream/milk_jug", 21),
-            touch=kit.touch([1.9, 2.5]),
-            scripts=[kit.script("MixingMode_Drag_IceCreamMaking")],
+        children=[drag_item(
+            "MilkJug", local("Milk", h["rest"]), 0.8, "icecream/milk_jug", [1.9, 2.5],
             children=[
                 kit.obj("Top"),
                 kit.obj("Shadow", pos=[0, -1.3], scale=[0.6, 0.15], sprite=kit.sprite("icecream/glow", 19, color=[0, 0, 0, 0.25])),
@@ -137,13 +140,8 @@ def egg(ctx, n):
     else:
         after += [kit.set_active(f"{ROOT}/FruitBasket"), kit.restart(f"{ROOT}/FruitBasket", "Appear"),
                   kit.set_active(f"{ROOT}/FruitBasket/Hint")]
-    egg_obj = kit.obj(
-        key,
-        pos=local(key, h["rest"]),
-        scale=[0.9, 0.9],
-        sprite=kit.sprite("icecream/egg", 21),
-        touch=kit.touch([1.7, 1.8], enabled=(n == 2)),
-        scripts=[kit.script("MixingMode_Drag_IceCreamMaking")],
+    egg_obj = drag_item(
+        key, local(key, h["rest"]), 0.9, "icecream/egg", [1.7, 1.8], enabled=(n == 2),
         tweens=[kit.tween("EggBroken_Animation", "moveLocalY", -0.25, 0.12, relative=True, loops=2,
                           loopKind="backAndForth", ease="OutQuad", onComplete=after)]
         + ([kit.tween("Appear", "scale", [0.9, 0.9], 0.4, ease="OutBack", **{"from": [0, 0]})] if n == 2 else []),
@@ -184,14 +182,8 @@ def fruit_dish(ctx):
                 scripts=[kit.script("AnimationCompleted_IceCreamMaking")])
         for name in FRUITS
     ]
-    dish = kit.obj(
-        "FruitDish",
-        active=False,
-        pos=rest,
-        scale=[0.7, 0.7],
-        sprite=kit.sprite("icecream/fruit_bowl", 21),
-        touch=kit.touch([2.6, 2.4]),
-        scripts=[kit.script("MixingMode_Drag_IceCreamMaking")],
+    dish = drag_item(
+        "FruitDish", rest, 0.7, "icecream/fruit_bowl", [2.6, 2.4], active=False,
         tweens=[
             kit.tween("MoveTOOriginalPosition_Item4", "moveLocal", rest + [0], 0.8, ease="InOutQuad",
                       onComplete=[kit.set_active("Canvas/BeaterSelection")]),
@@ -328,14 +320,8 @@ def build(ctx):
     egg1, broken1 = egg(ctx, 1)
     egg2, broken2 = egg(ctx, 2)
     dish, singles = fruit_dish(ctx)
-    hand_mixer = kit.obj(
-        "HandMixer",
-        active=False,
-        pos=MIXER_REST,
-        scale=[0.8, 0.8],
-        sprite=kit.sprite("icecream/hand_mixer", 21),
-        touch=kit.touch([1.9, 2.6]),
-        scripts=[kit.script("MixingMode_Drag_IceCreamMaking")],
+    hand_mixer = drag_item(
+        "HandMixer", MIXER_REST, 0.8, "icecream/hand_mixer", [1.9, 2.6], active=False,
         tweens=[kit.tween("Move_Item5_ForDragging", "moveLocal", MIXER_REST + [0], 0.7, ease="OutBack",
                           onComplete=[kit.set_active(f"{ROOT}/Hint_Mixer")], **{"from": [12, MIXER_REST[1], 0]})],
     )
@@ -374,13 +360,11 @@ def build(ctx):
         "Particles_DragItems": [f"{ROOT}/MilkStream"],
         "ItemSelection_Beater": "Canvas/BeaterSelection",
     }
-    root = kit.obj(
-        ROOT,
-        active=False,
+    root = kit.screen(
+        ROOT, "MixingMode_IceCreamMaking", fields,
         comment=("milk, two eggs and the fruit go into the bowl one after another: each item becomes "
                  "touchable (or appears) only when the one before has landed, so a small child always "
                  "has one obvious next thing; the beater choice comes after the fruit"),
-        scripts=[kit.script("MixingMode_IceCreamMaking", **fields)],
         tweens=[kit.tween("MixingModeCompleted", "moveLocal", [0, 0, 0], 0.2, relative=True)],
         children=[
             kit.obj("Table", pos=[0, -3.4], sprite=kit.sprite("kitchen/table", -50)),

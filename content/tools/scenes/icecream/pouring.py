@@ -17,27 +17,16 @@ the pack sit on stage objects placed and scaled so that those points fall over t
 
 import kit
 
+from .bank import FRUITS
+
 ROOT = "PouringMode"
 SCREEN = "PouringMode_IceCreamMaking"
 
-FRUITS = ["strawberry", "mango", "banana", "orange", "watermelon", "apple"]
-FRUIT_TINTS = [
-    [1, 0.5, 0.62, 1],
-    [1, 0.75, 0.25, 1],
-    [1, 0.92, 0.5, 1],
-    [1, 0.62, 0.24, 1],
-    [1, 0.42, 0.48, 1],
-    [0.66, 0.88, 0.42, 1],
-]
+FRUIT_TINTS = [[1, 0.5, 0.62, 1], [1, 0.75, 0.25, 1], [1, 0.92, 0.5, 1],
+               [1, 0.62, 0.24, 1], [1, 0.42, 0.48, 1], [0.66, 0.88, 0.42, 1]]
 # Flavour n's tint of the cone's ice cream, matching the flavour pictures.
-FLAVOUR_TINTS = [
-    [1, 0.94, 0.77, 1],
-    [0.55, 0.31, 0.2, 1],
-    [1, 0.62, 0.75, 1],
-    [0.66, 0.93, 0.78, 1],
-    [1, 0.77, 0.28, 1],
-    [0.62, 0.55, 0.94, 1],
-]
+FLAVOUR_TINTS = [[1, 0.94, 0.77, 1], [0.55, 0.31, 0.2, 1], [1, 0.62, 0.75, 1],
+                 [0.66, 0.93, 0.78, 1], [1, 0.77, 0.28, 1], [0.62, 0.55, 0.94, 1]]
 CONES = 4
 FLAVOURS = 6
 
@@ -424,23 +413,13 @@ def build(ctx):
         "IceCreamBowl_FrontImage": bowl_objects[2],
         "NotSelectedImages": "parlour/slot",
     }
-    root = kit.obj(
-        ROOT,
-        active=False,
+    root = kit.screen(
+        ROOT, SCREEN, fields,
         comment="cone machine: pouring, sugar, cone and flavour; the wire puzzle's closing tween shows it",
-        scripts=[kit.script(SCREEN, **fields)],
         children=[
             kit.obj("Pivot", comment="remembers where the dragged item was picked up"),
-            machine,
-            cone,
-            bowl_stage,
-            sugar_stage,
-            cubes,
-            kit.obj("Hints", children=hints),
-            cone_popup,
-            flavour_popup,
-            next_button,
-            _clock(ctx),
+            machine, cone, bowl_stage, sugar_stage, cubes, kit.obj("Hints", children=hints),
+            cone_popup, flavour_popup, next_button, _clock(ctx),
         ],
     )
     return {"objects": [root], "ui": []}

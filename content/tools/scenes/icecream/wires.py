@@ -156,11 +156,9 @@ def build(ctx):
         "NextButton": f"./{BOARD}/NextButton",
         "HandIndication": f"./{BOARD}/HandIndication",
     }
-    root = kit.obj(
-        ROOT,
-        active=False,
+    root = kit.screen(
+        ROOT, "WireConnection_IceCreamMaking", fields,
         comment="wire-connection puzzle; the freezing screen's loading bar shows it",
-        scripts=[kit.script("WireConnection_IceCreamMaking", **fields)],
         children=[
             kit.obj("WireManager_IceCreamMaking", scripts=[kit.script("WireManager_IceCreamMaking")]),
             kit.obj("Pivot", comment="remembers where the held end was picked up"),

@@ -14,6 +14,7 @@ from .objects import (  # noqa: F401
     obj,
     pulse,
     restart,
+    screen,
     script,
     set_active,
     sprite,

@@ -21,6 +21,13 @@ def obj(name, pos=None, **keys):
     return o
 
 
+def screen(name, script_name, fields, children, comment=None, active=False, **keys):
+    """The root object of a mode screen, hidden until the screen before hands over, with its
+    screen script of class `script_name` and the fields the scene fills in."""
+    return obj(name, comment=comment, active=active, scripts=[script(script_name, **fields)], **keys,
+               children=children)
+
+
 def sprite(sprite_id, order=0, **extra):
     """A world sprite with its sorting order."""
     s = {"id": sprite_id, "order": order}
