@@ -410,7 +410,7 @@ def build(register):
             d = Svg(*WHOLE)
             d.add(at(f.draw_whole(d), 100, {"banana": 96, "mango": 116}.get(f.name, 106), rot=f.rot))
             return d
-        register(f"icecream/{f.name}", whole)
+        register(f"{f.name}", whole)
         for side, tag in ((-1, "left"), (1, "right")):
             def half(f=f, side=side):
                 d = Svg(*HALF)
@@ -420,10 +420,10 @@ def build(register):
                 cy = (y0 + y1) / 2
                 d.add(at(f.draw_half(d, side), 60 - cx, 100 - cy + (4 if f.name != "banana" else 0), rot=f.rot))
                 return d
-            register(f"icecream/{f.name}_half_{tag}", half)
+            register(f"{f.name}_half_{tag}", half)
 
         def slc(f=f):
             d = Svg(*SLICE)
             d.add(at(SLICES[f.name](d), 60, 60))
             return d
-        register(f"icecream/{f.name}_slice", slc)
+        register(f"{f.name}_slice", slc)

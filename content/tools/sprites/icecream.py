@@ -1,7 +1,7 @@
 """Everything on the ice cream kitchen counter (world sprites, 100 px per unit)."""
 import math
 import random
-from kit import (OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line,
+from kit import (Sheet, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line,
                  polyline, group, at, shine, fmt, lighten, darken, heart_path,
                  round_star_path, scallop_circle_path, rounded_poly_path, drip_path,
                  ring_path, rrect_path)
@@ -9,18 +9,8 @@ from dishes import waffle_cone, scoop, scoop_path, cherry
 from ui import sparkle_shape, CANDY
 import fruit
 
-SPRITES = {}
-
-
-def register(name, fn):
-    SPRITES[name] = fn
-
-
-def sprite(name):
-    def reg(fn):
-        SPRITES["icecream/" + name] = fn
-        return fn
-    return reg
+SHEET = Sheet("icecream/")
+SPRITES, sprite, register = SHEET.sprites, SHEET.sprite, SHEET.register
 
 
 fruit.build(register)
@@ -32,9 +22,8 @@ def metal(d):
 
 # -- tools ---------------------------------------------------------------------
 
-@sprite("knife")
-def knife():
-    d = Svg(300, 90)
+@sprite("knife", 300, 90)
+def knife(d):
     d.add(path("M14,58Q16,22 64,18L196,18L196,64L26,64Q14,64 14,58Z", metal(d), sw=SW))
     d.add(path("M30,54L188,54", "none", sw=4, stroke=WHITE, opacity=0.8))
     d.add(path("M50,28L150,28", "none", sw=5, stroke=WHITE, opacity=0.6))
@@ -43,12 +32,10 @@ def knife():
     d.add(rect(208, 20, 80, 46, 23, handle, sw=SW))
     d.add(circle(232, 43, 6, WHITE, sw=3), circle(262, 43, 6, WHITE, sw=3))
     d.add(rect(218, 26, 56, 7, 3.5, WHITE, sw=0, opacity=0.5))
-    return d
 
 
-@sprite("cutting_board")
-def cutting_board():
-    d = Svg(600, 300)
+@sprite("cutting_board", 600, 300)
+def cutting_board(d):
     wood = d.lin([(0, "#ffd9a0"), (1, "#f0b872")], 0, 0, 0, 1)
     shape = "M40,52Q40,34 60,34L470,34Q490,34 506,50L560,104Q576,120 576,140L576,236Q576,258 554,258L60,258Q40,258 40,238Z"
     d.add(path(shape, "#d9975a", sw=SW, transform="translate(0 14)"))
@@ -57,12 +44,10 @@ def cutting_board():
     for (x0, y, x1) in [(80, 90, 300), (140, 140, 460), (90, 190, 260), (300, 210, 520), (330, 80, 450)]:
         d.add(path(f"M{x0},{y}Q{(x0 + x1) / 2},{y - 10} {x1},{y}", "none", sw=5, stroke="#e2a866", opacity=0.8))
     d.add(path("M64,56L300,56", "none", sw=8, stroke=WHITE, opacity=0.45))
-    return d
 
 
-@sprite("scissors")
-def scissors():
-    d = Svg(180, 120)
+@sprite("scissors", 180, 120)
+def scissors(d):
     m = metal(d)
     d.add(path("M84,58L170,22Q176,22 172,30L92,66Z", m, sw=SW - 1))
     d.add(path("M84,62L170,98Q176,98 172,90L92,54Z", m, sw=SW - 1))
@@ -72,7 +57,6 @@ def scissors():
     d.add(path("M66,44L86,56M66,76L86,64", "none", sw=12, stroke=OUT))
     d.add(path("M66,44L86,56M66,76L86,64", "none", sw=6, stroke="#ff5c8a"))
     d.add(circle(88, 60, 8, "#ffd23f", sw=4))
-    return d
 
 
 # -- bowls -----------------------------------------------------------------------
@@ -134,13 +118,12 @@ for _i, (_col, _kind) in BOWLS.items():
         d = Svg(300, 200)
         d.add(bowl_front(d, col, kind))
         return d
-    register(f"icecream/bowl_{_i}", _back)
-    register(f"icecream/bowl_{_i}_front", _front)
+    register(f"bowl_{_i}", _back)
+    register(f"bowl_{_i}_front", _front)
 
 
-@sprite("fruit_bowl")
-def fruit_bowl():
-    d = Svg(240, 150)
+@sprite("fruit_bowl", 240, 150)
+def fruit_bowl(d):
     col = "#8fe3b0"
     body = d.lin([(0, lighten(col, 0.2)), (1, darken(col, 0.1))], 0, 0, 0, 1)
     d.add(ellipse(120, 136, 44, 9, darken(col, 0.25), sw=SW - 1))
@@ -150,14 +133,12 @@ def fruit_bowl():
     for (x, y) in [(56, 92), (96, 110), (144, 110), (184, 92)]:
         d.add(path(f"M{x - 12},{y}Q{x},{y - 14} {x + 12},{y}Q{x},{y + 14} {x - 12},{y}Z", WHITE, sw=0, opacity=0.8))
     d.add(path("M30,74Q40,104 70,120", "none", sw=7, stroke=WHITE, opacity=0.5))
-    return d
 
 
 # -- milk and eggs ------------------------------------------------------------------
 
-@sprite("milk_jug")
-def milk_jug():
-    d = Svg(200, 260)
+@sprite("milk_jug", 200, 260)
+def milk_jug(d):
     glass = d.lin([(0, "#eef8ff"), (1, "#cfe9ff")], 0, 0, 1, 0)
     milk = d.lin([(0, "#ffffff"), (1, "#e8f2fb")], 0, 0, 1, 0)
     body = "M40,40L24,22Q40,18 56,30L144,30Q150,30 150,38L150,60Q170,110 166,190Q164,244 124,244L62,244Q22,244 20,190Q16,110 40,60Z"
@@ -170,35 +151,29 @@ def milk_jug():
     d.add(path(body, "none", sw=SW))
     d.add(rect(38, 54, 12, 160, 6, WHITE, sw=0, opacity=0.7))
     d.add(rect(50, 26, 96, 12, 6, WHITE, sw=0, opacity=0.5))
-    return d
 
 
-@sprite("milk_fill")
-def milk_fill():
-    d = Svg(260, 90)
+@sprite("milk_fill", 260, 90)
+def milk_fill(d):
     fill = d.rad([(0, "#ffffff"), (0.8, "#f7fbff"), (1, "#e4eef8")], 0.45, 0.4, 0.6)
     d.add(ellipse(130, 45, 118, 34, fill, sw=4, stroke="#d2e1ee"))
     d.add(path("M70,38Q100,24 140,30", "none", sw=7, stroke=WHITE))
     d.add(path("M150,56Q176,60 196,48", "none", sw=5, stroke="#e4eef8"))
     d.add(ellipse(98, 54, 14, 5, "#e8f1fa", sw=0))
-    return d
 
 
 EGG = "M45,8C70,8 84,50 84,70C84,92 66,104 45,104C24,104 6,92 6,70C6,50 20,8 45,8Z"
 
 
-@sprite("egg")
-def egg():
-    d = Svg(90, 110)
+@sprite("egg", 90, 110)
+def egg(d):
     fill = d.rad([(0, "#ffffff"), (0.6, "#fff7ea"), (1, "#f4dfc2")], 0.4, 0.35, 0.7)
     d.add(path(EGG, fill, sw=SW))
     d.add(ellipse(30, 40, 8, 14, WHITE, sw=0, opacity=0.9, transform="rotate(20 30 40)"))
-    return d
 
 
-@sprite("egg_broken")
-def egg_broken():
-    d = Svg(140, 110)
+@sprite("egg_broken", 140, 110)
+def egg_broken(d):
     fill = d.rad([(0, "#ffffff"), (0.6, "#fff7ea"), (1, "#f4dfc2")], 0.4, 0.35, 0.7)
     # bottom cup on the left, zigzag top edge
     cup = "M8,58L20,48L30,60L40,46L50,58L60,46L68,58C70,86 56,102 38,102C20,102 6,86 8,58Z"
@@ -209,22 +184,18 @@ def egg_broken():
     cap = "M78,54L88,64L98,52L108,64L118,52L128,62L134,54C136,26 122,8 106,8C90,8 76,26 78,54Z"
     d.add(path(cap, fill, sw=SW, transform="rotate(18 106 40)"))
     d.add(ellipse(96, 28, 5, 9, WHITE, sw=0, opacity=0.8, transform="rotate(18 106 40)"))
-    return d
 
 
-@sprite("egg_yolk")
-def egg_yolk():
-    d = Svg(90, 90)
+@sprite("egg_yolk", 90, 90)
+def egg_yolk(d):
     d.add(path(scallop_circle_path(45, 45, 34, 7, 3), "#ffffff", sw=SW - 1))
     yolk = d.rad([(0, "#ffe27a"), (1, "#ffae1a")], 0.4, 0.35, 0.7)
     d.add(circle(46, 47, 19, yolk, sw=SW - 2))
     d.add(ellipse(40, 40, 6, 4, WHITE, sw=0, opacity=0.85, transform="rotate(-30 40 40)"))
-    return d
 
 
-@sprite("sugar_pack")
-def sugar_pack():
-    d = Svg(160, 200)
+@sprite("sugar_pack", 160, 200)
+def sugar_pack(d):
     bag = d.lin([(0, "#ffc6dc"), (1, "#ff9fc4")], 0, 0, 1, 0)
     d.add(path("M28,40L132,40L144,182Q144,192 134,192L26,192Q16,192 16,182Z", bag, sw=SW))
     zig = "M28,40" + "".join(f"L{28 + i * 13},{24 if i % 2 else 36}" for i in range(1, 9)) + "L132,40Z"
@@ -237,14 +208,12 @@ def sugar_pack():
     for (x, y) in [(46, 150), (114, 96), (118, 146)]:
         d.add(circle(x, y, 3, "#cfd8ea", sw=0))
     d.add(rect(24, 50, 10, 120, 5, WHITE, sw=0, opacity=0.5))
-    return d
 
 
 # -- mixers -----------------------------------------------------------------------------
 
-@sprite("hand_mixer")
-def hand_mixer():
-    d = Svg(160, 300)
+@sprite("hand_mixer", 160, 300)
+def hand_mixer(d):
     m = metal(d)
     # beaters
     for x in (58, 102):
@@ -259,12 +228,10 @@ def hand_mixer():
     d.add(rect(34, 70, 60, 10, 5, WHITE, sw=0, opacity=0.55))
     d.add(circle(118, 94, 12, "#ffd23f", sw=5))
     d.add(rect(40, 100, 44, 14, 7, "#3e9a7c", sw=0, opacity=0.6))
-    return d
 
 
-@sprite("beater_blades")
-def beater_blades():
-    d = Svg(120, 160)
+@sprite("beater_blades", 120, 160)
+def beater_blades(d):
     m = metal(d)
     d.add(rect(52, 4, 16, 40, 6, m, sw=5))
     for k in (-36, -16, 16, 36):
@@ -272,7 +239,6 @@ def beater_blades():
         d.add(path(dd, "none", sw=13, stroke=OUT), path(dd, "none", sw=6, stroke="#e3e9f0"))
     d.add(path("M60,40L60,152", "none", sw=13, stroke=OUT), path("M60,40L60,152", "none", sw=6, stroke="#e3e9f0"))
     d.add(rect(44, 34, 32, 14, 7, "#c3ccd8", sw=5))
-    return d
 
 
 MIXER_COLS = {1: "#ff8fbd", 2: "#6fdcb4", 3: "#8fb8ff"}
@@ -299,7 +265,7 @@ for _i, _c in MIXER_COLS.items():
         d = Svg(260, 300)
         d.add(stand_mixer(d, col))
         return d
-    register(f"icecream/beater_{_i}", _mixer)
+    register(f"beater_{_i}", _mixer)
 
 
 # -- freezers ---------------------------------------------------------------------------
@@ -362,13 +328,12 @@ for _i, _c in FREEZER_COLS.items():
         d = Svg(500, 600)
         d.add(freezer_door(d, col))
         return d
-    register(f"icecream/freezer_{_i}", _fb)
-    register(f"icecream/freezer_door_{_i}", _fd)
+    register(f"freezer_{_i}", _fb)
+    register(f"freezer_door_{_i}", _fd)
 
 
-@sprite("ice_tray")
-def ice_tray():
-    d = Svg(300, 120)
+@sprite("ice_tray", 300, 120)
+def ice_tray(d):
     tray = d.lin([(0, "#8fd3ff"), (1, "#4fb0f0")], 0, 0, 0, 1)
     d.add(rect(10, 30, 280, 80, 26, tray, sw=SW))
     cube = d.lin([(0, "#ffffff"), (1, "#d4efff")], 0, 0, 1, 1)
@@ -378,14 +343,12 @@ def ice_tray():
         d.add(rect(x + 8, 20, 12, 8, 4, WHITE, sw=0))
         d.add(rect(x, 62, 44, 34, 10, darken("#4fb0f0", 0.15), sw=0, opacity=0.5))
     d.add(rect(26, 98, 248, 6, 3, WHITE, sw=0, opacity=0.4))
-    return d
 
 
 # -- cone machine -------------------------------------------------------------------------
 
-@sprite("cone_machine")
-def cone_machine():
-    d = Svg(500, 700)
+@sprite("cone_machine", 500, 700)
+def cone_machine(d):
     body = d.lin([(0, "#fff1a8"), (1, "#ffcf4d")], 0, 0, 1, 0)
     pink = d.lin([(0, "#ffb3cf"), (1, "#ff7eb6")], 0, 0, 0, 1)
     d.add(rect(80, 640, 80, 40, 12, "#c98a56", sw=SW), rect(340, 640, 80, 40, 12, "#c98a56", sw=SW))
@@ -408,7 +371,6 @@ def cone_machine():
     d.add(rect(160, 566, 180, 60, 24, "#6b3b22", sw=SW))
     d.add(ellipse(250, 580, 60, 10, "#3e2214", sw=0))
     d.add(rect(54, 170, 14, 440, 7, WHITE, sw=0, opacity=0.5))
-    return d
 
 
 # -- cones and tops -------------------------------------------------------------------------
@@ -441,7 +403,7 @@ for _i in range(1, 5):
         d = Svg(150, 260)
         d.add(cone_shape(d, i))
         return d
-    register(f"icecream/cone_{_i}", _cone)
+    register(f"cone_{_i}", _cone)
 
 
 FLAVOURS = {1: ("#fff0c4", None), 2: ("#8b5033", None), 3: ("#ff9fc0", "#ff5c8a"),
@@ -469,7 +431,7 @@ for _i, (_col, _dots) in FLAVOURS.items():
         d = Svg(200, 180)
         d.add(swirl(d, col, dots))
         return d
-    register(f"icecream/flavour_{_i}", _flav)
+    register(f"flavour_{_i}", _flav)
 
 
 SAUCES = {1: "#6b3a22", 2: "#a9643a", 3: "#ff5c8a", 4: "#f0a53a"}
@@ -491,7 +453,7 @@ for _i, _c in SAUCES.items():
         d = Svg(200, 120)
         d.add(sauce(d, col))
         return d
-    register(f"icecream/chocolate_{_i}", _sauce)
+    register(f"chocolate_{_i}", _sauce)
 
 
 def sprinkles(kind):
@@ -528,71 +490,58 @@ for _i in range(1, 5):
         d = Svg(200, 120)
         d.add(sprinkles(i))
         return d
-    register(f"icecream/sprinkle_{_i}", _spr)
+    register(f"sprinkle_{_i}", _spr)
 
 
 # -- candies and fruit toppings ---------------------------------------------------------------
 
-@sprite("candy_1")
-def candy_1():
-    d = Svg(80, 80)
+@sprite("candy_1", 80, 80)
+def candy_1(d):
     d.add(path("M24,40L6,26L8,54Z", "#ff7eb6", sw=5), path("M56,40L74,26L72,54Z", "#ff7eb6", sw=5))
     d.add(circle(40, 40, 20, "#ffd23f", sw=5))
     d.add(path("M28,26Q40,40 32,58M44,22Q54,38 48,58", "none", sw=5, stroke="#ff7eb6"))
     d.add(circle(40, 40, 20, "none", sw=5), shine(33, 31, 6, 4, 0.8, -30))
-    return d
 
 
-@sprite("candy_2")
-def candy_2():
-    d = Svg(80, 80)
+@sprite("candy_2", 80, 80)
+def candy_2(d):
     d.add(rect(36, 42, 8, 34, 4, WHITE, sw=4))
     d.add(circle(40, 32, 26, "#ff5c8a", sw=5))
     d.add(path("M40,32m-4,0a4,4 0 1 1 8,0a10,10 0 1 1 -18,0a16,16 0 1 1 30,0", "none", sw=5, stroke=WHITE))
     d.add(shine(30, 20, 6, 4, 0.7, -30))
-    return d
 
 
-@sprite("candy_3")
-def candy_3():
-    d = Svg(80, 80)
+@sprite("candy_3", 80, 80)
+def candy_3(d):
     col = "#5ccf6a"
     d.add(circle(26, 16, 8, col, sw=4), circle(54, 16, 8, col, sw=4))
     d.add(path("M22,44Q10,42 10,54Q12,64 24,60Q20,74 40,74Q60,74 56,60Q68,64 70,54Q70,42 58,44Q66,36 60,30"
                "Q62,12 40,12Q18,12 20,30Q14,36 22,44Z", col, sw=5))
     d.add(circle(33, 26, 3, OUT, sw=0), circle(47, 26, 3, OUT, sw=0), ellipse(40, 33, 5, 3, darken(col, 0.3), sw=0))
     d.add(ellipse(40, 54, 10, 9, lighten(col, 0.4), sw=0, opacity=0.8), shine(28, 20, 5, 3, 0.7, -30))
-    return d
 
 
-@sprite("candy_4")
-def candy_4():
-    d = Svg(80, 80)
+@sprite("candy_4", 80, 80)
+def candy_4(d):
     fill = d.rad([(0, "#ffb3cf"), (1, "#ff4d7e")], 0.4, 0.3, 0.7)
     d.add(path(heart_path(40, 42, 32), fill, sw=5))
     d.add(path(heart_path(40, 42, 20), WHITE, sw=0, opacity=0.25))
     d.add(ellipse(26, 30, 6, 4, WHITE, sw=0, opacity=0.8, transform="rotate(-35 26 30)"))
-    return d
 
 
-@sprite("fruit_topping_1")
-def fruit_topping_1():
-    d = Svg(90, 90)
+@sprite("fruit_topping_1", 90, 90)
+def fruit_topping_1(d):
     d.add(path("M46,18Q60,20 68,30Q56,38 46,18Z", "#5ccf6a", sw=4))
     d.add(at(cherry(d, 0, 0, 24, sw=5), 38, 58))
-    return d
 
 
-@sprite("fruit_topping_2")
-def fruit_topping_2():
-    d = Svg(90, 90)
+@sprite("fruit_topping_2", 90, 90)
+def fruit_topping_2(d):
     d.add(at(fruit.slice_strawberry(d), 45, 45, 0.82))
-    return d
 
 
-@sprite("fruit_topping_3")
-def fruit_topping_3():
-    d = Svg(90, 90)
+@sprite("fruit_topping_3", 90, 90)
+def fruit_topping_3(d):
     d.add(circle(45, 45, 38, "#8a6a3a", sw=SW - 1))
     d.add(circle(45, 45, 32, "#8fd14f", sw=0))
     d.add(circle(45, 45, 22, "#b8e86a", sw=0))
@@ -602,27 +551,22 @@ def fruit_topping_3():
         x, y = 45 + 16 * math.cos(a), 45 + 16 * math.sin(a)
         d.add(ellipse(x, y, 2, 3.5, "#2c2018", sw=0, transform=f"rotate({fmt(math.degrees(a) + 90)} {fmt(x)} {fmt(y)})"))
     d.add(shine(30, 28, 7, 4, 0.6, -35))
-    return d
 
 
-@sprite("fruit_topping_4")
-def fruit_topping_4():
-    d = Svg(90, 90)
+@sprite("fruit_topping_4", 90, 90)
+def fruit_topping_4(d):
     fill = d.rad([(0, "#8fa8ff"), (1, "#4a5bd6")], 0.4, 0.3, 0.7)
     for (x, y, r) in [(30, 54, 19), (60, 56, 18), (45, 30, 18)]:
         d.add(circle(x, y, r, fill, sw=5))
         d.add(path(round_star_path(x, y - r * 0.55, 5, 2.5, soft=0.2), "#2e3a8c", sw=0))
         d.add(shine(x - r * 0.4, y - r * 0.1, 4, 3, 0.6))
-    return d
 
 
 # -- effects, wires and hints -------------------------------------------------------------------
 
-@sprite("bite_mask")
-def bite_mask():
-    d = Svg(160, 160)
+@sprite("bite_mask", 160, 160)
+def bite_mask(d):
     d.add(path(scallop_circle_path(80, 80, 62, 12, 4), WHITE, sw=0))
-    return d
 
 
 WIRES = {"red": "#ff4d5e", "blue": "#3fa9f5", "green": "#5ccf6a", "yellow": "#ffd23f"}
@@ -647,30 +591,24 @@ for _name, _col in WIRES.items():
         d.add(path("M42,62Q50,68 58,62", "none", sw=4))
         d.add(rect(16, 14, 30, 7, 3.5, WHITE, sw=0, opacity=0.5))
         return d
-    register(f"icecream/wire_{_name}", _wire)
-    register(f"icecream/plug_{_name}", _plug)
+    register(f"wire_{_name}", _wire)
+    register(f"plug_{_name}", _plug)
 
 
-@sprite("sparkle")
-def sparkle():
-    d = Svg(80, 80)
+@sprite("sparkle", 80, 80)
+def sparkle(d):
     d.add(sparkle_shape(40, 40, 34, "#fff3a0", 4).replace(f'stroke="{OUT}"', 'stroke="#ffb824"'))
     d.add(sparkle_shape(40, 40, 16, WHITE, 0))
-    return d
 
 
-@sprite("glow")
-def glow():
-    d = Svg(300, 300)
+@sprite("glow", 300, 300)
+def glow(d):
     g = d.rad([(0, "#ffffff", 0.95), (0.35, "#fff6b0", 0.7), (0.7, "#ffe066", 0.25), (1, "#ffe066", 0)], 0.5, 0.5, 0.5)
     d.add(circle(150, 150, 150, g, sw=0))
-    return d
 
 
-@sprite("arrow_hint")
-def arrow_hint():
-    d = Svg(120, 120)
+@sprite("arrow_hint", 120, 120)
+def arrow_hint(d):
     fill = d.lin([(0, "#ffe066"), (1, "#ff9f2e")], 0, 0, 0, 1)
     d.add(path(rounded_poly_path([(42, 10), (78, 10), (78, 56), (104, 56), (60, 110), (16, 56), (42, 56)], 8), fill, sw=SW))
     d.add(rect(50, 18, 10, 36, 5, WHITE, sw=0, opacity=0.6))
-    return d

@@ -34,6 +34,35 @@ def stroke_kw(sw, stroke=OUT):
             "stroke_linejoin": "round", "stroke_linecap": "round"}
 
 
+class Sheet:
+    """The sprites one module draws: sprite name (under the module's folder `prefix`) ->
+    function returning its Svg. `sprite(name)` registers a function as a decorator,
+    `register(name, fn)` directly."""
+
+    def __init__(self, prefix=""):
+        self.prefix = prefix
+        self.sprites = {}
+
+    def register(self, name, fn):
+        self.sprites[self.prefix + name] = fn
+
+    def sprite(self, name, w=None, h=None):
+        """Registers the decorated function; with a canvas size `w` x `h` the function draws
+        into a fresh Svg of that size that it is handed."""
+        def reg(fn):
+            if w is None:
+                self.register(name, fn)
+            else:
+                self.register(name, lambda: _drawn(Svg(w, h), fn))
+            return fn
+        return reg
+
+
+def _drawn(d, draw):
+    draw(d)
+    return d
+
+
 class Svg:
     def __init__(self, w, h):
         assert isinstance(w, int) and isinstance(h, int)

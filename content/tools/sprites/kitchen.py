@@ -5,22 +5,17 @@ so each room's own lower cabinets only peek out around it.
 """
 import math
 import random
-from kit import (OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line,
+from kit import (Sheet, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line,
                  polyline, group, at, shine, fmt, lighten, darken, heart_path,
                  round_star_path, scallop_circle_path, wavy_band_path)
 from dishes import icecream, cake, burger, pizza, pancake_stack, cherry, scoop, waffle_cone
 from ui import cloud, bunting, CANDY, sparkle_shape
 
-SPRITES = {}
+SHEET = Sheet("kitchen/")
+SPRITES, sprite, register = SHEET.sprites, SHEET.sprite, SHEET.register
 W, H = 1920, 1080
 FLOOR_Y = 760
 
-
-def sprite(name):
-    def reg(fn):
-        SPRITES["kitchen/" + name] = fn
-        return fn
-    return reg
 
 
 # -- room pieces -------------------------------------------------------------
@@ -152,9 +147,8 @@ def steam(x, y, s=1.0, op=0.6):
 
 # -- rooms -------------------------------------------------------------------
 
-@sprite("icecream_bg")
-def icecream_bg():
-    d = Svg(W, H)
+@sprite("icecream_bg", W, H)
+def icecream_bg(d):
     d.add(tiles(0, 0, W, FLOOR_Y, 96, "#c9f1e3", "#e9fbf4"))
     # candy stripe band near the top
     d.add(rect(-10, 0, W + 20, 70, 0, "#ffb3cf", sw=0))
@@ -181,12 +175,10 @@ def icecream_bg():
     d.add(wall_clock(1540, 160, 72, "#3fa9f5"))
     d.add(floor_strip("#ffe7f0", "#ffd3e3"))
     d.add(cabinets(FLOOR_Y - 40, 360, "#8fdcc4", 6))
-    return d
 
 
-@sprite("cake_bg")
-def cake_bg():
-    d = Svg(W, H)
+@sprite("cake_bg", W, H)
+def cake_bg(d):
     rng = random.Random(4)
     d.add(rect(0, 0, W, FLOOR_Y, 0, "#ffe1ec", sw=0))
     for row in range(10):
@@ -223,12 +215,10 @@ def cake_bg():
     d.add(wall_clock(900, 180, 70, "#ff7eb6"))
     d.add(floor_strip("#fff2d8", "#ffe3b8"))
     d.add(cabinets(FLOOR_Y - 40, 360, "#ffb3cf", 6))
-    return d
 
 
-@sprite("burger_bg")
-def burger_bg():
-    d = Svg(W, H)
+@sprite("burger_bg", W, H)
+def burger_bg(d):
     d.add(rect(0, 0, W, FLOOR_Y, 0, "#fff1c4", sw=0))
     # diner checker band
     d.add(rect(0, 470, W, FLOOR_Y - 470, 0, WHITE, sw=0))
@@ -276,12 +266,10 @@ def burger_bg():
     d.add(circle(1660, 270, 118, "none", sw=SW - 2))
     d.add(floor_strip("#fff6e0", "#ffe6b3"))
     d.add(cabinets(FLOOR_Y - 40, 360, "#ff8f70", 6))
-    return d
 
 
-@sprite("pizza_bg")
-def pizza_bg():
-    d = Svg(W, H)
+@sprite("pizza_bg", W, H)
+def pizza_bg(d):
     d.add(rect(0, 0, W, FLOOR_Y, 0, "#fff0d6", sw=0))
     # lower wall in soft bricks
     d.add(rect(0, 420, W, FLOOR_Y - 420, 0, "#ffd0ad", sw=0))
@@ -350,12 +338,10 @@ def pizza_bg():
               path(heart_path(x, y - 18, 11), "#ff4d5e", sw=0))
     d.add(floor_strip("#f6e2c8", "#ebcfac"))
     d.add(cabinets(FLOOR_Y - 40, 360, "#7fcf8a", 6, knob="#ffd23f"))
-    return d
 
 
-@sprite("shop_bg")
-def shop_bg():
-    d = Svg(W, H)
+@sprite("shop_bg", W, H)
+def shop_bg(d):
     d.add(rect(0, 0, W, FLOOR_Y, 0, "#e6f4ff", sw=0))
     for i in range(0, 25):
         d.add(rect(i * 80, 0, 40, FLOOR_Y, 0, "#d6ecff", sw=0))
@@ -404,12 +390,10 @@ def shop_bg():
     d.add(rect(-10, -10, W + 20, 30, 0, "#e8579c", sw=SW))
     d.add(floor_strip("#fff0f6", "#ffdce9"))
     d.add(cabinets(FLOOR_Y - 40, 360, "#9fd3ff", 6, knob="#ff7eb6"))
-    return d
 
 
-@sprite("table")
-def table():
-    d = Svg(1920, 360)
+@sprite("table", 1920, 360)
+def table(d):
     top = d.lin([(0, "#ffe3b8"), (1, "#f2c38a")], 0, 0, 0, 1)
     front = d.lin([(0, "#f7b36f"), (1, "#e59552")], 0, 0, 0, 1)
     d.add(rect(-10, 96, 1940, 280, 0, front, sw=SW))
@@ -423,4 +407,3 @@ def table():
         d.add(path(f"M{x},34Q{x + 60},26 {x + 120},36", "none", sw=5, stroke="#e6b27c", opacity=0.8))
         d.add(path(f"M{x + 100},64Q{x + 160},56 {x + 210},66", "none", sw=5, stroke="#e6b27c", opacity=0.8))
     d.add(rect(30, 20, 1860, 10, 5, WHITE, sw=0, opacity=0.5))
-    return d

@@ -1,21 +1,11 @@
 """The cone machine's parts, the decoration popups' buttons and the wire puzzle's cables
 (world sprites, 100 px per unit), under content/sprites/parlour/."""
-from kit import (OUT, SW, WHITE, Svg, circle, ellipse, rect, path, line, shine, lighten, darken,
+from kit import (Sheet, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, line, shine, lighten, darken,
                  round_star_path, heart_path)
 from icecream import swirl
 
-SPRITES = {}
-
-
-def sprite(name):
-    def reg(fn):
-        SPRITES["parlour/" + name] = fn
-        return fn
-    return reg
-
-
-def register(name, fn):
-    SPRITES["parlour/" + name] = fn
+SHEET = Sheet("parlour/")
+SPRITES, sprite, register = SHEET.sprites, SHEET.sprite, SHEET.register
 
 
 # The six fruits in fruit order (fruit number n at entry n - 1) and their cream colour.
@@ -33,25 +23,20 @@ def round_button(d, col, glyph):
     return out
 
 
-@sprite("machine_on")
-def machine_on():
-    d = Svg(100, 100)
+@sprite("machine_on", 100, 100)
+def machine_on(d):
     d.add(round_button(d, "#4cd36a", [
         path("M36,34A20,20 0 1 0 64,34", "none", sw=8, stroke=WHITE),
         line(50, 26, 50, 48, WHITE, 8)]))
-    return d
 
 
-@sprite("machine_off")
-def machine_off():
-    d = Svg(100, 100)
+@sprite("machine_off", 100, 100)
+def machine_off(d):
     d.add(round_button(d, "#ff4d5e", [rect(32, 30, 36, 36, 8, WHITE, sw=0)]))
-    return d
 
 
-@sprite("flavour_button")
-def flavour_button():
-    d = Svg(100, 100)
+@sprite("flavour_button", 100, 100)
+def flavour_button(d):
     d.add(circle(50, 54, 42, "#7a4fd0", sw=0))
     # four quarters, clockwise from the top
     for (x0, y0, x1, y1), col in zip([(50, 6, 92, 48), (92, 48, 50, 90), (50, 90, 8, 48), (8, 48, 50, 6)],
@@ -60,7 +45,6 @@ def flavour_button():
     d.add(circle(50, 48, 42, "none", sw=SW))
     d.add(path(heart_path(50, 50, 1.1), WHITE, sw=4))
     d.add(shine(32, 28, 10, 6, 0.6, -30))
-    return d
 
 
 def lever(d, down):
@@ -75,37 +59,29 @@ def lever(d, down):
     return out
 
 
-@sprite("handle_up")
-def handle_up():
-    d = Svg(120, 270)
+@sprite("handle_up", 120, 270)
+def handle_up(d):
     d.add(lever(d, False))
-    return d
 
 
-@sprite("handle_down")
-def handle_down():
-    d = Svg(120, 270)
+@sprite("handle_down", 120, 270)
+def handle_down(d):
     d.add(lever(d, True))
-    return d
 
 
-@sprite("cover")
-def cover():
-    d = Svg(300, 90)
+@sprite("cover", 300, 90)
+def cover(d):
     fill = d.lin([(0, "#ffd0e2"), (1, "#ff8fbf")], 0, 0, 0, 1)
     d.add(path("M20,80Q20,20 150,14Q280,20 280,80Z", fill, sw=SW))
     d.add(rect(124, 4, 52, 20, 10, "#ff5c8a", sw=SW - 1))
     d.add(path("M50,60Q90,34 150,30", "none", sw=7, stroke=WHITE, opacity=0.6))
-    return d
 
 
-@sprite("opening")
-def opening():
+@sprite("opening", 300, 160)
+def opening(d):
     """The glowing mouth of the machine where the bowl and the sugar go."""
-    d = Svg(300, 160)
     glow = d.rad([(0, "#fffbe0", 0.95), (0.7, "#ffe27a", 0.55), (1, "#ffe27a", 0)])
     d.add(ellipse(150, 80, 148, 78, glow, sw=0))
-    return d
 
 
 def rack(d, fruit_col):
@@ -153,51 +129,42 @@ for _name, _col in FRUITS:
     register(f"batter_{_name}", _batter)
 
 
-@sprite("cone_cream")
-def cone_cream():
+@sprite("cone_cream", 200, 180)
+def cone_cream(d):
     """The ice cream that fills the cone, drawn light so that a tint colours it."""
-    d = Svg(200, 180)
     d.add(swirl(d, "#ffffff", None))
-    return d
 
 
 # -- picker popups and buttons -----------------------------------------------------------------
 
-@sprite("slot")
-def slot():
-    d = Svg(140, 140)
+@sprite("slot", 140, 140)
+def slot(d):
     d.add(rect(8, 12, 124, 124, 30, "#e6d2ff", sw=0))
     d.add(rect(8, 6, 124, 124, 30, "#ffffff", sw=SW))
     d.add(rect(22, 16, 60, 10, 5, "#f3ecff", sw=0))
-    return d
 
 
-@sprite("slot_selected")
-def slot_selected():
-    d = Svg(140, 140)
+@sprite("slot_selected", 140, 140)
+def slot_selected(d):
     fill = d.lin([(0, "#fff6b0"), (1, "#ffd23f")], 0, 0, 0, 1)
     d.add(rect(8, 12, 124, 124, 30, "#e0a800", sw=0))
     d.add(rect(8, 6, 124, 124, 30, fill, sw=SW))
     d.add(path(round_star_path(118, 22, 16, 7), "#ffffff", sw=4))
-    return d
 
 
-@sprite("board")
-def board():
+@sprite("board", 900, 420)
+def board(d):
     """The picker popups' background board."""
-    d = Svg(900, 420)
     fill = d.lin([(0, "#fff4fb"), (1, "#ffd6ec")], 0, 0, 0, 1)
     d.add(rect(14, 22, 872, 390, 60, "#e58fb8", sw=0))
     d.add(rect(14, 10, 872, 390, 60, fill, sw=SW))
     for i in range(9):
         d.add(circle(70 + i * 95, 30, 14, ["#ff7fa0", "#ffd23f", "#7fd4ff"][i % 3], sw=0, opacity=0.8))
-    return d
 
 
-@sprite("mascot")
-def mascot():
+@sprite("mascot", 200, 300)
+def mascot(d):
     """A cheerful cone friend who slides in beside the pickers."""
-    d = Svg(200, 300)
     cone = d.lin([(0, "#f8c47a"), (1, "#e0953e")], 0, 0, 1, 0)
     d.add(path("M30,130L170,130L100,292Z", cone, sw=SW))
     for k in range(1, 4):
@@ -209,7 +176,6 @@ def mascot():
     d.add(circle(82, 164, 4, WHITE, sw=0), circle(126, 164, 4, WHITE, sw=0))
     d.add(path("M84,190Q100,206 116,190", "none", sw=6))
     d.add(ellipse(62, 190, 10, 6, "#ff5c8a", sw=0, opacity=0.6), ellipse(138, 190, 10, 6, "#ff5c8a", sw=0, opacity=0.6))
-    return d
 
 
 # -- the wire puzzle ---------------------------------------------------------------------------
@@ -226,55 +192,45 @@ for _name, _col in WIRES.items():
     register(f"cable_{_name}", _cable)
 
 
-@sprite("wire_board")
-def wire_board():
-    d = Svg(1000, 700)
+@sprite("wire_board", 1000, 700)
+def wire_board(d):
     fill = d.lin([(0, "#6b7a99"), (1, "#4b5673")], 0, 0, 0, 1)
     d.add(rect(10, 20, 980, 670, 70, "#2e3447", sw=0))
     d.add(rect(10, 10, 980, 670, 70, fill, sw=SW))
     d.add(rect(60, 60, 880, 570, 40, "#3c455e", sw=0, opacity=0.6))
     for (x, y) in [(50, 50), (950, 50), (50, 640), (950, 640)]:
         d.add(circle(x, y, 14, "#c3ccd8", sw=4), line(x - 7, y, x + 7, y, OUT, 4))
-    return d
 
 
 # -- sugar and batter ----------------------------------------------------------------------------
 
-@sprite("sugar_cube")
-def sugar_cube():
-    d = Svg(50, 50)
+@sprite("sugar_cube", 50, 50)
+def sugar_cube(d):
     d.add(rect(6, 10, 38, 36, 8, "#e3e9f2", sw=0))
     d.add(rect(6, 5, 38, 36, 8, WHITE, sw=4))
     d.add(rect(12, 10, 12, 6, 3, "#ffffff", sw=0, opacity=0.9))
-    return d
 
 
-@sprite("pack_top")
-def pack_top():
+@sprite("pack_top", 150, 40)
+def pack_top(d):
     """The strip the scissors cut off the top of the sugar pack."""
-    d = Svg(150, 40)
     d.add(rect(6, 6, 138, 28, 10, "#7fc8ff", sw=SW - 1))
     for x in range(16, 136, 16):
         d.add(line(x, 20, x + 8, 20, WHITE, 3, opacity=0.7))
-    return d
 
 
-@sprite("stream")
-def stream():
+@sprite("stream", 50, 220)
+def stream(d):
     """Batter pouring from the bowl, drawn light so that a tint colours it."""
-    d = Svg(50, 220)
     d.add(path("M12,0Q8,110 16,200Q25,220 34,200Q42,110 38,0Z", "#fff4e0", sw=5))
     d.add(path("M20,10Q18,100 22,180", "none", sw=5, stroke=WHITE, opacity=0.7))
-    return d
 
 
-@sprite("panel_tall")
-def panel_tall():
+@sprite("panel_tall", 480, 620)
+def panel_tall(d):
     """The topping popups' background."""
-    d = Svg(480, 620)
     fill = d.lin([(0, "#fffdf2"), (1, "#ffe9b8")], 0, 0, 0, 1)
     d.add(rect(12, 22, 456, 590, 56, "#e0b25a", sw=0))
     d.add(rect(12, 10, 456, 590, 56, fill, sw=SW))
     for i in range(5):
         d.add(circle(70 + i * 85, 34, 13, ["#ff7fa0", "#7fd4ff", "#ffd23f"][i % 3], sw=0, opacity=0.85))
-    return d

@@ -1,24 +1,18 @@
 """Props of the ice cream kitchen's first steps: fruit racks, picker frames, batter in each fruit
 colour, the freezer's On and Off buttons, a salt shaker and the chef who waits by the freezer."""
-from kit import (OUT, SW, WHITE, Svg, circle, ellipse, rect, path, line, shine, lighten, darken,
+from kit import (Sheet, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, line, shine, lighten, darken,
                  round_star_path)
 
-SPRITES = {}
+SHEET = Sheet("icecream/")
+SPRITES, sprite, register = SHEET.sprites, SHEET.sprite, SHEET.register
 
 # Batter colours in fruit order (1 strawberry, 2 mango, 3 banana, 4 orange, 5 watermelon, 6 apple).
 BATTER = ["#ff9fb6", "#ffc94d", "#fff0a0", "#ffb35c", "#ff7a8a", "#c8ef8a"]
 
 
-def sprite(name):
-    def reg(fn):
-        SPRITES["icecream/" + name] = fn
-        return fn
-    return reg
 
-
-@sprite("fruit_rack")
-def fruit_rack():
-    d = Svg(260, 820)
+@sprite("fruit_rack", 260, 820)
+def fruit_rack(d):
     wood = d.lin([(0, "#ffcf8f"), (1, "#e9a25d")], 0, 0, 1, 0)
     d.add(rect(20, 10, 220, 800, 30, wood, sw=SW))
     d.add(rect(44, 34, 172, 752, 20, "#fff1dc", sw=SW - 2))
@@ -27,7 +21,6 @@ def fruit_rack():
     for y in (270, 530, 780):
         d.add(ellipse(130, y - 8, 70, 10, "#000000", sw=0, opacity=0.08))
     d.add(rect(52, 44, 14, 720, 7, WHITE, sw=0, opacity=0.5))
-    return d
 
 
 def frame(d, selected):
@@ -40,18 +33,14 @@ def frame(d, selected):
     return out
 
 
-@sprite("icon_frame")
-def icon_frame():
-    d = Svg(160, 160)
+@sprite("icon_frame", 160, 160)
+def icon_frame(d):
     d.add(frame(d, False))
-    return d
 
 
-@sprite("icon_frame_selected")
-def icon_frame_selected():
-    d = Svg(160, 160)
+@sprite("icon_frame_selected", 160, 160)
+def icon_frame_selected(d):
     d.add(frame(d, True))
-    return d
 
 
 def batter(col):
@@ -67,7 +56,7 @@ def batter(col):
 
 
 for _i, _c in enumerate(BATTER, start=1):
-    SPRITES[f"icecream/batter_{_i}"] = batter(_c)
+    register(f"batter_{_i}", batter(_c))
 
 
 def power_button(col):
@@ -83,13 +72,12 @@ def power_button(col):
     return draw
 
 
-SPRITES["icecream/button_on"] = power_button("#4cc94f")
-SPRITES["icecream/button_off"] = power_button("#ff5a5f")
+register("button_on", power_button("#4cc94f"))
+register("button_off", power_button("#ff5a5f"))
 
 
-@sprite("salt")
-def salt():
-    d = Svg(100, 160)
+@sprite("salt", 100, 160)
+def salt(d):
     glass = d.lin([(0, "#ffffff"), (1, "#dfe9f2")], 0, 0, 1, 0)
     d.add(rect(16, 44, 68, 106, 20, glass, sw=SW))
     d.add(rect(22, 84, 56, 60, 14, "#f5f8fb", sw=0))
@@ -97,12 +85,10 @@ def salt():
     for x in (38, 50, 62):
         d.add(circle(x, 30, 3.5, OUT, sw=0))
     d.add(rect(26, 56, 8, 70, 4, WHITE, sw=0, opacity=0.8))
-    return d
 
 
-@sprite("chef")
-def chef():
-    d = Svg(240, 420)
+@sprite("chef", 240, 420)
+def chef(d):
     skin = "#ffd9b8"
     d.add(rect(58, 200, 124, 170, 50, "#ffffff", sw=SW))             # coat
     d.add(rect(88, 240, 64, 120, 20, "#ff8fb1", sw=SW - 2))          # apron
@@ -117,4 +103,3 @@ def chef():
     hat = "M64,92Q40,40 80,30Q96,0 120,10Q144,0 160,30Q200,40 176,92Z"
     d.add(path(hat, "#ffffff", sw=SW))
     d.add(rect(70, 80, 100, 22, 10, "#f3f3f3", sw=SW - 1))
-    return d

@@ -1,14 +1,8 @@
 """Selection screens: icon slots and the burger and pizza tools (canvas pixels)."""
-from kit import (OUT, SW, WHITE, Svg, circle, ellipse, rect, path, shine, lighten, darken, rrect_path)
+from kit import (Sheet, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, shine, lighten, darken, rrect_path)
 
-SPRITES = {}
-
-
-def sprite(name):
-    def reg(fn):
-        SPRITES[name] = fn
-        return fn
-    return reg
+SHEET = Sheet("")
+SPRITES, sprite, register = SHEET.sprites, SHEET.sprite, SHEET.register
 
 
 def slot(selected):
@@ -33,15 +27,13 @@ def icon_slot_selected():
     return slot(True)
 
 
-@sprite("ui/selection_bar")
-def selection_bar():
-    d = Svg(900, 300)
+@sprite("ui/selection_bar", 900, 300)
+def selection_bar(d):
     fill = d.lin([(0, "#b7e3ff"), (1, "#6cc1ff")], 0, 0, 0, 1)
     d.add(rect(10, 22, 880, 270, 70, "#3b8fd0", sw=0))
     d.add(rect(10, 10, 880, 270, 70, fill, sw=SW))
     for i in range(9):
         d.add(circle(70 + i * 95, 30, 9, WHITE, sw=0, opacity=0.55))
-    return d
 
 
 STOVES = [("#ff6b6b", "#c43c3c"), ("#5ccf6a", "#2f9a3e"), ("#a56bf0", "#6e3cc0")]

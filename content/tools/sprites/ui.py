@@ -1,20 +1,15 @@
 """Menus, buttons, bars and panels (canvas pixels of the 1920x1080 screen)."""
 import math
 import random
-from kit import (OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line,
+from kit import (Sheet, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line,
                  polyline, group, at, shine, fmt, lighten, darken, heart_path,
                  round_star_path, rounded_poly_path, scallop_circle_path,
                  wavy_band_path, ring_path, rrect_path)
 from dishes import DISHES, icecream, scoop, cherry, waffle_cone
 
-SPRITES = {}
+SHEET = Sheet("ui/")
+SPRITES, sprite, register = SHEET.sprites, SHEET.sprite, SHEET.register
 
-
-def sprite(name):
-    def reg(fn):
-        SPRITES["ui/" + name] = fn
-        return fn
-    return reg
 
 
 CANDY = ["#ff4d5e", "#ff7eb6", "#ff9f2e", "#ffd23f", "#5ccf6a", "#3fa9f5", "#a56bf0"]
@@ -278,9 +273,8 @@ def icon_button(d, size, col, glyph, off=False, s=1.0):
 
 # -- buttons -----------------------------------------------------------------
 
-@sprite("play_button")
-def play_button():
-    d = Svg(320, 320)
+@sprite("play_button", 320, 320)
+def play_button(d):
     d.add(circle(160, 160, 150, WHITE, sw=SW + 1))
     items = at(sticker(g_play, 14), 10, 0, 1.55)
     body = d.rad([(0, "#fff08a"), (0.55, "#ffb627"), (1, "#ff8a1a")], 0.45, 0.3, 0.75)
@@ -291,7 +285,6 @@ def play_button():
           at(items, 160, 156))
     for (x, y, r) in [(44, 62, 16), (278, 86, 12), (270, 262, 15)]:
         d.add(sparkle_shape(x, y, r, "#ffe45c", 4))
-    return d
 
 
 for _k in DISHES:
@@ -301,7 +294,7 @@ for _k in DISHES:
             d.add(dish_button(d, 180, k, 0.5))
             return d
         return fn
-    SPRITES[f"ui/btn_{_k}"] = _mk()
+    register(f"btn_{_k}", _mk())
 
     def _mode(k=_k):
         def fn():
@@ -320,35 +313,27 @@ for _k in DISHES:
             d.add(sparkle_shape(58, 248, 11, "#fff3a0", 4))
             return d
         return fn
-    SPRITES[f"ui/mode_{_k}"] = _mode()
+    register(f"mode_{_k}", _mode())
 
 
-@sprite("btn_replay")
-def btn_replay():
-    d = Svg(180, 180)
+@sprite("btn_replay", 180, 180)
+def btn_replay(d):
     d.add(icon_button(d, 180, "#3fa9f5", g_replay, s=1.05))
-    return d
 
 
-@sprite("btn_next")
-def btn_next():
-    d = Svg(200, 200)
+@sprite("btn_next", 200, 200)
+def btn_next(d):
     d.add(round_button(d, 200, "#4cc95a", at(sticker(g_arrow, 14), 4, 0, 1.2), lip=8))
-    return d
 
 
-@sprite("btn_home")
-def btn_home():
-    d = Svg(180, 180)
+@sprite("btn_home", 180, 180)
+def btn_home(d):
     d.add(icon_button(d, 180, "#ff9f2e", g_home, s=1.05))
-    return d
 
 
-@sprite("btn_close")
-def btn_close():
-    d = Svg(120, 120)
+@sprite("btn_close", 120, 120)
+def btn_close(d):
     d.add(round_button(d, 120, "#ff4d5e", at(sticker(g_close, 11), 0, 0, 0.95), margin=8, lip=5))
-    return d
 
 
 def _icons():
@@ -363,7 +348,7 @@ def _icons():
                 d = Svg(160, 160)
                 d.add(icon_button(d, 160, col, g, off=off, s=s))
                 return d
-            SPRITES[f"ui/{name}_{state}"] = fn
+            register(f"{name}_{state}", fn)
     more = {"settings": ("#29b9a7", g_gear, 1.1), "privacy": ("#4cc95a", g_shield, 1.1),
             "terms": ("#3fa9f5", g_page, 1.05), "rate": ("#ff7eb6", g_heart, 1.1)}
     for name, (col, g, s) in more.items():
@@ -371,31 +356,26 @@ def _icons():
             d = Svg(160, 160)
             d.add(icon_button(d, 160, col, g, s=s))
             return d
-        SPRITES[f"ui/{name}"] = fn
+        register(name, fn)
 
 
 _icons()
 
 
-@sprite("star")
-def star():
-    d = Svg(120, 120)
+@sprite("star", 120, 120)
+def star(d):
     d.add(gold_star(d, 60, 63, 54))
-    return d
 
 
-@sprite("tick")
-def tick():
-    d = Svg(100, 100)
+@sprite("tick", 100, 100)
+def tick(d):
     d.add(path("M16,52L40,76L84,26", "none", sw=34, stroke=OUT))
     d.add(path("M16,52L40,76L84,26", "none", sw=20, stroke="#4cc95a"))
     d.add(path("M20,50L40,70", "none", sw=5, stroke=WHITE, opacity=0.6))
-    return d
 
 
-@sprite("lock")
-def lock():
-    d = Svg(100, 110)
+@sprite("lock", 100, 110)
+def lock(d):
     d.add(path("M28,52L28,34A22,22 0 0 1 72,34L72,52", "none", sw=24, stroke=OUT))
     d.add(path("M28,52L28,34A22,22 0 0 1 72,34L72,52", "none", sw=11, stroke="#c9ced9"))
     d.add(path("M25,44A20,20 0 0 1 36,18", "none", sw=3, stroke=WHITE, opacity=0.8))
@@ -404,12 +384,10 @@ def lock():
     d.add(circle(50, 68, 8, OUT, sw=0))
     d.add(path("M46,70L54,70L56,88L44,88Z", OUT, sw=0))
     d.add(rect(20, 52, 26, 8, 4, WHITE, sw=0, opacity=0.5))
-    return d
 
 
-@sprite("reward_badge")
-def reward_badge():
-    d = Svg(120, 120)
+@sprite("reward_badge", 120, 120)
+def reward_badge(d):
     film = d.lin([(0, "#c48bff"), (1, "#8447e0")], 0, 0, 0, 1)
     d.add(rect(10, 26, 94, 80, 18, film, sw=SW))
     for i in range(5):
@@ -420,12 +398,10 @@ def reward_badge():
     d.add(path(rounded_poly_path([(47, 52), (72, 66), (47, 80)], 4), "#ff4d7e", sw=4))
     d.add(sparkle_shape(100, 22, 17, "#ffe14d", 4.5))
     d.add(sparkle_shape(14, 16, 8, "#ffe14d", 3))
-    return d
 
 
-@sprite("hand_hint")
-def hand_hint():
-    d = Svg(140, 160)
+@sprite("hand_hint", 140, 160)
+def hand_hint(d):
     skin = d.lin([(0, "#ffe2c6"), (1, "#ffc9a0")], 0, 0, 1, 1)
     # pointing hand, index finger up, fingertip near (52, 14)
     hand = ("M40,70L40,26Q40,10 54,10Q68,10 68,26L68,62"
@@ -437,7 +413,6 @@ def hand_hint():
     d.add(path("M48,18Q48,14 54,14", "none", sw=5, stroke=WHITE, opacity=0.7))
     d.add(rect(44, 16, 20, 14, 6, WHITE, sw=0, opacity=0.55))
     d.add(rect(40, 136, 88, 20, 8, "#3fa9f5", sw=SW))
-    return d
 
 
 # -- bars, panels, plates ----------------------------------------------------
@@ -456,16 +431,14 @@ def bar_frame():
     return d
 
 
-@sprite("bar_fill")
-def bar_fill():
-    d = Svg(880, 60)
+@sprite("bar_fill", 880, 60)
+def bar_fill(d):
     fill = d.lin([(0, "#ffb3d1"), (0.5, "#ff5c9d"), (1, "#e8347f")], 0, 0, 0, 1)
     d.add(rect(0, 2, 880, 56, 28, fill, sw=0))
     for i in range(-1, 24):
         x = i * 40
         d.add(poly([(x + 10, 4), (x + 30, 4), (x + 10, 56), (x - 10, 56)], WHITE, sw=0, opacity=0.18))
     d.add(rect(22, 10, 836, 12, 6, WHITE, sw=0, opacity=0.5))
-    return d
 
 
 def panel(d, w, h, col, rng, decorate=True):
@@ -512,23 +485,18 @@ def panel(d, w, h, col, rng, decorate=True):
     return out
 
 
-@sprite("popup_panel")
-def popup_panel():
-    d = Svg(1000, 700)
+@sprite("popup_panel", 1000, 700)
+def popup_panel(d):
     d.add(panel(d, 1000, 700, "#ff7eb6", random.Random(7)))
-    return d
 
 
-@sprite("panel_small")
-def panel_small():
-    d = Svg(700, 500)
+@sprite("panel_small", 700, 500)
+def panel_small(d):
     d.add(panel(d, 700, 500, "#3fa9f5", random.Random(11), decorate=True))
-    return d
 
 
-@sprite("timer_bg")
-def timer_bg():
-    d = Svg(260, 120)
+@sprite("timer_bg", 260, 120)
+def timer_bg(d):
     plate = d.lin([(0, "#ffd36b"), (1, "#ff9f2e")], 0, 0, 0, 1)
     d.add(rect(8, 14, 244, 100, 44, darken("#ff9f2e", 0.3), sw=0),
           rect(8, 8, 244, 100, 44, plate, sw=0),
@@ -543,7 +511,6 @@ def timer_bg():
                    OUT, 3 if i % 3 else 4))
     d.add(line(58, 60, 58, 38, "#ff4d5e", 6), line(58, 60, 72, 66, OUT, 6), circle(58, 60, 5, OUT, sw=0))
     d.add(path("M26,34Q34,18 56,16", "none", sw=6, stroke=WHITE, opacity=0.7))
-    return d
 
 
 # -- splash logo -------------------------------------------------------------
@@ -566,9 +533,8 @@ def chef_hat(d, sw=SW):
     return out
 
 
-@sprite("splash_logo")
-def splash_logo():
-    d = Svg(700, 420)
+@sprite("splash_logo", 700, 420)
+def splash_logo(d):
     rng = random.Random(3)
     # soft burst behind
     d.add(ellipse(350, 230, 320, 170, "#fff1a8", sw=0, opacity=0.8))
@@ -583,7 +549,6 @@ def splash_logo():
         d.add(sparkle_shape(x, y, r, "#fff7c2", 5))
     for (x, y, c) in [(150, 120, "#3fa9f5"), (600, 300, "#5ccf6a"), (420, 52, "#ff7eb6"), (60, 250, "#ffd23f")]:
         d.add(circle(x, y, 9, c, sw=4))
-    return d
 
 
 # -- full-screen backgrounds -------------------------------------------------
@@ -598,9 +563,8 @@ def sunburst(d, cx, cy, n, r, col, op):
     return out
 
 
-@sprite("splash_bg")
-def splash_bg():
-    d = Svg(1920, 1080)
+@sprite("splash_bg", 1920, 1080)
+def splash_bg(d):
     rng = random.Random(21)
     bg = d.rad([(0, "#fff8d6"), (0.55, "#ffe0c2"), (1, "#ffc6d8")], 0.5, 0.45, 0.75)
     d.add(rect(0, 0, 1920, 1080, 0, bg, sw=0))
@@ -611,12 +575,10 @@ def splash_bg():
     d.add(icing_top(d, 1920, 70, "#ff9fc6", rng))
     d.add(confetti(rng, 40, 160, 1880, 900, 70, size=(9, 18),
                    avoid=lambda x, y: (x - 960) ** 2 / 700 ** 2 + (y - 500) ** 2 / 380 ** 2 < 1, op=0.9))
-    return d
 
 
-@sprite("menu_bg")
-def menu_bg():
-    d = Svg(1920, 1080)
+@sprite("menu_bg", 1920, 1080)
+def menu_bg(d):
     rng = random.Random(5)
     sky = d.lin([(0, "#bfe7ff"), (0.7, "#e6f6ff"), (1, "#fff4fa")], 0, 0, 0, 1)
     d.add(rect(0, 0, 1920, 1080, 0, sky, sw=0))
@@ -638,12 +600,10 @@ def menu_bg():
                    "none", sw=7, stroke=WHITE, opacity=0.8))
     d.add(confetti(rng, 40, 40, 1880, 700, 26, size=(8, 14), op=0.6,
                    avoid=lambda x, y: (x - 960) ** 2 / 600 ** 2 + (y - 480) ** 2 / 360 ** 2 < 1))
-    return d
 
 
-@sprite("mode_bg")
-def mode_bg():
-    d = Svg(1920, 1080)
+@sprite("mode_bg", 1920, 1080)
+def mode_bg(d):
     rng = random.Random(9)
     bg = d.lin([(0, "#f1e6ff"), (1, "#ffe6f1")], 0, 0, 1, 1)
     d.add(rect(0, 0, 1920, 1080, 0, bg, sw=0))
@@ -658,12 +618,10 @@ def mode_bg():
     d.add(bunting(rng, -20, 980, 30, 60, 9, 70))
     d.add(bunting(rng, 940, 1940, 30, 60, 9, 70))
     d.add(path(wavy_band_path(-20, 1940, 1000, 22, 18, 1100), "#c9b3ff", sw=SW))
-    return d
 
 
-@sprite("loading_bg")
-def loading_bg():
-    d = Svg(1920, 1080)
+@sprite("loading_bg", 1920, 1080)
+def loading_bg(d):
     bg = d.lin([(0, "#fff1e4"), (1, "#ffe3ee")], 0, 0, 0, 1)
     d.add(rect(0, 0, 1920, 1080, 0, bg, sw=0))
     # soft diagonal stripes
@@ -689,4 +647,3 @@ def loading_bg():
                       circle(x, y - 8, 17, c, sw=0))
             else:
                 d.add(path(ring_path(x, y, 22, 9), c, sw=0, fill_rule="evenodd"))
-    return d
