@@ -4,8 +4,8 @@ Used by the mode buttons, the round game buttons and the splash logo, so a
 child sees the same picture for the same kitchen everywhere.
 """
 import math
-from kit import (OUT, circle, ellipse, rect, path, poly, line, polyline, group,
-                 at, shine, fmt, lighten, darken, heart_path, scallop_circle_path)
+from kit import (OUT, circle, ellipse, rect, path, poly, line, polyline, at, shine, fmt, lighten,
+                 darken, heart_path, scallop_circle_path)
 
 
 # -- ice cream ---------------------------------------------------------------

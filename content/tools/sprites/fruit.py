@@ -6,8 +6,7 @@ them; each half closes its contour along the cut, so the halves line up
 exactly with the whole fruit when the engine splits it apart.
 """
 import math
-from kit import (OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line,
-                 at, shine, fmt, lighten, darken, scallop_circle_path, heart_path)
+from kit import SW, WHITE, Svg, circle, ellipse, path, line, at, shine, fmt, lighten, darken
 
 WHOLE = (200, 200)
 HALF = (120, 200)

@@ -1,11 +1,10 @@
 """Everything on the ice cream kitchen counter (world sprites, 100 px per unit)."""
 import math
 import random
-from kit import (Sheet, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line,
-                 polyline, group, at, shine, fmt, lighten, darken, heart_path,
-                 round_star_path, scallop_circle_path, rounded_poly_path, drip_path,
-                 ring_path, rrect_path)
-from dishes import waffle_cone, scoop, scoop_path, cherry
+from kit import (Sheet, OUT, SW, WHITE, circle, ellipse, rect, path, line, at, shine, fmt, lighten,
+                 darken, heart_path, round_star_path, scallop_circle_path, rounded_poly_path,
+                 drip_path, ring_path)
+from dishes import waffle_cone, scoop_path, cherry
 from ui import sparkle_shape, CANDY
 import fruit
 
@@ -107,19 +106,8 @@ def bowl_front(d, col, kind):
     return out
 
 
-for _i, (_col, _kind) in BOWLS.items():
-    def _back(col=_col, kind=_kind):
-        d = Svg(300, 200)
-        d.add(bowl_back(d, col, kind))
-        d.add(bowl_front(d, col, kind))
-        return d
-
-    def _front(col=_col, kind=_kind):
-        d = Svg(300, 200)
-        d.add(bowl_front(d, col, kind))
-        return d
-    register(f"bowl_{_i}", _back)
-    register(f"bowl_{_i}_front", _front)
+SHEET.each("bowl_{}", 300, 200, BOWLS, lambda d, col, kind: d.add(bowl_back(d, col, kind), bowl_front(d, col, kind)))
+SHEET.each("bowl_{}_front", 300, 200, BOWLS, lambda d, col, kind: d.add(bowl_front(d, col, kind)))
 
 
 @sprite("fruit_bowl", 240, 150)
@@ -260,12 +248,7 @@ def stand_mixer(d, col):
             rect(186, 140, 12, 90, 6, WHITE, sw=0, opacity=0.35)]
 
 
-for _i, _c in MIXER_COLS.items():
-    def _mixer(col=_c):
-        d = Svg(260, 300)
-        d.add(stand_mixer(d, col))
-        return d
-    register(f"beater_{_i}", _mixer)
+SHEET.each("beater_{}", 260, 300, MIXER_COLS, lambda d, col: d.add(stand_mixer(d, col)))
 
 
 # -- freezers ---------------------------------------------------------------------------
@@ -318,18 +301,8 @@ def freezer_door(d, col):
             path("M60,120Q62,70 110,62", "none", sw=14, stroke=WHITE, opacity=0.6)]
 
 
-for _i, _c in FREEZER_COLS.items():
-    def _fb(col=_c):
-        d = Svg(500, 600)
-        d.add(freezer_body(d, col))
-        return d
-
-    def _fd(col=_c):
-        d = Svg(500, 600)
-        d.add(freezer_door(d, col))
-        return d
-    register(f"freezer_{_i}", _fb)
-    register(f"freezer_door_{_i}", _fd)
+SHEET.each("freezer_{}", 500, 600, FREEZER_COLS, lambda d, col: d.add(freezer_body(d, col)))
+SHEET.each("freezer_door_{}", 500, 600, FREEZER_COLS, lambda d, col: d.add(freezer_door(d, col)))
 
 
 @sprite("ice_tray", 300, 120)
@@ -398,12 +371,7 @@ def cone_shape(d, style):
     return out
 
 
-for _i in range(1, 5):
-    def _cone(i=_i):
-        d = Svg(150, 260)
-        d.add(cone_shape(d, i))
-        return d
-    register(f"cone_{_i}", _cone)
+SHEET.each("cone_{}", 150, 260, {i: i for i in range(1, 5)}, lambda d, i: d.add(cone_shape(d, i)))
 
 
 FLAVOURS = {1: ("#fff0c4", None), 2: ("#8b5033", None), 3: ("#ff9fc0", "#ff5c8a"),
@@ -426,12 +394,7 @@ def swirl(d, col, dots):
     return [f'<g transform="translate(0 12) scale(1 0.86)">' + "".join(inner) + "</g>"]
 
 
-for _i, (_col, _dots) in FLAVOURS.items():
-    def _flav(col=_col, dots=_dots):
-        d = Svg(200, 180)
-        d.add(swirl(d, col, dots))
-        return d
-    register(f"flavour_{_i}", _flav)
+SHEET.each("flavour_{}", 200, 180, FLAVOURS, lambda d, col, dots: d.add(swirl(d, col, dots)))
 
 
 SAUCES = {1: "#6b3a22", 2: "#a9643a", 3: "#ff5c8a", 4: "#f0a53a"}
@@ -448,12 +411,7 @@ def sauce(d, col):
             ellipse(70, 80, 4, 7, WHITE, sw=0, opacity=0.6), ellipse(150, 74, 3.5, 6, WHITE, sw=0, opacity=0.6)]
 
 
-for _i, _c in SAUCES.items():
-    def _sauce(col=_c):
-        d = Svg(200, 120)
-        d.add(sauce(d, col))
-        return d
-    register(f"chocolate_{_i}", _sauce)
+SHEET.each("chocolate_{}", 200, 120, SAUCES, lambda d, col: d.add(sauce(d, col)))
 
 
 def sprinkles(kind):
@@ -485,12 +443,7 @@ def sprinkles(kind):
     return out
 
 
-for _i in range(1, 5):
-    def _spr(i=_i):
-        d = Svg(200, 120)
-        d.add(sprinkles(i))
-        return d
-    register(f"sprinkle_{_i}", _spr)
+SHEET.each("sprinkle_{}", 200, 120, {i: i for i in range(1, 5)}, lambda d, i: d.add(sprinkles(i)))
 
 
 # -- candies and fruit toppings ---------------------------------------------------------------
@@ -572,27 +525,27 @@ def bite_mask(d):
 WIRES = {"red": "#ff4d5e", "blue": "#3fa9f5", "green": "#5ccf6a", "yellow": "#ffd23f"}
 
 
-for _name, _col in WIRES.items():
-    def _wire(col=_col):
-        d = Svg(160, 60)
-        d.add(path("M0,30Q50,22 96,30", "none", sw=26, stroke=OUT))
-        d.add(path("M0,30Q50,22 96,30", "none", sw=13, stroke=col))
-        d.add(path("M0,26Q40,20 80,24", "none", sw=4, stroke=WHITE, opacity=0.5))
-        d.add(rect(126, 14, 28, 8, 4, "#dfe5ec", sw=4), rect(126, 38, 28, 8, 4, "#dfe5ec", sw=4))
-        d.add(rect(88, 8, 44, 44, 14, col, sw=SW - 1))
-        d.add(rect(96, 14, 8, 32, 4, WHITE, sw=0, opacity=0.5))
-        return d
+def wire(d, col):
+    """A loose cable end with its plug, for the wire puzzle."""
+    d.add(path("M0,30Q50,22 96,30", "none", sw=26, stroke=OUT))
+    d.add(path("M0,30Q50,22 96,30", "none", sw=13, stroke=col))
+    d.add(path("M0,26Q40,20 80,24", "none", sw=4, stroke=WHITE, opacity=0.5))
+    d.add(rect(126, 14, 28, 8, 4, "#dfe5ec", sw=4), rect(126, 38, 28, 8, 4, "#dfe5ec", sw=4))
+    d.add(rect(88, 8, 44, 44, 14, col, sw=SW - 1))
+    d.add(rect(96, 14, 8, 32, 4, WHITE, sw=0, opacity=0.5))
 
-    def _plug(col=_col):
-        d = Svg(100, 100)
-        d.add(rect(8, 8, 84, 84, 24, col, sw=SW - 1))
-        d.add(circle(50, 50, 30, WHITE, sw=SW - 2))
-        d.add(rect(36, 34, 8, 14, 4, OUT, sw=0), rect(56, 34, 8, 14, 4, OUT, sw=0))
-        d.add(path("M42,62Q50,68 58,62", "none", sw=4))
-        d.add(rect(16, 14, 30, 7, 3.5, WHITE, sw=0, opacity=0.5))
-        return d
-    register(f"wire_{_name}", _wire)
-    register(f"plug_{_name}", _plug)
+
+def plug(d, col):
+    """A socket the cable plugs into."""
+    d.add(rect(8, 8, 84, 84, 24, col, sw=SW - 1))
+    d.add(circle(50, 50, 30, WHITE, sw=SW - 2))
+    d.add(rect(36, 34, 8, 14, 4, OUT, sw=0), rect(56, 34, 8, 14, 4, OUT, sw=0))
+    d.add(path("M42,62Q50,68 58,62", "none", sw=4))
+    d.add(rect(16, 14, 30, 7, 3.5, WHITE, sw=0, opacity=0.5))
+
+
+SHEET.each("wire_{}", 160, 60, WIRES, wire)
+SHEET.each("plug_{}", 100, 100, WIRES, plug)
 
 
 @sprite("sparkle", 80, 80)

@@ -34,6 +34,11 @@ def stroke_kw(sw, stroke=OUT):
             "stroke_linejoin": "round", "stroke_linecap": "round"}
 
 
+def numbered(entries):
+    """A list as a table keyed from 1, for `Sheet.each` sprites numbered like the game's choices."""
+    return {i: e for i, e in enumerate(entries, 1)}
+
+
 class Sheet:
     """The sprites one module draws: sprite name (under the module's folder `prefix`) ->
     function returning its Svg. `sprite(name)` registers a function as a decorator,
@@ -45,6 +50,13 @@ class Sheet:
 
     def register(self, name, fn):
         self.sprites[self.prefix + name] = fn
+
+    def each(self, name, w, h, table, draw):
+        """One sprite per entry of `table` (key -> argument, or a tuple of them): `name` with the
+        key filled in, drawn by `draw(d, *arguments)` into a `w` x `h` canvas."""
+        for key, args in table.items():
+            args = args if isinstance(args, tuple) else (args,)
+            self.register(name.format(key), lambda a=args: _drawn(Svg(w, h), lambda d: draw(d, *a)))
 
     def sprite(self, name, w=None, h=None):
         """Registers the decorated function; with a canvas size `w` x `h` the function draws
@@ -73,35 +85,22 @@ class Svg:
 
     # -- gradients (object bounding box units unless told otherwise) --
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
-        key = ("l", tuple(stops), x1, y1, x2, y2, user)
-        if key in self._grads:
-            return self._grads[key]
-        gid = f"g{len(self._grads)}"
-        units = ' gradientUnits="userSpaceOnUse"' if user else ""
-        c = (lambda v: fmt(v)) if user else _pct
-        s = [f'<linearGradient id="{gid}" x1="{c(x1)}" y1="{c(y1)}" '
-             f'x2="{c(x2)}" y2="{c(y2)}"{units}>']
-        s += [_stop(st) for st in stops]
-        s.append("</linearGradient>")
-        self.defs.append("".join(s))
-        self._grads[key] = f"url(#{gid})"
-        return self._grads[key]
+        return self._gradient("linearGradient", stops, [("x1", x1), ("y1", y1), ("x2", x2), ("y2", y2)], user)
 
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False):
-        key = ("r", tuple(stops), cx, cy, r, fx, fy, user)
+        focus = [] if fx is None else [("fx", fx), ("fy", fy)]
+        return self._gradient("radialGradient", stops, [("cx", cx), ("cy", cy), ("r", r)] + focus, user)
+
+    def _gradient(self, tag, stops, coords, user):
+        """The fill reference of a gradient, defined once per canvas for the same arguments."""
+        key = (tag, tuple(stops), tuple(coords), user)
         if key in self._grads:
             return self._grads[key]
         gid = f"g{len(self._grads)}"
         units = ' gradientUnits="userSpaceOnUse"' if user else ""
-        c = (lambda v: fmt(v)) if user else _pct
-        fxy = ""
-        if fx is not None:
-            fxy = f' fx="{c(fx)}" fy="{c(fy)}"'
-        s = [f'<radialGradient id="{gid}" cx="{c(cx)}" cy="{c(cy)}" '
-             f'r="{c(r)}"{fxy}{units}>']
-        s += [_stop(st) for st in stops]
-        s.append("</radialGradient>")
-        self.defs.append("".join(s))
+        c = fmt if user else _pct
+        at_ = " ".join(f'{k}="{c(v)}"' for k, v in coords)
+        self.defs.append(f'<{tag} id="{gid}" {at_}{units}>' + "".join(_stop(st) for st in stops) + f"</{tag}>")
         self._grads[key] = f"url(#{gid})"
         return self._grads[key]
 
@@ -191,6 +190,18 @@ def at(items, x, y, s=1.0, rot=0):
     if s != 1:
         t += f" scale({fmt(float(s))})"
     return group(items if isinstance(items, (list, tuple)) else [items], transform=t)
+
+
+def card(d, x, y, w, h, r, top, bottom, shadow, drop=12):
+    """A rounded panel filled from `top` to `bottom` colour, outlined, over its `shadow` `drop`
+    px lower."""
+    fill = d.lin([(0, top), (1, bottom)], 0, 0, 0, 1)
+    return [rect(x, y + drop, w, h, r, shadow, sw=0), rect(x, y, w, h, r, fill, sw=SW)]
+
+
+def dots(n, x0, step, y, r, colours, opacity):
+    """A row of `n` dots from x0, `step` apart, taking the colours in turn."""
+    return [circle(x0 + i * step, y, r, colours[i % len(colours)], sw=0, opacity=opacity) for i in range(n)]
 
 
 def shine(cx, cy, rx, ry, op=0.55, rot=0):

@@ -5,9 +5,8 @@ so each room's own lower cabinets only peek out around it.
 """
 import math
 import random
-from kit import (Sheet, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line,
-                 polyline, group, at, shine, fmt, lighten, darken, heart_path,
-                 round_star_path, scallop_circle_path, wavy_band_path)
+from kit import (Sheet, OUT, SW, WHITE, circle, ellipse, rect, path, poly, line, at, shine, lighten,
+                 heart_path, round_star_path, scallop_circle_path, wavy_band_path)
 from dishes import icecream, cake, burger, pizza, pancake_stack, cherry, scoop, waffle_cone
 from ui import cloud, bunting, CANDY, sparkle_shape
 

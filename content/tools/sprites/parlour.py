@@ -1,8 +1,8 @@
 """The cone machine's parts, the decoration popups' buttons and the wire puzzle's cables
 (world sprites, 100 px per unit), under content/sprites/parlour/."""
-from kit import (Sheet, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, line, shine, lighten, darken,
-                 round_star_path, heart_path)
-from icecream import swirl
+from kit import (Sheet, dots, card, OUT, SW, WHITE, circle, ellipse, rect, path, line, shine,
+                 lighten, darken, round_star_path, heart_path)
+from icecream import WIRES, swirl
 
 SHEET = Sheet("parlour/")
 SPRITES, sprite, register = SHEET.sprites, SHEET.sprite, SHEET.register
@@ -59,14 +59,7 @@ def lever(d, down):
     return out
 
 
-@sprite("handle_up", 120, 270)
-def handle_up(d):
-    d.add(lever(d, False))
-
-
-@sprite("handle_down", 120, 270)
-def handle_down(d):
-    d.add(lever(d, True))
+SHEET.each("handle_{}", 120, 270, {"up": False, "down": True}, lambda d, down: d.add(lever(d, down)))
 
 
 @sprite("cover", 300, 90)
@@ -101,32 +94,18 @@ def cream_cup(d, col):
     return out
 
 
-for _name, _col in FRUITS:
-    def _rack(col=_col):
-        d = Svg(240, 110)
-        d.add(rack(d, col))
-        return d
+def batter(d, col):
+    """A puddle of batter in the fruit's colour."""
+    fill = d.rad([(0, lighten(col, 0.4)), (1, col)], 0.45, 0.35, 0.7)
+    d.add(ellipse(150, 96, 118, 40, fill, sw=SW - 1))
+    d.add(path("M80,90Q120,76 170,84", "none", sw=7, stroke=WHITE, opacity=0.55))
 
-    def _cream(col=_col):
-        d = Svg(200, 180)
-        d.add(swirl(d, col, None))
-        return d
 
-    def _cup(col=_col):
-        d = Svg(200, 190)
-        d.add(cream_cup(d, col))
-        return d
-
-    def _batter(col=_col):
-        d = Svg(300, 200)
-        fill = d.rad([(0, lighten(col, 0.4)), (1, col)], 0.45, 0.35, 0.7)
-        d.add(ellipse(150, 96, 118, 40, fill, sw=SW - 1))
-        d.add(path("M80,90Q120,76 170,84", "none", sw=7, stroke=WHITE, opacity=0.55))
-        return d
-    register(f"rack_{_name}", _rack)
-    register(f"cream_{_name}", _cream)
-    register(f"cup_{_name}", _cup)
-    register(f"batter_{_name}", _batter)
+FRUIT_COLOURS = dict(FRUITS)
+SHEET.each("rack_{}", 240, 110, FRUIT_COLOURS, lambda d, col: d.add(rack(d, col)))
+SHEET.each("cream_{}", 200, 180, FRUIT_COLOURS, lambda d, col: d.add(swirl(d, col, None)))
+SHEET.each("cup_{}", 200, 190, FRUIT_COLOURS, lambda d, col: d.add(cream_cup(d, col)))
+SHEET.each("batter_{}", 300, 200, FRUIT_COLOURS, batter)
 
 
 @sprite("cone_cream", 200, 180)
@@ -146,20 +125,15 @@ def slot(d):
 
 @sprite("slot_selected", 140, 140)
 def slot_selected(d):
-    fill = d.lin([(0, "#fff6b0"), (1, "#ffd23f")], 0, 0, 0, 1)
-    d.add(rect(8, 12, 124, 124, 30, "#e0a800", sw=0))
-    d.add(rect(8, 6, 124, 124, 30, fill, sw=SW))
+    d.add(card(d, 8, 6, 124, 124, 30, "#fff6b0", "#ffd23f", "#e0a800", drop=6))
     d.add(path(round_star_path(118, 22, 16, 7), "#ffffff", sw=4))
 
 
 @sprite("board", 900, 420)
 def board(d):
     """The picker popups' background board."""
-    fill = d.lin([(0, "#fff4fb"), (1, "#ffd6ec")], 0, 0, 0, 1)
-    d.add(rect(14, 22, 872, 390, 60, "#e58fb8", sw=0))
-    d.add(rect(14, 10, 872, 390, 60, fill, sw=SW))
-    for i in range(9):
-        d.add(circle(70 + i * 95, 30, 14, ["#ff7fa0", "#ffd23f", "#7fd4ff"][i % 3], sw=0, opacity=0.8))
+    d.add(card(d, 14, 10, 872, 390, 60, "#fff4fb", "#ffd6ec", "#e58fb8"))
+    d.add(dots(9, 70, 95, 30, 14, ["#ff7fa0", "#ffd23f", "#7fd4ff"], 0.8))
 
 
 @sprite("mascot", 200, 300)
@@ -180,23 +154,18 @@ def mascot(d):
 
 # -- the wire puzzle ---------------------------------------------------------------------------
 
-WIRES = {"red": "#ff4d5e", "blue": "#3fa9f5", "green": "#5ccf6a", "yellow": "#ffd23f"}
+def cable(d, col):
+    d.add(path("M10,30L590,30", "none", sw=28, stroke=OUT))
+    d.add(path("M10,30L590,30", "none", sw=15, stroke=col))
+    d.add(path("M20,25L580,25", "none", sw=4, stroke=WHITE, opacity=0.5))
 
-for _name, _col in WIRES.items():
-    def _cable(col=_col):
-        d = Svg(600, 60)
-        d.add(path("M10,30L590,30", "none", sw=28, stroke=OUT))
-        d.add(path("M10,30L590,30", "none", sw=15, stroke=col))
-        d.add(path("M20,25L580,25", "none", sw=4, stroke=WHITE, opacity=0.5))
-        return d
-    register(f"cable_{_name}", _cable)
+
+SHEET.each("cable_{}", 600, 60, WIRES, cable)
 
 
 @sprite("wire_board", 1000, 700)
 def wire_board(d):
-    fill = d.lin([(0, "#6b7a99"), (1, "#4b5673")], 0, 0, 0, 1)
-    d.add(rect(10, 20, 980, 670, 70, "#2e3447", sw=0))
-    d.add(rect(10, 10, 980, 670, 70, fill, sw=SW))
+    d.add(card(d, 10, 10, 980, 670, 70, "#6b7a99", "#4b5673", "#2e3447", drop=10))
     d.add(rect(60, 60, 880, 570, 40, "#3c455e", sw=0, opacity=0.6))
     for (x, y) in [(50, 50), (950, 50), (50, 640), (950, 640)]:
         d.add(circle(x, y, 14, "#c3ccd8", sw=4), line(x - 7, y, x + 7, y, OUT, 4))
@@ -229,8 +198,5 @@ def stream(d):
 @sprite("panel_tall", 480, 620)
 def panel_tall(d):
     """The topping popups' background."""
-    fill = d.lin([(0, "#fffdf2"), (1, "#ffe9b8")], 0, 0, 0, 1)
-    d.add(rect(12, 22, 456, 590, 56, "#e0b25a", sw=0))
-    d.add(rect(12, 10, 456, 590, 56, fill, sw=SW))
-    for i in range(5):
-        d.add(circle(70 + i * 85, 34, 13, ["#ff7fa0", "#7fd4ff", "#ffd23f"][i % 3], sw=0, opacity=0.85))
+    d.add(card(d, 12, 10, 456, 590, 56, "#fffdf2", "#ffe9b8", "#e0b25a"))
+    d.add(dots(5, 70, 85, 34, 13, ["#ff7fa0", "#7fd4ff", "#ffd23f"], 0.85))

@@ -33,14 +33,7 @@ def frame(d, selected):
     return out
 
 
-@sprite("icon_frame", 160, 160)
-def icon_frame(d):
-    d.add(frame(d, False))
-
-
-@sprite("icon_frame_selected", 160, 160)
-def icon_frame_selected(d):
-    d.add(frame(d, True))
+SHEET.each("icon_frame{}", 160, 160, {"": False, "_selected": True}, lambda d, selected: d.add(frame(d, selected)))
 
 
 def batter(col):

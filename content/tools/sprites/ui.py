@@ -1,11 +1,10 @@
 """Menus, buttons, bars and panels (canvas pixels of the 1920x1080 screen)."""
 import math
 import random
-from kit import (Sheet, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line,
-                 polyline, group, at, shine, fmt, lighten, darken, heart_path,
-                 round_star_path, rounded_poly_path, scallop_circle_path,
-                 wavy_band_path, ring_path, rrect_path)
-from dishes import DISHES, icecream, scoop, cherry, waffle_cone
+from kit import (Sheet, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line, at, shine,
+                 fmt, lighten, darken, heart_path, round_star_path, rounded_poly_path,
+                 scallop_circle_path, wavy_band_path, ring_path, rrect_path)
+from dishes import DISHES, scoop, cherry, waffle_cone
 
 SHEET = Sheet("ui/")
 SPRITES, sprite, register = SHEET.sprites, SHEET.sprite, SHEET.register
