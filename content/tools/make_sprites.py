@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes every SVG sprite under content/sprites/ from the drawing code in
 content/tools/sprites/. Run from anywhere: python3 content/tools/make_sprites.py
-Optional arguments are name filters (substring match) to rebuild a few.
+Optional arguments are name filters (substring match) to rebuild a few; with --check nothing
+is written and the run exits 1 naming each committed sprite that differs from its drawing.
 """
 import os
 import sys
@@ -28,20 +29,39 @@ def all_sprites():
     return table
 
 
-def main(filters):
+def main(args):
+    check = "--check" in args
+    filters = [a for a in args if a != "--check"]
     table = all_sprites()
     n = 0
+    stale = []
     for name, fn in sorted(table.items()):
         if filters and not any(f in name for f in filters):
             continue
         svg = fn().render()
         dest = os.path.join(OUT_DIR, name + ".svg")
+        n += 1
+        if check:
+            try:
+                with open(dest, encoding="utf-8") as f:
+                    same = f.read() == svg
+            except FileNotFoundError:
+                same = False
+            if not same:
+                stale.append(os.path.relpath(dest))
+            continue
         os.makedirs(os.path.dirname(dest), exist_ok=True)
         with open(dest, "w", encoding="utf-8") as f:
             f.write(svg)
-        n += 1
+    if check:
+        if stale:
+            print("not what the drawing code makes (run python3 content/tools/make_sprites.py):", *stale,
+                  file=sys.stderr)
+            return 1
+        return 0
     print(f"wrote {n} sprites to {OUT_DIR}")
+    return 0
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    sys.exit(main(sys.argv[1:]))
