@@ -97,6 +97,15 @@ class MisspeltNames(unittest.TestCase):
                     self.assertIn(f"'{typo}'", error)
                     self.assertTrue(error.startswith("03_IceCreamMaking: "), error)
 
+    def test_a_misspelt_scene_to_load_fails_with_its_name(self):
+        scenes = build.all_scenes()
+        menu = scenes["MainMenu"]()
+        self.assertEqual(names.check(menu, self.classes, set(scenes)), [])
+        find(menu, "Loading_Obj")["scripts"][0]["fields"]["LoadNextScene"] = "ModeSelecton"
+        errors = names.check(menu, self.classes, set(scenes))
+        self.assertEqual(len(errors), 1, errors)
+        self.assertIn("'ModeSelecton'", errors[0])
+
     def test_the_entry_point_writes_nothing_and_exits_1_on_a_typo(self):
         original = build.all_scenes
 

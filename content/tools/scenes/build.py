@@ -74,7 +74,7 @@ def main(argv):
         if scene.get("scene") != name:
             raise SystemExit(f"build.py: the build function of {name} made a scene named {scene.get('scene')}")
         if classes is not None:
-            errors = names.check(scene, classes)
+            errors = names.check(scene, classes, set(scenes))
             if errors:
                 unknown_names.extend(errors)
                 continue

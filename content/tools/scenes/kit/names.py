@@ -16,6 +16,9 @@ OPERATION_FIELDS = {
     "PointerRelay": ("target", ("onDown", "onUp")),
 }
 
+# Script fields that name a scene to load.
+SCENE_FIELDS = ("LoadNextScene", "NextSceneName", "CurrentSceneName")
+
 CALL_LISTS = (("button", "onPress"), ("touch", "onTap"))
 TWEEN_CALLS = ("onStart", "onComplete")
 
@@ -57,9 +60,10 @@ class _Def:
 
 
 class _Checker:
-    def __init__(self, scene, classes):
+    def __init__(self, scene, classes, scenes):
         self.scene = scene
         self.classes = classes
+        self.scenes = scenes
         self.errors = []
         self.roots = [_Def(o, o.get("name", ""), None) for o in scene.get("objects", [])]
         self.templates = [_Def(o, "#" + o.get("name", ""), None) for o in scene.get("templates", [])]
@@ -125,6 +129,11 @@ class _Checker:
             for field in fields:
                 if field not in cls["fields"]:
                     self.fail(d, f"{name} has no field '{field}'{_near(field, cls['fields'])}")
+            for field in SCENE_FIELDS:
+                value = fields.get(field)
+                if self.scenes is not None and value and value not in self.scenes:
+                    self.fail(d, f"{name}.{field} names the scene '{value}', which no package makes"
+                                 f"{_near(value, self.scenes)}")
             target_field, op_fields = OPERATION_FIELDS.get(name, (None, ()))
             for field in op_fields:
                 if fields.get(field):
@@ -160,7 +169,8 @@ class _Checker:
         return self.errors
 
 
-def check(scene, classes):
+def check(scene, classes, scenes=None):
     """Every misspelt name in the scene file's content `scene`, one message each (empty when all
-    names are known). `classes` is the "classes" part of `chefpop --describe`."""
-    return _Checker(scene, classes).run()
+    names are known). `classes` is the "classes" part of `chefpop --describe`; `scenes`, when
+    given, the names of every scene there is."""
+    return _Checker(scene, classes, scenes).run()
