@@ -4,6 +4,8 @@
 
 #include "ads/facade/show_ad.h"
 #include "kitchens/cake/cake_making.h"
+#include "kitchens/cake/drag_members.h"
+#include "kitchens/icecream/drag_members.h"
 #include "kitchens/icecream/icecream_making_mode.h"
 #include "kitchens/icecream/kitchen.h"
 #include "kitchens/icecream/mixing_mode.h"
@@ -50,8 +52,8 @@ struct Traits;
 template <>
 struct Traits<FruitsCutting_IceCreamMaking> {
   using Bank = SoundController_IceCreamMaking;
-  static constexpr FruitCuttingMember kMember{"FruitCuttingDrag_IceCreamMaking",
-                                              "IceCreamMakingFruitCutting_SkipButtonClicked",
+  using KnifeDrag = FruitCuttingDrag_IceCreamMaking;
+  static constexpr FruitCuttingMember kMember{"IceCreamMakingFruitCutting_SkipButtonClicked",
                                               /*interstitialAfterRacks=*/false,
                                               /*nextGateIsShowAd=*/false,
                                               /*leaveGreysAndHidesSkip=*/true,
@@ -69,8 +71,8 @@ struct Traits<FruitsCutting_IceCreamMaking> {
 template <>
 struct Traits<FruitsCutting_CakeMaking> {
   using Bank = SoundController;
-  static constexpr FruitCuttingMember kMember{"FruitCutting_DragScript",
-                                              "FruitCutting_SkipButtonClicked",
+  using KnifeDrag = FruitCutting_DragScript;
+  static constexpr FruitCuttingMember kMember{"FruitCutting_SkipButtonClicked",
                                               /*interstitialAfterRacks=*/true,
                                               /*nextGateIsShowAd=*/true,
                                               /*leaveGreysAndHidesSkip=*/false,
@@ -232,7 +234,7 @@ void FruitsCuttingScreen<Screen>::SetActiveTrue_AllFruitsButtons() {
 
 template <class Screen>
 void FruitsCuttingScreen<Screen>::AddDragScript_Knife() {
-  At(Knife_Objs, 1, "Knife_Objs")->AddScript(Member().knifeDragClass);
+  At(Knife_Objs, 1, "Knife_Objs")->template AddScript<typename Traits<Screen>::KnifeDrag>();
 }
 
 template <class Screen>

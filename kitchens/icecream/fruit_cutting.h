@@ -35,7 +35,6 @@ void BindCutOperations(B& b, std::index_sequence<Cut...>) {
 
 // What differs between the members of the fruit-cutting screen.
 struct FruitCuttingMember {
-  const char* knifeDragClass;   // drag script added to the knife for each fruit
   const char* skipEvent;        // logged by Skip
   bool interstitialAfterRacks;  // the fruit-3 interstitial comes after the racks slide out
   bool nextGateIsShowAd;        // Next's ad part runs with the showAD singleton, not an AdsHandler

@@ -465,6 +465,26 @@ void MixingStation<Station>::NextButtonClicked() {
   }
 }
 
+std::vector<drag::ItemRule> MixingDragItems(bool fruitBowlSpriteRaised) {
+  std::vector<drag::ItemRule> items(5);
+  for (int i = 0; i < 5; ++i) {
+    drag::ItemRule& r = items[i];
+    if (i != 3 || fruitBowlSpriteRaised) r.pressSorting.push_back({{"DragItems", i}, 50});
+    if (i != 3) r.releaseSorting.push_back({{"DragItems", i}, 21});
+    if (i == 0) {
+      r.pressSorting.push_back({{"DragItems", 0, 2}, 53});
+      r.releaseSorting.push_back({{"DragItems", 0, 2}, 26});
+    }
+    if (i == 3) {
+      r.pressSorting.insert(r.pressSorting.end(), {{{"DragItems", 3, 0}, 52}, {{"DragItems", 3, 1}, 53}});
+      r.releaseSorting.insert(r.releaseSorting.end(), {{{"DragItems", 3, 0}, 22}, {{"DragItems", 3, 1}, 25}});
+    }
+    r.pressShow = {drag::Show("MainBowlIndication", 0), drag::Hide("ItemsFaded_Indications", i)};
+    r.releaseShow = {drag::Hide("MainBowlIndication", 0), drag::Show("ItemsFaded_Indications", i)};
+  }
+  return items;
+}
+
 template class MixingStation<MixingMode_IceCreamMaking>;
 template class MixingStation<MixingMode_CakeMaking>;
 

@@ -16,6 +16,7 @@
 
 #include "platform/math.h"
 #include "platform/script.h"
+#include "shell/drag/drag_drop.h"
 
 // What differs between the members of the mixing station.
 struct MixingMember {
@@ -31,6 +32,10 @@ struct MixingMember {
   float fruitDoneAngle, fruitDoneTime;  // the rotation of `FruitAnimationCompleted` (after 0.5 s)
   bool threeBeaterPaths;                // hand mixer or machine (ice cream); always the machine (cake)
 };
+
+// The drag rules of the station's five items (milk, two eggs, fruit bowl, hand mixer) for its drag
+// members; only the ice cream station raises the fruit bowl's own sprite while it is held.
+std::vector<drag::ItemRule> MixingDragItems(bool fruitBowlSpriteRaised);
 
 template <class Station>
 class MixingStation : public cp::Script {

@@ -1,7 +1,7 @@
 // World-space drag-and-drop, the one mechanic behind every kitchen item the player drags onto a
 // spot. A drag script sits on each draggable object. It knows its item by the object's name and
-// reaches its screen's controller by class name through the script registry, reading the
-// controller's fields by name: `DragItems_Name` (item i is the object named entry i), `DragItems`,
+// reaches its screen's controller by type, reading the controller's fields by the names its rules
+// give: `DragItems_Name` (item i is the object named entry i), `DragItems`,
 // `DragItem_TargetOjects` (the drop zone is the world box of the target's sprite),
 // `CurrentDragItem_Pivot` (its local position keeps the pick-up point) and the hint lists.
 //   press:   offset = item - pointer; the pivot saves the item; sorting, hints, pick-up sound
@@ -9,19 +9,23 @@
 //            the flag `Item_<n>_Dragged` is set, the script (and, for most members, the touch area)
 //            is removed, and the controller's operation `Item_<n>_Dragged` is called once
 //   release: the item jumps back to the pivot; sorting and hints restored; put-back sound
-// What tells the members apart (controller, kitchen, item rules) is one row of a table.
 //
-// Hooking a new member: add its row to the table in drag_drop.cpp, declare a thin class here
-// (`class X : public WorldDrag<X> {};`) and register it with CP_SCRIPT in drag_drop.cpp. The
-// kitchen's controller then binds the fields named in the row and operations `Item_1_Dragged`,
-// `Item_2_Dragged`, ... one per item.
+// A member is declared in its kitchen's folder as a thin class over `WorldDrag<T, Row>`, where the
+// row type names, as types, what tells the members apart: the controller (`Controller`), the
+// blackboard whose item flags a landing sets (`Board`), or the one class-wide bool that guards
+// the landing instead (`Guard()`), the sound bank (`Bank`) and the rules of its items (`Rules()`).
+// The controller binds the fields the rules name and `Item_1_Dragged`, `Item_2_Dragged`, ...
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/script.h"
+#include "platform/world.h"
+#include "shell/sound/sound_bank.h"
 
 namespace drag {
 
@@ -61,30 +65,24 @@ struct ItemRule {
   int target = 0;  // entry of `DragItem_TargetOjects`
 };
 
-enum class Kitchen { Cake, IceCream };  // chooses the blackboard and the sound bank
-
-// One member of the drag family.
-struct Member {
-  const char* script;      // the drag script's class name
-  const char* controller;  // the screen controller's class name
-  Kitchen kitchen;
+// The items of one member's screen.
+struct Rules {
   const char* pivotSource;  // field whose entry (0, or the item's index for "DragItems") the pivot saves
   std::vector<ItemRule> items;
-  // Members whose landing is guarded by a class-wide bool (`class.field`) instead of item flags;
-  // they set no flag on landing.
-  const char* guardClass = nullptr;
-  const char* guardField = nullptr;
   bool keepsTouchArea = false;  // the touch area stays after a landing
 };
 
-// Every world-space member, one row each.
-const std::vector<Member>& Members();
-// The row of the drag script class `script`, or nullptr.
-const Member* FindMember(const std::string& script);
+// Builders for rules: entries 0, 1, ... of `field` get the given sorting orders; entry `entry` of
+// `field` shown or hidden; a one-item screen whose hints 0 and 1 swap while the item is held.
+std::vector<Sorting> Orders(const char* field, std::initializer_list<int> orders);
+Visibility Show(const char* field, int entry);
+Visibility Hide(const char* field, int entry);
+ItemRule SwapHints(const char* hints, std::vector<Sorting> press = {}, std::vector<Sorting> release = {});
 
 }  // namespace drag
 
-// The behaviour shared by every world-space drag script; its row is found by class name.
+// The behaviour shared by every world-space drag script; the member's typed parts come from
+// `WorldDrag<T, Row>`.
 class WorldDragScript : public cp::Script {
  public:
   cp::Vec3 screenPoint;  // depth of the pointer conversion; nothing sets it
@@ -97,38 +95,56 @@ class WorldDragScript : public cp::Script {
   void OnPointerDrag() override;
   void OnPointerUp() override;
 
+  virtual const drag::Rules& Rules() const = 0;
+  virtual const std::type_info& ControllerType() const = 0;
+  virtual bool HasGuard() const = 0;  // landings are guarded by one bool and set no item flag
+
   template <class B>
   static void Bind(B& b) {
     b.field("screenPoint", &WorldDragScript::screenPoint).field("offset", &WorldDragScript::offset);
   }
 
+ protected:
+  virtual cp::Script* FindController() const = 0;
+  virtual bool Landed(int item) const = 0;  // item from 0
+  virtual void MarkLanded(int item) = 0;
+  virtual void PlaySound(SoundCue cue) const = 0;
+
  private:
-  const drag::Member& Row() const;
-  cp::Script& Controller(const drag::Member& m) const;
-  bool Landed(const drag::Member& m, int item) const;
-  void Land(const drag::Member& m, cp::Script& controller, int item);
+  cp::Script& Controller() const;
+  void Land(cp::Script& controller, int item);
   cp::Vec3 PointerWorld() const;
 };
 
 // A member class: keeps the most recently created drag script of its class in `instance`.
-template <class T>
+template <class T, class Row>
 class WorldDrag : public WorldDragScript {
  public:
   static inline cp::ClassWide<cp::Ref<T>> instance;
   void OnCreated() override { instance = static_cast<T*>(this); }
-};
 
-class ShapeMode_Drag_CakeMaking : public WorldDrag<ShapeMode_Drag_CakeMaking> {};
-class BakingModeDrag_CakeMaking : public WorldDrag<BakingModeDrag_CakeMaking> {};
-class CakeCuttingMode_DragScript : public WorldDrag<CakeCuttingMode_DragScript> {};
-class CakeCreamMode_DragScript : public WorldDrag<CakeCreamMode_DragScript> {};
-class CakeToppingMode_DragScript : public WorldDrag<CakeToppingMode_DragScript> {};
-class MixingMode_Drag_CakeMaking : public WorldDrag<MixingMode_Drag_CakeMaking> {};
-class MixingMode_Drag_IceCreamMaking : public WorldDrag<MixingMode_Drag_IceCreamMaking> {};
-class FreezingMode_Drag_IceCreamMaking : public WorldDrag<FreezingMode_Drag_IceCreamMaking> {};
-class PouringMode_Drag_IceCreamMaking : public WorldDrag<PouringMode_Drag_IceCreamMaking> {};
-class FruitCutting_DragScript : public WorldDrag<FruitCutting_DragScript> {};
-class FruitCuttingDrag_IceCreamMaking : public WorldDrag<FruitCuttingDrag_IceCreamMaking> {};
+  const drag::Rules& Rules() const override { return Row::Rules(); }
+  const std::type_info& ControllerType() const override { return typeid(typename Row::Controller); }
+  bool HasGuard() const override { return kGuarded; }
+
+ protected:
+  cp::Script* FindController() const override {
+    return world().template FindScript<typename Row::Controller>(true);
+  }
+  bool Landed(int item) const override {
+    if constexpr (kGuarded)
+      return Row::Guard();
+    else
+      return Row::Board::ItemDragged(item + 1);
+  }
+  void MarkLanded(int item) override {
+    if constexpr (!kGuarded) Row::Board::ItemDragged(item + 1) = true;
+  }
+  void PlaySound(SoundCue cue) const override { Row::Bank::Play(cue); }
+
+ private:
+  static constexpr bool kGuarded = requires { Row::Guard(); };
+};
 
 // Moves a decoration character with the finger inside a box of local positions; never drops.
 class CharacterDrag2_IceCreamDecoration : public cp::Script {

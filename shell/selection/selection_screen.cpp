@@ -10,77 +10,9 @@
 #include "shell/sound/sound_bank.h"
 #include "shell/state/blackboards.h"
 #include "shell/state/keys.h"
-#include "shell/table/member_rows.h"
 
 namespace selection {
 namespace {
-
-constexpr const char* kAdEvent = "interstitial_Ad_is_Called";
-constexpr const char* kPizzaAdEvent = "interstitial Ad is Called ";
-
-std::vector<Member> BuildMembers() {
-  using L = Layout;
-  using H = HandOver;
-  std::vector<Member> m;
-  auto cake = [&](const char* script, const char* field, const char* event, H hand, int mode = 0) -> Member& {
-    m.push_back({script, L::Row, false, 3, "CakeMaking", field, false, event, kAdEvent, hand, mode});
-    return m.back();
-  };
-  cake("BowlSelection_CakeMaking", "CurrentBowlSelected_IceCream", "CakeMaking_BowlSelected", H::NextMode);
-  cake("BeaterSelection_CakeMaking", "CurrentBeaterSelected_IceCream", "BeaterSelected_CakeMaking",
-       H::MixingBeater);
-  cake("ShapesSelection_CakeMaking", "CurrentShapeSelected_IceCream", "CakeMaking_BakeBowl_ShapeSelected",
-       H::NextMode)
-      .highlight = Highlight::ShapeAnimator;
-  cake("TraySelection_CakeMaking", "CurrentTraySelected_IceCream", "TraySelected_CakeMaking",
-       H::CakeLoadingBar, 8);
-  Member& cream = cake("CreamSelection_CakeMaking", "CurrentSelected_CakeCream", "CakeCreamSelected",
-                       H::CakeLoadingBar, 10);
-  cream.icons = 4;
-  cream.particlePerIcon = true;
-  cream.paintsBakedCake = true;
-
-  auto ice = [&](const char* script, const char* field, const char* event, const char* sprites,
-                 const char* tween) -> Member& {
-    m.push_back(
-        {script, L::Preview, false, 3, "IceCream_MakingMode", field, false, event, kAdEvent, H::Chain});
-    m.back().previewSprites = sprites;
-    m.back().previewTween = tween;
-    m.back().honoursUnlockSwitches = true;
-    return m.back();
-  };
-  ice("BowlSelection_IceCreamMaking", "CurrentBowlSelected_IceCream", "IceCreamMaking_BowlSelection",
-      "IceCreamBowl_Sprites", "MoveIn_Bowl");
-  ice("BeaterSelection_IceCreamMaking", "CurrentBeaterSelected_IceCream", "IceCreamMaking_BeaterSelection",
-      nullptr, "ScaleOn_MainItem");
-  ice("FreezerSelection_IceCreamMaking", "CurrentFreezerSelected_IceCream", "IceCreamMaking_FreezerSelection",
-      "IceCreamFreezer_Sprites", "ScaleOn_MainItem")
-      .previewFrontSprites = "IceCreamFreezerDoor_Sprites";
-
-  auto ui = [&](const char* script, const char* cls, const char* field, bool number, const char* event,
-                const char* adEvent, Repaint repaint) -> Member& {
-    m.push_back({script, L::Row, true, 3, cls, field, number, event, adEvent, H::NextMode});
-    m.back().repaint = repaint;
-    return m.back();
-  };
-  const char* burger = "BurgerMake_BurgerMaking";
-  ui("StoveSelection_BurgerMaking", burger, "CurrentStoveSelected_Burger", false,
-     "BurgerMaking_StoveSelected", kAdEvent, Repaint::Stove);
-  ui("MeatSelection_BurgerMaking", burger, "CurrentMeatSelected_Burger", true, "BurgerMaking_MeatSelected",
-     kAdEvent, Repaint::Patty);
-  ui("KnifeSelection_BurgerMaking", burger, "CurrentKnifeSelected_Burger", false,
-     "BurgerMaking_KnifeSelected", kAdEvent, Repaint::Knife);
-  ui("CheeseSelection_BurgerMaking", burger, "CurrentCheeseSelected_Burger", true,
-     "BurgerMaking_CheeseSelected", kAdEvent, Repaint::None);
-  ui("BurgerBunSelection_BurgerMaking", burger, "CurrentBurgerBunSelected_Burger", true,
-     "BurgerMaking_BurgerBunSelected", kAdEvent, Repaint::None);
-  ui("StoveSelection_PizzaMakingMode", "StoveSelection_PizzaMakingMode", "CurrentStoveSelected_Burger", false,
-     "pizza Making Stove Selected ", kPizzaAdEvent, Repaint::Stove)
-      .clearsChoiceOnFirstRun = true;
-  ui("KnifeSelection_PizzaMakingMode", "KnifeSelection_PizzaMakingMode", "CurrentKnifeSelected_Burger", false,
-     "pizza Making knife Selected ", kPizzaAdEvent, Repaint::Knife);
-  return m;
-}
 
 // Entry i of a list, or a fault naming the list.
 template <class V>
@@ -132,31 +64,16 @@ void Rewind(cp::Object& o, const char* id) {
   o.PauseTween(id);
 }
 
-cp::Script& NeedScriptOfClass(const cp::World& w, const char* cls) {
-  cp::Script* s = w.FindScriptByClass(cls, true);
-  if (!s) throw cp::ScriptFault(std::string("no ") + cls + " in the scene");
-  return *s;
+// Entry i of a picture list, or no picture past its end.
+std::string PictureAt(const std::vector<cp::SpriteId>& list, int i) {
+  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].id : std::string();
 }
 
 }  // namespace
-
-const std::vector<Member>& Members() {
-  static const std::vector<Member> members = BuildMembers();
-  return members;
-}
-
-const Member* FindMember(const std::string& script) {
-  return rows::Find(Members(), script);
-}
-
 }  // namespace selection
 
 using selection::HandOver;
 using selection::Layout;
-
-const selection::Member& SelectionScreen::Row() const {
-  return rows::Of(selection::Members(), *this, "selection");
-}
 
 const std::vector<cp::Obj>& SelectionScreen::Icons() const {
   return Row().layout == Layout::Preview ? Iconz_Objs : MainItems;
@@ -168,15 +85,9 @@ static const char* RewardKey(const keys::ToolScreenKeys& k, int icon) {
   return key;
 }
 
-static const keys::ToolScreenKeys& KeysOf(const std::string& screen) {
-  const keys::ToolScreenKeys* k = keys::ToolScreenKeysOf(screen);
-  if (!k) throw cp::ScriptFault("no stored keys for " + screen);
-  return *k;
-}
-
 void SelectionScreen::OnFirstRun() {
   const selection::Member& m = Row();
-  if (m.clearsChoiceOnFirstRun) cp::SetClassField(m.choiceClass, m.choiceField, 0);
+  if (m.clearsChoiceOnFirstRun) *m.choice = 0;
   CheckLocks();
   if (m.paintsBakedCake) PaintBakedCake();
   if (m.layout == Layout::Preview) {
@@ -214,7 +125,7 @@ void SelectionScreen::HidePreview() {
 
 void SelectionScreen::CheckLocks() {
   const selection::Member& m = Row();
-  const keys::ToolScreenKeys& k = KeysOf(m.script);
+  const keys::ToolScreenKeys& k = (*m.keys);
   for (int icon = 2; icon <= m.icons; ++icon) {
     if (settings().GetInt(RewardKey(k, icon)) != 1) continue;
     selection::At(RewardIconz_Objs, icon - 2, "RewardIconz_Objs")->SetActive(false);
@@ -224,15 +135,14 @@ void SelectionScreen::CheckLocks() {
 
 void SelectionScreen::PaintPreview() {
   const selection::Member& m = Row();
-  int stored = settings().GetInt(KeysOf(m.script).choice);
+  int stored = settings().GetInt((*m.keys).choice);
   if (!m.previewSprites) {
     selection::SetPicture(*MainItem, selection::At(MainItem_Sprites, stored, "MainItem_Sprites").id);
     return;
   }
-  cp::Script& controller = selection::NeedScriptOfClass(world(), "IceCream_MakingMode");
-  selection::SetPicture(*MainItem, cp::FieldTextAt(controller, m.previewSprites, stored));
+  selection::SetPicture(*MainItem, selection::PictureAt(m.previewSprites(world()), stored));
   if (m.previewFrontSprites)
-    selection::SetPicture(*MainItemFront, cp::FieldTextAt(controller, m.previewFrontSprites, stored));
+    selection::SetPicture(*MainItemFront, selection::PictureAt(m.previewFrontSprites(world()), stored));
 }
 
 void SelectionScreen::PaintBakedCake() {
@@ -261,15 +171,15 @@ void SelectionScreen::IconzButtonClicked(int type) {
       a.SetEnabled(true);
       a.Play("ItemSelectionAnim_Item" + std::to_string(type), true);
     }
-    cp::SetClassField(m.choiceClass, m.choiceField, type);
-    settings().SetInt(KeysOf(m.script).choice, stored);
+    *m.choice = type;
+    settings().SetInt((*m.keys).choice, stored);
     NextButton->SetActive(true);
     selection::PlayParticles(m.particlePerIcon ? selection::At(Particles, type - 1, "Particles") : Particle);
     selection::PlaySound(ParticleSound);
     RepaintTools();
     return;
   }
-  cp::SetClassField(m.choiceClass, m.choiceField, type);
+  *m.choice = type;
   selection::SetTint(*MainItem, {1, 1, 1, 1});
   selection::SetPicture(*MainItem, selection::At(MainItem_Sprites, type - 1, "MainItem_Sprites").id);
   if (m.previewFrontSprites) {
@@ -280,7 +190,7 @@ void SelectionScreen::IconzButtonClicked(int type) {
   NextButton->SetActive(true);
   selection::PlayParticles(Particle);
   selection::PlaySound(ParticleSound);
-  settings().SetInt(KeysOf(m.script).choice, stored);
+  settings().SetInt((*m.keys).choice, stored);
   for (const cp::Obj& ok : Ok_Buttons) ok->SetActive(false);
   selection::At(Ok_Buttons, type - 1, "Ok_Buttons")->SetActive(true);
 }
@@ -288,7 +198,7 @@ void SelectionScreen::IconzButtonClicked(int type) {
 void SelectionScreen::RepaintTools() {
   const selection::Member& m = Row();
   if (m.repaint == selection::Repaint::None) return;
-  int stored = settings().GetInt(KeysOf(m.script).choice);
+  int stored = settings().GetInt((*m.keys).choice);
   switch (m.repaint) {
     case selection::Repaint::Stove:
       selection::SetPicture(*StoveOBJ, selection::At(StoveSprites, stored, "StoveSprites").id);
@@ -309,7 +219,7 @@ void SelectionScreen::RepaintTools() {
 
 void SelectionScreen::AskReward(int icon) {
   const selection::Member& m = Row();
-  RewardKey(KeysOf(m.script), icon);  // a screen without this icon reports it
+  RewardKey((*m.keys), icon);  // a screen without this icon reports it
   if (m.honoursUnlockSwitches &&
       (settings().GetInt(keys::UnlockItems) == 1 || settings().GetInt(keys::unlockEverything) == 1)) {
     Unlock(icon);
@@ -323,7 +233,7 @@ void SelectionScreen::AskReward(int icon) {
 
 void SelectionScreen::Unlock(int icon) {
   const selection::Member& m = Row();
-  const char* key = RewardKey(KeysOf(m.script), icon);
+  const char* key = RewardKey((*m.keys), icon);
   selection::At(RewardIconz_Objs, icon - 2, "RewardIconz_Objs")->SetActive(false);
   if (m.layout == Layout::Preview)
     selection::PlayParticles(selection::At(RewardIconzParticles_Objs, icon - 2, "RewardIconzParticles_Objs"));
@@ -363,11 +273,10 @@ void SelectionScreen::NextButtonClicked() {
     case HandOver::NextMode:
       NextMode->SetActive(true);
       break;
-    case HandOver::MixingBeater:
-      world().CallOp(selection::NeedScriptOfClass(world(), "MixingMode_CakeMaking"),
-                     "SetCurrentBeater_ForMixingMode", {});
+    case HandOver::Custom:
+      m.handOverTo(world());
       break;
-    case HandOver::CakeLoadingBar: {
+    case HandOver::LoadingBar: {
       LoadingObj->SetActive(true);
       LoadingObj->NeedScript<LoadingScript_CakeMaker>().Active_NextObject =
           SceneController::Need(world()).ModeScreen(m.mode);
@@ -417,19 +326,4 @@ void RewardedVideo::HideRewrdedVideoButton(cp::Obj lock) {
   Log("CurrentItemName : " + CurrentItemName);
 }
 
-CP_SCRIPT(BowlSelection_CakeMaking);
-CP_SCRIPT(BeaterSelection_CakeMaking);
-CP_SCRIPT(ShapesSelection_CakeMaking);
-CP_SCRIPT(TraySelection_CakeMaking);
-CP_SCRIPT(CreamSelection_CakeMaking);
-CP_SCRIPT(BowlSelection_IceCreamMaking);
-CP_SCRIPT(BeaterSelection_IceCreamMaking);
-CP_SCRIPT(FreezerSelection_IceCreamMaking);
-CP_SCRIPT(StoveSelection_BurgerMaking);
-CP_SCRIPT(MeatSelection_BurgerMaking);
-CP_SCRIPT(KnifeSelection_BurgerMaking);
-CP_SCRIPT(CheeseSelection_BurgerMaking);
-CP_SCRIPT(BurgerBunSelection_BurgerMaking);
-CP_SCRIPT(StoveSelection_PizzaMakingMode);
-CP_SCRIPT(KnifeSelection_PizzaMakingMode);
 CP_SCRIPT(RewardedVideo);

@@ -1,48 +1,57 @@
 // Tool selection screens: a row of three icons (four for the cake cream) of which icon 1 is always
 // free and the others are covered by reward icons until a rewarded ad has paid out, which unlocks
-// the icon for good in the stored settings. Choosing an icon highlights it, writes the choice to a
-// class-wide field (by name, so shell needs no kitchen headers) and to a stored key, plays a burst
-// and a sound, and shows Next. Next reports the step, asks for an interstitial and hands over.
-// Two layouts share the one body: the icon row (cake, burger, pizza) and the preview (ice cream),
-// where a large picture of the tool follows the choice. Each screen is a thin named class; what
-// tells them apart (keys, events, stored form, hand-over, extras) is one row of the table in
-// selection_screen.cpp. Icons are made touchable by enabling their button or touch area,
-// whichever the object has; pictures go to its image or sprite.
+// the icon for good in the stored settings. Choosing an icon highlights it, writes the choice to
+// the member's class-wide field and to a stored key, plays a burst and a sound, and shows Next.
+// Next reports the step, asks for an interstitial and hands over. Two layouts share the one body:
+// the icon row (cake, burger, pizza) and the preview (ice cream), where a large picture of the tool
+// follows the choice. Each screen is a thin named class, declared in its kitchen's folder as
+// `class X : public SelectionMember<X>` with a `static const selection::Member kRow`: what tells the
+// screens apart (keys, choice field, events, stored form, hand-over, extras). Icons are made
+// touchable by enabling their button or touch area, whichever the object has; pictures go to its
+// image or sprite.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/script.h"
+#include "shell/state/keys.h"
+
+namespace cp {
+class World;
+}
 
 namespace selection {
 
 enum class Layout { Row, Preview };
 enum class HandOver {
-  NextMode,        // shows `NextMode`
-  MixingBeater,    // calls the cake mixing station's `SetCurrentBeater_ForMixingMode`
-  CakeLoadingBar,  // shows `LoadingObj`, whose bar then shows the cake controller's `Modes`[mode]
-  Chain            // nothing: the kitchen's chain moves on by itself
+  NextMode,    // shows `NextMode`
+  LoadingBar,  // shows `LoadingObj`, whose bar then shows the scene controller's mode screen `mode`
+  Chain,       // nothing: the kitchen's chain moves on by itself
+  Custom       // calls the row's `handOverTo`
 };
 enum class Highlight { Buttons, ShapeAnimator };
 enum class Repaint { None, Stove, Patty, Knife };  // tool pictures repainted from the stored choice
 
+// A list of tool pictures a preview screen paints from, found in the loaded scene.
+using PictureList = const std::vector<cp::SpriteId>& (*)(const cp::World&);
+
 struct Member {
-  const char* script;
+  const keys::ToolScreenKeys* keys;  // its reward icons' keys and where the choice is stored
   Layout layout;
   bool buttonsUi;  // user-interface buttons: Next leaves its button visible
   int icons;
-  const char* choiceClass;  // class whose class-wide `choiceField` receives the icon number
-  const char* choiceField;
-  bool storesNumber;  // stores the icon number rather than its index
+  cp::ClassWide<int>* choice;  // receives the icon number
+  bool storesNumber;           // stores the icon number rather than its index
   const char* event;
   const char* adEvent;  // logged after `event` when an interstitial is asked for
   HandOver handOver;
-  int mode = 0;  // `Modes` entry for the cake loading bar
+  int mode = 0;                              // `LoadingBar`: the mode screen shown after the bar
+  void (*handOverTo)(cp::World&) = nullptr;  // `Custom`: what Next hands over to
   Highlight highlight = Highlight::Buttons;
   Repaint repaint = Repaint::None;
-  const char* previewSprites = nullptr;       // ice cream controller list painting the preview on first run
-  const char* previewFrontSprites = nullptr;  // the same for the freezer door
+  PictureList previewSprites = nullptr;       // paints the preview on first run from the stored choice
+  PictureList previewFrontSprites = nullptr;  // the same for the freezer door
   const char* previewTween = nullptr;         // tween of `MainItem` on first run
   bool honoursUnlockSwitches = false;         // "UnlockItems" / "unlockEverything" unlock without an ad
   bool particlePerIcon = false;               // plays `Particles`[icon - 1] instead of `Particle`
@@ -50,8 +59,7 @@ struct Member {
   bool clearsChoiceOnFirstRun = false;
 };
 
-const std::vector<Member>& Members();
-const Member* FindMember(const std::string& script);
+inline constexpr const char* kAdEvent = "interstitial_Ad_is_Called";
 
 }  // namespace selection
 
@@ -75,6 +83,8 @@ class SelectionScreen : public cp::Script {
   cp::Obj MainItem, MainItemFront, SelectionPopup;
   std::vector<cp::SpriteId> MainItem_Sprites, MainItemFront_Sprites;
   std::vector<cp::Obj> Iconz_Objs, RewardIconzParticles_Objs, Ok_Buttons;
+
+  virtual const selection::Member& Row() const = 0;  // the member's row
 
   void OnFirstRun() override;     // lock check; the preview also shows the stored choice
   void OnActivated() override;    // a preview shown again brings its picture and icons back in
@@ -119,7 +129,6 @@ class SelectionScreen : public cp::Script {
   }
 
  private:
-  const selection::Member& Row() const;
   const std::vector<cp::Obj>& Icons() const;
   void CheckLocks();
   void AskReward(int icon);
@@ -133,37 +142,11 @@ class SelectionScreen : public cp::Script {
   bool firstRunDone_ = false;
 };
 
-class BowlSelection_CakeMaking : public SelectionScreen {};
-class BeaterSelection_CakeMaking : public SelectionScreen {};
-class ShapesSelection_CakeMaking : public SelectionScreen {};
-class TraySelection_CakeMaking : public SelectionScreen {};
-class CreamSelection_CakeMaking : public SelectionScreen {};
-class BowlSelection_IceCreamMaking : public SelectionScreen {};
-class BeaterSelection_IceCreamMaking : public SelectionScreen {};
-class FreezerSelection_IceCreamMaking : public SelectionScreen {};
-class StoveSelection_BurgerMaking : public SelectionScreen {};
-class MeatSelection_BurgerMaking : public SelectionScreen {};
-class KnifeSelection_BurgerMaking : public SelectionScreen {};
-class CheeseSelection_BurgerMaking : public SelectionScreen {};
-class BurgerBunSelection_BurgerMaking : public SelectionScreen {};
-// The pizza screens keep their choice in a class-wide field of their own.
-class StoveSelection_PizzaMakingMode : public SelectionScreen {
+// A member screen `T`, whose row is `T::kRow`.
+template <class T>
+class SelectionMember : public SelectionScreen {
  public:
-  static inline cp::ClassWide<int> CurrentStoveSelected_Burger{0};
-  template <class B>
-  static void Bind(B& b) {
-    SelectionScreen::Bind(b);
-    b.classField("CurrentStoveSelected_Burger", &CurrentStoveSelected_Burger);
-  }
-};
-class KnifeSelection_PizzaMakingMode : public SelectionScreen {
- public:
-  static inline cp::ClassWide<int> CurrentKnifeSelected_Burger{0};
-  template <class B>
-  static void Bind(B& b) {
-    SelectionScreen::Bind(b);
-    b.classField("CurrentKnifeSelected_Burger", &CurrentKnifeSelected_Burger);
-  }
+  const selection::Member& Row() const final { return T::kRow; }
 };
 
 // A reward lock over one item of a scene: the item is touchable only once its stored key

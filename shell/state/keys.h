@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace keys {
 
@@ -156,6 +157,12 @@ inline constexpr std::array<ToolScreenKeys, 15> ToolScreens = {{
 
 // The keys of the selection screen whose script class is `screen`, or nullptr for any other name.
 const ToolScreenKeys* ToolScreenKeysOf(const std::string& screen);
+// The same at compile time: a name that is no selection screen does not compile.
+consteval const ToolScreenKeys& ToolScreenKeysFor(std::string_view screen) {
+  for (const ToolScreenKeys& k : ToolScreens)
+    if (screen == k.screen) return k;
+  throw "no stored keys for this selection screen";
+}
 
 // --- keys named at run time ---
 

@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "kitchens/cake/drag_members.h"
 #include "platform/object.h"
 #include "shell/state/blackboards.h"
 #include "support/test_world.h"
 
 namespace {
 
-// A stand-in screen controller with every field the drag table names; it answers to the name of
-// every real controller, so any member finds it. Counts the landings it is told about.
+// A screen controller with every field the cake rows name, counting the landings it is told
+// about. The members below are real rows of the family moved onto it: each keeps its row's
+// blackboard, guard, sound bank and rules and only takes this controller type.
 class DragTestScreen : public cp::Script {
  public:
   static inline std::vector<int> landings;  // item numbers, in call order
@@ -38,10 +42,52 @@ class DragTestScreen : public cp::Script {
     b.field("Knife_Objs", &T::Knife_Objs).field("Cream_Objs", &T::Cream_Objs);
     b.field("Item1_Objects", &T::Item1_Objects);
     b.op("Item_1_Dragged", &T::Item_1_Dragged).op("Item_2_Dragged", &T::Item_2_Dragged);
-    for (const drag::Member& m : drag::Members()) b.answersTo(m.controller);
   }
 };
 CP_SCRIPT(DragTestScreen);
+
+template <class Row>
+struct OnTestScreen : Row {
+  using Controller = DragTestScreen;
+};
+class ShapeDrag_OnTestScreen : public WorldDrag<ShapeDrag_OnTestScreen, OnTestScreen<ShapeDragRow>> {};
+class MixingDrag_OnTestScreen
+    : public WorldDrag<MixingDrag_OnTestScreen, OnTestScreen<MixingDragRow_CakeMaking>> {};
+class KnifeDrag_OnTestScreen
+    : public WorldDrag<KnifeDrag_OnTestScreen, OnTestScreen<KnifeDragRow_CakeMaking>> {};
+CP_SCRIPT(ShapeDrag_OnTestScreen);
+CP_SCRIPT(MixingDrag_OnTestScreen);
+CP_SCRIPT(KnifeDrag_OnTestScreen);
+
+// The registered members of the drag family that play in the game, with their registered names.
+struct RealMember {
+  std::string script;
+  std::shared_ptr<WorldDragScript> drag;
+  const cp::ScriptClass* controller;
+};
+std::vector<RealMember> RealMembers() {
+  std::vector<RealMember> out;
+  for (const cp::ScriptClass* c : cp::ScriptRegistry::Get().All()) {
+    std::shared_ptr<cp::Script> s = c->create();
+    auto drag = std::dynamic_pointer_cast<WorldDragScript>(s);
+    if (!drag || drag->ControllerType() == typeid(DragTestScreen)) continue;
+    out.push_back({c->name, drag, cp::ScriptRegistry::Get().FindByType(drag->ControllerType())});
+  }
+  return out;
+}
+
+// Every field a member's rules name on its controller.
+std::set<std::string> FieldsNamed(const drag::Rules& r) {
+  std::set<std::string> fields = {"DragItems_Name", "DragItem_TargetOjects", "CurrentDragItem_Pivot",
+                                  r.pivotSource};
+  for (const drag::ItemRule& i : r.items) {
+    for (const auto& s : i.pressSorting) fields.insert(s.part.field);
+    for (const auto& s : i.releaseSorting) fields.insert(s.part.field);
+    for (const auto& v : i.pressShow) fields.insert(v.part.field);
+    for (const auto& v : i.releaseShow) fields.insert(v.part.field);
+  }
+  return fields;
+}
 
 // A sound bank of class `bank` whose Buttons and OtherzSounds lists hold 20 sources each.
 std::string Bank(const std::string& bank) {
@@ -72,8 +118,11 @@ std::string Item(const std::string& name, const std::string& pos, const std::str
 }
 
 // Two items (Bowl at (-4, 0), Egg at (-4, -3)) carrying drag script `script`, one drop zone: the
-// 3x3 sprite of Target centred at (3, 0), so the zone is x in (1.5, 4.5), y in (-1.5, 1.5).
-std::string DragScene(const std::string& script, const std::string& bank = "SoundController") {
+// 3x3 sprite of Target centred at (3, 0), so the zone is x in (1.5, 4.5), y in (-1.5, 1.5). The
+// screen is a `controller` given those of the fields below that its rules name (all by default).
+std::string DragScene(const std::string& script, const std::string& bank = "SoundController",
+                      const std::string& controller = "DragTestScreen",
+                      const std::set<std::string>* named = nullptr) {
   std::string hints, parts;
   for (int i = 0; i < 5; ++i) {
     hints += (i ? "," : "") + (R"({"name":"Hint)" + std::to_string(i) + R"("})");
@@ -84,19 +133,30 @@ std::string DragScene(const std::string& script, const std::string& bank = "Soun
   for (int i = 0; i < 5; ++i) list5 += (i ? "," : "") + ("\"Parts/Part" + std::to_string(i) + "\"");
   std::string hint5;
   for (int i = 0; i < 5; ++i) hint5 += (i ? "," : "") + ("\"Hints/Hint" + std::to_string(i) + "\"");
-  std::string items6 = R"(["Bowl","Egg","Bowl","Bowl","Bowl","Parts/Part0"])";
+  const std::pair<const char*, std::string> values[] = {
+      {"DragItems_Name", R"(["Bowl","Egg"])"},
+      {"DragItems", R"(["Bowl","Egg","Bowl","Bowl","Bowl"])"},
+      {"DragItem_TargetOjects", R"(["Target"])"},
+      {"CurrentDragItem_Pivot", R"("Pivot")"},
+      {"MainBowl", R"("Bowl")"},
+      {"MainBowlIndication", R"("Glow")"},
+      {"ItemsFaded_Indications", "[" + hint5 + "]"},
+      {"Items_Indications", "[" + hint5 + "]"},
+      {"MainBowl_Objects", "[" + list5 + "]"},
+      {"MainBowl_Ingredients", "[" + list5 + "]"},
+      {"Knife_Objs", "[" + list5 + "]"},
+      {"Cream_Objs", "[" + list5 + "]"},
+      {"Item1_Objects", R"(["Bowl","Egg","Bowl","Bowl","Bowl","Parts/Part0"])"}};
+  std::string fields;
+  for (const auto& [field, value] : values)
+    if (!named || named->count(field))
+      fields += (fields.empty() ? "\"" : ",\"") + std::string(field) + "\":" + value;
   return R"({"scene":"DragTest","objects":[)" + Bank(bank) + "," + Item("Bowl", "[-4,0]", script) + "," +
          Item("Egg", "[-4,-3]", script) +
          R"(,{"name":"Target","pos":[3,0],"sprite":{"id":"icecream/glow"}},{"name":"Pivot"},)"
          R"({"name":"Glow","active":false},{"name":"Hints","children":[)" +
          hints + R"(]},{"name":"Parts","children":[)" + parts +
-         R"(]},{"name":"Screen","scripts":[{"type":"DragTestScreen","fields":{)"
-         R"("DragItems_Name":["Bowl","Egg"],"DragItems":["Bowl","Egg","Bowl","Bowl","Bowl"],)"
-         R"("DragItem_TargetOjects":["Target"],"CurrentDragItem_Pivot":"Pivot","MainBowl":"Bowl",)"
-         R"("MainBowlIndication":"Glow","ItemsFaded_Indications":[)" +
-         hint5 + R"(],"Items_Indications":[)" + hint5 + R"(],"MainBowl_Objects":[)" + list5 +
-         R"(],"MainBowl_Ingredients":[)" + list5 + R"(],"Knife_Objs":[)" + list5 + R"(],"Cream_Objs":[)" +
-         list5 + R"(],"Item1_Objects":)" + items6 + "}}]}]}";
+         R"(]},{"name":"Screen","scripts":[{"type":")" + controller + R"(","fields":{)" + fields + "}}]}]}";
 }
 
 class DragDrop : public ::testing::Test {
@@ -142,7 +202,7 @@ class DragDrop : public ::testing::Test {
 };
 
 TEST_F(DragDrop, release_outside_the_zone_snaps_back_to_the_pick_up_point) {
-  w.Load(DragScene("ShapeMode_Drag_CakeMaking"));
+  w.Load(DragScene("ShapeDrag_OnTestScreen"));
   w.Frame();
   PressAndMove("Bowl", {{-2, 1, 0}, {0, 2.5f, 0}});
   EXPECT_NEAR(Get("Bowl").Position().x, 0, 1e-4) << "the item follows the finger";
@@ -162,7 +222,7 @@ TEST_F(DragDrop, release_outside_the_zone_snaps_back_to_the_pick_up_point) {
 }
 
 TEST_F(DragDrop, a_drop_strictly_inside_lands_once_and_the_item_can_no_longer_be_touched) {
-  w.Load(DragScene("ShapeMode_Drag_CakeMaking"));
+  w.Load(DragScene("ShapeDrag_OnTestScreen"));
   w.Frame();
   // Crosses the zone and keeps moving: the first frame inside lands.
   PressAndMove("Bowl", {{0, 0, 0}, {2, 0.5f, 0}, {3, 0, 0}, {6, 0, 0}});
@@ -187,7 +247,7 @@ TEST_F(DragDrop, a_pivot_on_the_edge_of_the_zone_does_not_land) {
     DragTestScreen::landings.clear();
     cp::test::TestWorld fresh;
     std::swap(w, fresh);
-    w.Load(DragScene("ShapeMode_Drag_CakeMaking"));
+    w.Load(DragScene("ShapeDrag_OnTestScreen"));
     w.Frame();
     PressAndMove("Bowl", {edge});
     EXPECT_EQ(Get("Bowl").Position(), edge) << "the pivot point is exactly on the edge";
@@ -199,7 +259,7 @@ TEST_F(DragDrop, a_pivot_on_the_edge_of_the_zone_does_not_land) {
 }
 
 TEST_F(DragDrop, two_items_each_set_only_their_own_flag) {
-  w.Load(DragScene("MixingMode_Drag_CakeMaking"));
+  w.Load(DragScene("MixingDrag_OnTestScreen"));
   w.Frame();
   PressAndMove("Bowl", {{0, 0, 0}});
   EXPECT_EQ(Order("Bowl"), 50);
@@ -227,7 +287,7 @@ TEST_F(DragDrop, two_items_each_set_only_their_own_flag) {
 }
 
 TEST_F(DragDrop, the_knife_keeps_its_touch_area_and_sets_no_flag) {
-  w.Load(DragScene("FruitCutting_DragScript"));
+  w.Load(DragScene("KnifeDrag_OnTestScreen"));
   w.Frame();
   GameManager_CakeMaking::Knife_FruitCutting_Dragged = true;  // a raised guard blocks the landing
   PressAndMove("Bowl", {{3, 0, 0}});
@@ -245,38 +305,51 @@ TEST_F(DragDrop, the_knife_keeps_its_touch_area_and_sets_no_flag) {
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
-// Every member picks its first item up and puts it back on the same screen: its row's fields
-// exist, its kitchen's bank plays, and the item returns; a drop then sets that kitchen's flag.
-TEST_F(DragDrop, every_member_picks_up_puts_back_and_lands_with_its_own_kitchen) {
-  for (const drag::Member& m : drag::Members()) {
+// Every member of the game, on a screen of its own controller's class: it picks its first item up
+// and puts it back (the fields its rules name exist there), its kitchen's bank plays, and a drop
+// sets its kitchen's flag (or, guarded, none) and hands over to the controller.
+TEST_F(DragDrop, every_member_picks_up_puts_back_and_lands_on_its_own_controller) {
+  std::vector<RealMember> members = RealMembers();
+  EXPECT_GE(members.size(), 6u);
+  for (const RealMember& m : members) {
     SCOPED_TRACE(m.script);
-    DragTestScreen::landings.clear();
+    ASSERT_TRUE(m.controller) << "the controller type is a registered script";
     cp::test::TestWorld fresh;
     std::swap(w, fresh);
-    bool ice = m.kitchen == drag::Kitchen::IceCream;
-    w.Load(DragScene(m.script, ice ? "SoundController_IceCreamMaking" : "SoundController"));
+    const std::set<std::string> named = FieldsNamed(m.drag->Rules());
+    const bool ice = m.script.find("IceCream") != std::string::npos;
+    w.Load(DragScene(m.script, ice ? "SoundController_IceCreamMaking" : "SoundController", m.controller->name,
+                     &named));
     w.Frame();
     PressAndMove("Bowl", {{0, 3, 0}});
     Release();
     EXPECT_EQ(Get("Bowl").Position(), (cp::Vec3{-4, 0, 0}));
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"Buttons14", "OtherzSounds12"}));
-    if (m.guardClass) continue;  // the knives are covered above
     PressAndMove("Bowl", {{3, 0, 0}});
-    EXPECT_EQ(DragTestScreen::landings, std::vector<int>{1});
-    EXPECT_EQ(
-        ice ? GameManager_IceCreamMaking::Item_1_Dragged.get() : GameManager_CakeMaking::Item_1_Dragged.get(),
-        true);
-    EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+    Release();
+    EXPECT_FALSE(HasDrag("Bowl")) << "landed";
+    bool iceFlag = GameManager_IceCreamMaking::Item_1_Dragged,
+         cakeFlag = GameManager_CakeMaking::Item_1_Dragged;
+    EXPECT_EQ(iceFlag, ice && !m.drag->HasGuard());
+    EXPECT_EQ(cakeFlag, !ice && !m.drag->HasGuard());
+    // The landing is the controller's from here on: only its own operation may find its fixture thin.
+    for (auto& l : w->trace().Lines()) {
+      if (l.value("type", "") == "fault") {
+        EXPECT_NE(l.value("script", ""), m.script) << l.value("text", "");
+      }
+    }
   }
 }
 
 TEST_F(DragDrop, the_fruit_bowl_sprite_rises_only_in_the_ice_cream_mixing_station) {
-  for (auto [script, order] :
-       {std::pair{"MixingMode_Drag_IceCreamMaking", 50}, {"MixingMode_Drag_CakeMaking", 0}}) {
+  for (auto [script, controller, order] :
+       {std::tuple{"MixingMode_Drag_IceCreamMaking", "MixingMode_IceCreamMaking", 50},
+        {"MixingMode_Drag_CakeMaking", "MixingMode_CakeMaking", 0}}) {
     cp::test::TestWorld fresh;
     std::swap(w, fresh);
     // The fruit bowl (item 4) is the object named in entry 3 of the names.
-    std::string scene = DragScene(script);
+    const std::set<std::string> named = FieldsNamed(MixingDragRow_CakeMaking::Rules());
+    std::string scene = DragScene(script, "SoundController", controller, &named);
     scene.replace(scene.find(R"(["Bowl","Egg"])"), 14, R"(["x","y","z","Bowl"])");
     w.Load(scene);
     w.Frame();
@@ -312,32 +385,18 @@ TEST(CharacterDrag, the_character_stays_inside_its_box) {
 
 namespace {
 
-// Every kitchen controller that exists binds what its drag row reads and calls by name.
-TEST(DragTable, the_kitchen_controllers_bind_the_fields_and_landings_their_rows_name) {
-  int checked = 0;
-  for (const drag::Member& m : drag::Members()) {
-    const cp::ScriptClass* cls = cp::ScriptRegistry::Get().Find(m.controller);
-    if (!cls || cls->type == &typeid(DragTestScreen)) continue;  // that kitchen is not built yet
-    ++checked;
-    SCOPED_TRACE(m.controller);
-    std::vector<std::string> fields = {"DragItems_Name", "DragItem_TargetOjects", "CurrentDragItem_Pivot",
-                                       m.pivotSource};
-    for (const drag::ItemRule& r : m.items) {
-      for (const auto& s : r.pressSorting) fields.push_back(s.part.field);
-      for (const auto& s : r.releaseSorting) fields.push_back(s.part.field);
-      for (const auto& v : r.pressShow) fields.push_back(v.part.field);
-      for (const auto& v : r.releaseShow) fields.push_back(v.part.field);
-    }
-    for (const std::string& f : fields) EXPECT_TRUE(cls->fields.count(f)) << "field " << f;
-    for (size_t i = 1; i <= m.items.size(); ++i) {
+// Every member's controller binds what its rules read and the landings it is told about.
+TEST(DragTable, each_controller_binds_the_fields_and_landings_its_member_names) {
+  for (const RealMember& m : RealMembers()) {
+    SCOPED_TRACE(m.script);
+    ASSERT_TRUE(m.controller);
+    for (const std::string& f : FieldsNamed(m.drag->Rules()))
+      EXPECT_TRUE(m.controller->fields.count(f)) << "field " << f;
+    for (size_t i = 1; i <= m.drag->Rules().items.size(); ++i) {
       std::string op = "Item_" + std::to_string(i) + "_Dragged";
-      EXPECT_TRUE(cls->FindOp(op)) << op;
-    }
-    if (m.guardClass) {
-      EXPECT_NO_THROW(cp::ClassFieldText(m.guardClass, m.guardField));
+      EXPECT_TRUE(m.controller->FindOp(op)) << op;
     }
   }
-  EXPECT_GT(checked, 0) << "at least the ice cream kitchen's controllers are built";
 }
 
 }  // namespace
