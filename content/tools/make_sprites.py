@@ -9,6 +9,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "sprites"))
+sys.path.append(HERE)
 
 import ui        # noqa: E402
 import kitchen   # noqa: E402
@@ -16,6 +17,7 @@ import icecream  # noqa: E402
 import tools     # noqa: E402
 import steps     # noqa: E402
 import parlour   # noqa: E402
+from outputs import write_or_check  # noqa: E402
 
 OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "sprites"))
 
@@ -41,18 +43,8 @@ def main(args):
         svg = fn().render()
         dest = os.path.join(OUT_DIR, name + ".svg")
         n += 1
-        if check:
-            try:
-                with open(dest, encoding="utf-8") as f:
-                    same = f.read() == svg
-            except FileNotFoundError:
-                same = False
-            if not same:
-                stale.append(os.path.relpath(dest))
-            continue
-        os.makedirs(os.path.dirname(dest), exist_ok=True)
-        with open(dest, "w", encoding="utf-8") as f:
-            f.write(svg)
+        if not write_or_check(dest, svg, check):
+            stale.append(os.path.relpath(dest))
     if check:
         if stale:
             print("not what the drawing code makes (run python3 content/tools/make_sprites.py):", *stale,

@@ -20,9 +20,11 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.append(os.path.dirname(HERE))
 
 import kit  # noqa: E402
 from kit import names  # noqa: E402
+from outputs import write_or_check  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 SCENES_DIR = os.path.join(REPO, "content", "scenes")
@@ -79,18 +81,8 @@ def main(argv):
                 unknown_names.extend(errors)
                 continue
         path = os.path.join(SCENES_DIR, name + ".json")
-        content = kit.text(scene)
-        if args.check:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    same = f.read() == content
-            except FileNotFoundError:
-                same = False
-            if not same:
-                stale.append(os.path.relpath(path))
-        else:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(content)
+        if not write_or_check(path, kit.text(scene), args.check):
+            stale.append(os.path.relpath(path))
     for error in unknown_names:
         print(error, file=sys.stderr)
     if stale:
