@@ -40,6 +40,11 @@ def plant_field(scene):
     return "DragItem_TargetObjects"
 
 
+def plant_object_path(scene):
+    find(scene, "FreezingMode")["scripts"][0]["fields"]["ClockTimer"] = "Canvas/ClokTimer"
+    return "Canvas/ClokTimer"
+
+
 def plant_button_call(scene):
     find(scene, "ReplayButton")["button"]["onPress"][0]["call"] = "Replai"
     return "Replai"
@@ -73,7 +78,7 @@ def plant_relay_operation(scene):
     return "NextButtonClicke"
 
 
-PLANTS = [plant_script_class, plant_field, plant_button_call, plant_tween_completion, plant_restarted_tween,
+PLANTS = [plant_script_class, plant_field, plant_object_path, plant_button_call, plant_tween_completion, plant_restarted_tween,
           plant_animation_event, plant_touch_message, plant_relay_operation]
 
 

@@ -1,5 +1,5 @@
 """Checks every name a scene file gives the game's scripts against `chefpop --describe`: script
-classes, their fields, and the operations that data calls by name (button presses, taps,
+classes, their fields, the objects their fields point at, and the operations that data calls by name (button presses, taps,
 tween starts and completions, touch-button messages, animation events, pointer relays), and
 the tweens that calls restart. A misspelt name then fails when the scene is generated, with the
 scene, the object and the name, instead of when the scene is played.
@@ -15,6 +15,9 @@ import subprocess
 OPERATION_FIELDS = {
     "PointerRelay": ("target", ("onDown", "onUp")),
 }
+
+# Field types whose values are object paths (or null).
+PATH_TYPES = ("object", "script", "list<object>", "list<script>")
 
 # Script fields that name a scene to load.
 SCENE_FIELDS = ("LoadNextScene", "NextSceneName", "CurrentSceneName")
@@ -126,9 +129,13 @@ class _Checker:
                 self.fail(d, f"no script class '{name}'{_near(name, self.classes)}")
                 continue
             fields = s.get("fields", {})
-            for field in fields:
+            for field, value in fields.items():
                 if field not in cls["fields"]:
                     self.fail(d, f"{name} has no field '{field}'{_near(field, cls['fields'])}")
+                elif cls["fields"][field] in PATH_TYPES:
+                    for path in value if isinstance(value, list) else [value]:
+                        if isinstance(path, str) and self.resolve(d, path) is None:
+                            self.fail(d, f"{name}.{field} names the object '{path}', which is not in the scene")
             for field in SCENE_FIELDS:
                 value = fields.get(field)
                 if self.scenes is not None and value and value not in self.scenes:
