@@ -88,6 +88,20 @@ class MisspeltNames(unittest.TestCase):
         cls.classes = names.describe(CHEFPOP)
         cls.scene = build.all_scenes()["03_IceCreamMaking"]()
 
+    def test_the_description_gives_field_and_argument_types(self):
+        cases = [  # (class, part, name, type)
+            ("LoadingScript_IceCreamMaking", "fields", "speed", "float"),
+            ("BowlSelection_IceCreamMaking", "fields", "MainItem_Sprites", "list<sprite>"),
+            ("FreezingMode_IceCreamMaking", "fields", "DragItems", "list<object>"),
+            ("BowlSelection_IceCreamMaking", "operations", "IconzButtonClicked", "int"),
+            ("BowlSelection_IceCreamMaking", "operations", "NextButtonClicked", ""),
+            ("GameManager_IceCreamMaking", "classFields", "Item_1_Dragged", "bool"),
+        ]
+        for cls, part, name, kind in cases:
+            with self.subTest(f"{cls}.{name}"):
+                self.assertEqual(self.classes[cls][part][name], kind)
+        self.assertIn("AdsHandler", self.classes["QorAdmobAdsManager"]["answersTo"])
+
     def test_the_kitchen_as_generated_names_only_known_things(self):
         self.assertEqual(names.check(self.scene, self.classes), [])
 
