@@ -111,6 +111,25 @@ TEST(AppOpen, a_second_app_open_manager_removes_itself) {
   EXPECT_EQ(SdkCount(*w, "ads", "show", "appopen"), 1);
 }
 
+TEST(AppOpen, the_second_loader_shows_an_ad_younger_than_four_hours_once_at_a_time) {
+  struct Case {
+    double age;
+    int shows;
+  };
+  for (Case c : {Case{60, 1}, Case{4 * 3600 - 60, 1}, Case{4 * 3600 + 60, 0}}) {
+    cp::test::TestWorld w;
+    w.Load(R"({"scene":"S","objects":[{"name":"appOpenManager","scripts":[{"type":"appOpenManager",)"
+           R"("fields":{"Admob_App_Open":"unit/appopen2"}}]}]})");
+    w.Run(1.5);
+    w->device().AdvanceClock(c.age);
+    appOpenManager::instance.get()->showAppOpen();
+    w.Run(0.2);
+    appOpenManager::instance.get()->showAppOpen();  // asked again while the first is on screen
+    w.Run(0.2);
+    EXPECT_EQ(SdkCount(*w, "ads", "show", "appopen"), c.shows) << "an ad " << c.age << " s old";
+  }
+}
+
 TEST(Consent, the_form_shows_while_consent_is_required_and_again_after_a_dismissal) {
   struct Case {
     ConsentStatus status;
