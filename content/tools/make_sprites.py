@@ -17,6 +17,7 @@ import icecream  # noqa: E402
 import tools     # noqa: E402
 import steps     # noqa: E402
 import parlour   # noqa: E402
+import burger    # noqa: E402
 from outputs import write_or_check  # noqa: E402
 
 OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "sprites"))
@@ -24,7 +25,7 @@ OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "sprites"))
 
 def all_sprites():
     table = {}
-    for mod in (ui, kitchen, icecream, tools, steps, parlour):
+    for mod in (ui, kitchen, icecream, tools, steps, parlour, burger):
         for name, fn in mod.SPRITES.items():
             assert name not in table, name
             table[name] = fn
