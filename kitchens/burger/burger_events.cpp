@@ -99,8 +99,8 @@ void ForAniBurgir_BurgerMaking::onPlateMeat() {
   BurgerBtns_BurgerMaking* buttons = BurgerBtns_BurgerMaking::ins.get().Get();
   if (!buttons) throw cp::ScriptFault("no live BurgerBtns_BurgerMaking");
   const cp::Object& meat = *buttons->MeatObj;
-  std::string sprite = meat.Find<cp::Image>() ? meat.Find<cp::Image>()->sprite
-                                              : meat.Need<cp::SpriteRenderer>().sprite;
+  std::string sprite =
+      meat.Find<cp::Image>() ? meat.Find<cp::Image>()->sprite : meat.Need<cp::SpriteRenderer>().sprite;
   cp::Obj patty = k.Plate->Child(1);
   auto& picture = patty->Need<cp::SpriteRenderer>();
   picture.sprite = sprite;

@@ -58,8 +58,8 @@ const vegetables::Member& Cutting() {
 void BurgerMake_BurgerMaking::OnFirstRun() {
   ins = this;
   EatCount = 0;
-  for (auto* counter : {&DotedCount, &TomCut, &OniCut, &CocumCut, &CapsiCut, &PlateCount, &BurgirCount,
-                        &BurgirParticCount})
+  for (auto* counter :
+       {&DotedCount, &TomCut, &OniCut, &CocumCut, &CapsiCut, &PlateCount, &BurgirCount, &BurgirParticCount})
     *counter = 0;
 }
 

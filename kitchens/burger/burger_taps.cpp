@@ -81,7 +81,8 @@ void Eat_BurgerMaking::OnPointerDown() {
   cp::ClassWide<int>& eaten = BurgerMake_BurgerMaking::EatCount;
   if (eaten > kLastBite) return;
   eaten += 1;
-  if (auto* c = BurgerMake_BurgerMaking::ins.get().Get(); c && c->TapToEatText) c->TapToEatText->SetActive(false);
+  if (auto* c = BurgerMake_BurgerMaking::ins.get().Get(); c && c->TapToEatText)
+    c->TapToEatText->SetActive(false);
   SoundManager_BurgerMaking::Effect(37);
   world().device().Vibrate();
   cp::Vec3 at = world().camera().ScreenToWorld(world().input().Position());

@@ -54,7 +54,7 @@ struct Member {
   // `PlayCutParticle` bursts at the current cut's position while `DotedCount` is 1 to 4 and lowers
   // `DotedCount` otherwise; without it the handler does nothing.
   bool particlesAtCut;
-  float allCutBoardX;         // where `AllCut` sends the board
+  float allCutBoardX;  // where `AllCut` sends the board
 };
 
 // The counter of a kind on a member.
@@ -70,7 +70,8 @@ class VegetableBoard : public cp::Script {
   cp::Obj MatBoard, Knife, Bowl, BoardHand;
   std::vector<cp::Obj> BowlVegatbles;   // in the bowl: a tween and a touch area each
   std::vector<cp::Obj> DotedVegatbles;  // on the board, with dotted cutting lines and an animator
-  std::vector<cp::Obj> TomatoDotsParticlPos, OnionDotsParticlPos, CocumberDotsParticlPos, CapsicumDotsParticlPos;
+  std::vector<cp::Obj> TomatoDotsParticlPos, OnionDotsParticlPos, CocumberDotsParticlPos,
+      CapsicumDotsParticlPos;
   std::vector<cp::Obj> TomatoKnifes, OnionKnifes, CocumberKnifes, CapsicumKnifes;  // a knife image per cut
   std::vector<cp::Obj> AllPlates;  // a touch area each; child 0 is the sliced vegetable
   std::vector<std::string> TomotaAnims, OnionAnims, CocumberAnims, CapsicumAnims;  // cut states
@@ -80,13 +81,13 @@ class VegetableBoard : public cp::Script {
   void AfterPlate();  // the board slides back, the bowl returns and offers the next vegetable
   void AllCut();      // the board leaves after the last plate
   // Tween continuations, in the order they follow one another.
-  void BowlOut_BringBoard();        // `OnDoted`: the bowl has left; the plate shows, the board comes
-  void BoardIn_BringKnife();        // the board is in; the knife slides in
-  void KnifeIn_Ready();             // the knife is in and takes a tap
-  void KnifeOut_OfferPlate();       // the vegetable is cut; the plate may be tapped
-  void BoardBack_BringBowl();       // `AfterPlate`: the board is back; the bowl returns
-  void BowlBack_OfferVegetable();   // the next bowl vegetable takes a tap
-  void BoardGone_CuttingDone();     // `AllCut`: the board is gone
+  void BowlOut_BringBoard();       // `OnDoted`: the bowl has left; the plate shows, the board comes
+  void BoardIn_BringKnife();       // the board is in; the knife slides in
+  void KnifeIn_Ready();            // the knife is in and takes a tap
+  void KnifeOut_OfferPlate();      // the vegetable is cut; the plate may be tapped
+  void BoardBack_BringBowl();      // `AfterPlate`: the board is back; the bowl returns
+  void BowlBack_OfferVegetable();  // the next bowl vegetable takes a tap
+  void BoardGone_CuttingDone();    // `AllCut`: the board is gone
   virtual void OnCuttingDone() {}  // what a member shows once the board has gone
 
   // The lists of a kind.
