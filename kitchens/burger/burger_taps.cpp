@@ -89,6 +89,7 @@ void Eat_BurgerMaking::OnPointerDown() {
   cp::Obj bite = world().Copy(Bite, Self());
   bite->SetPosition({at.x, at.y, 0});
   bite->SetEuler({0, 0, 0});
+  bite->SetActive(true);  // the template itself is kept hidden, and so is a plain copy of it
 }
 
 void callNxtScene_BurgerMaking::SelectScene(std::string name) {

@@ -51,7 +51,7 @@ def build(scene):
                   scripts=[script("Anim2play_BurgerMaking", Animobject=f"{ROOT}/EndPlate{i}", AnimName="Serve",
                                   indicator="./Hand",
                                   haveObj=True)])
-        plates.append(obj(f"EndPlate{i}", [-6.5 + 2.6 * i, PLATE_Y], scale=[0.7, 0.7],
+        plates.append(obj(f"EndPlate{i}", [round(-6.25 + 2.35 * i, 2), PLATE_Y], scale=[0.7, 0.7],
                           sprite=sprite("burger/plate", 5),
                           animator={"states": {"Serve": serve}, "enabled": False},
                           children=[obj("Layer", [0, 0.35], scale=[0.8 * scale[0], 0.8 * scale[1]],
@@ -97,7 +97,7 @@ def panel():
             ("Bun", BUNS, -70, "Selectbuns", [set_active(f"{PANEL}/TopBun")])]
     for row, pictures, y, op, extra in rows:
         for n in (1, 2, 3):
-            children.append(ui_button(f"{row}{n}", [480 + 150 * n, y], [130, 130], pictures[n - 1],
+            children.append(ui_button(f"{row}{n}", [330 + 150 * n, y], [130, 130], pictures[n - 1],
                                       [call(buttons, op, n), *extra]))
     children.append(ui_button("Next", [760, -330], [180, 180], "ui/btn_next", [
         call(CONTROLLER, "NextButtonCliced_BurgerDecorationMode"), call(buttons, "PlayBtnSound"),
