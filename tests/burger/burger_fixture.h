@@ -176,16 +176,17 @@ inline std::string BurgerScene(bool withShowAd) {
                  {{"animator", {{"states", States({"Still"})}}},
                   {"tweens", {{{"id", "Away"}, {"kind", "moveLocalX"}, {"to", 3}, {"duration", 0.5}}}},
                   {"children", {Obj("Rim"), Obj("Patty", {{"active", false}, {"sprite", {{"id", ""}}}})}},
-                  {"scripts", {events}}})}}});
+                  {"scripts", {events, {{"type", "ForAni_BurgerMaking"}}}}})}}});
   json layer = {{"active", false},
                 {"animator", {{"states", States({"Still"})}}},
                 {"tweens", {{{"id", "Settle"}, {"kind", "scale"}, {"to", {1, 0.9}}, {"duration", 0.2}}}},
                 {"scripts", {events}}};
   json deco =
-      Obj("Deco", {{"children",
-                    {Obj("EndPlate0", {{"children", {Obj("Layer")}}}),
-                     Obj("EndPlate1", {{"children", {Obj("Layer")}}}), Obj("Layer0", layer),
-                     Obj("Layer1", layer), Obj("ketchup", {{"active", false}}), Obj("Bottle", still)}}});
+      Obj("Deco",
+          {{"children",
+            {Obj("EndPlate0", {{"children", {Obj("Layer")}}, {"scripts", {events}}}),
+             Obj("EndPlate1", {{"children", {Obj("Layer")}}, {"scripts", {events}}}), Obj("Layer0", layer),
+             Obj("Layer1", layer), Obj("ketchup", {{"active", false}}), Obj("Bottle", still)}}});
   json buttons = Obj(
       "Buttons", {{"scripts",
                    {{{"type", "BurgerBtns_BurgerMaking"},

@@ -18,7 +18,7 @@ LAYERS = [
     ("Cucumber", "burger/cucumber_layer", 0.2, [1, 1]),
     ("Capsicum", "burger/capsicum_layer", 0.4, [1, 1]),
 ]
-PLATE_Y = -3.25
+PLATE_Y = -3.0  # clear of a bottom banner
 PATTIES = ["tools/patty_1", "tools/patty_2", "tools/patty_3"]
 CHEESES = ["tools/cheese_1", "tools/cheese_2", "tools/cheese_3"]
 BUNS = ["tools/bun_1", "tools/bun_2", "tools/bun_3"]

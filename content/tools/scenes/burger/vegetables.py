@@ -25,7 +25,7 @@ BOARD_X, BOARD_Y = 148, -110
 KNIFE_X, KNIFE_Y = 844, 230
 PIECE_W = 0.5
 PLATE_X = [-780, -560, -340, -120]
-PLATE_Y = -345
+PLATE_Y = -320  # clear of a bottom banner
 
 
 def piece_x(cuts, j):
@@ -117,8 +117,8 @@ def build(scene):
         obj("MatBoard", [2309, BOARD_Y], scale=[100, 100], sprite=sprite("burger/board", 2), children=board_children),
         knife,
         *plates,
-        obj("BoardHand", [-450, -190], active=False, scale=[100, 100], sprite=sprite("ui/hand_hint", 40),
-            tweens=[bob(-1.65)]),
+        obj("BoardHand", [-450, -170], active=False, scale=[100, 100], sprite=sprite("ui/hand_hint", 40),
+            tweens=[bob(-145)]),
     ])
     root = obj(ROOT, active=False, comment="the vegetable mode; shown by the knife screen's Next",
                children=[stage, obj("KnifeCutSound", audio={"clip": "chop"})])
