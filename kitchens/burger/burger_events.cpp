@@ -32,16 +32,6 @@ void StarBurst(cp::Vec3 at) {
   if (auto* p = ParticlesObj_BurgerMaking::ins.get().Get()) p->StarEplosParticlesCall(at.x, at.y, at.z);
 }
 
-// The cut particles (with effect 3) at a place rather than on an object.
-void CutBurstAt(cp::Vec3 at) {
-  auto* p = ParticlesObj_BurgerMaking::ins.get().Get();
-  if (!p || !p->CutParticles) return;
-  Sound::Effect(3);
-  p->CutParticles->SetPosition(at);
-  p->CutParticles->SetActive(true);
-  p->CutParticles->Need<cp::Particles>().Play();
-}
-
 void CutBurstOn(const cp::Obj& at) {
   if (auto* p = ParticlesObj_BurgerMaking::ins.get().Get()) p->CutParticlesCall(at);
 }
@@ -150,7 +140,7 @@ void ForAniBurgir_BurgerMaking::ketchupOn() {
 void ForAniBurgir_BurgerMaking::ketchupBottleoff() {
   Kitchen().ketchupBottle->Need<cp::Animator>().Play("ketchpout");
   Sound::EffectStop(34);
-  CutBurstAt({0.02f, -0.15f, 0});
+  burger::CutBurstAt({0.02f, -0.15f, 0});
 }
 
 void ForAniBurgir_BurgerMaking::NextPlateForKetchup() {

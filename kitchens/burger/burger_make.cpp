@@ -18,6 +18,15 @@ ParticlesObj_BurgerMaking* Particles() {
 
 }  // namespace
 
+void CutBurstAt(cp::Vec3 at) {
+  auto* p = Particles();
+  if (!p || !p->CutParticles) return;
+  SoundManager_BurgerMaking::Effect(3);
+  p->CutParticles->SetPosition(at);
+  p->CutParticles->SetActive(true);
+  p->CutParticles->Need<cp::Particles>().Play();
+}
+
 const vegetables::Member& Cutting() {
   using C = BurgerMake_BurgerMaking;
   static const vegetables::Member kRow{

@@ -17,6 +17,8 @@
 namespace burger {
 // The burger's row of the vegetable-cutting family.
 const vegetables::Member& Cutting();
+// The cut particles (with effect 3) at a place rather than on an object; nothing without a bank.
+void CutBurstAt(cp::Vec3 at);
 }  // namespace burger
 
 class BurgerMake_BurgerMaking : public VegetableBoard, public SceneController {

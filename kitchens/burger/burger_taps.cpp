@@ -63,7 +63,7 @@ void BurgerBtns_BurgerMaking::Selectbuns(int num) {
 }
 
 void BurgerBtns_BurgerMaking::PlayParticles_AfterCheeseSelected() {
-  if (auto* p = ParticlesObj_BurgerMaking::ins.get().Get()) p->StarEplosParticlesCall(0.02f, -0.15f, 0);
+  burger::CutBurstAt({0.02f, -0.15f, 0});
 }
 
 void BurgerBtns_BurgerMaking::PlayBtnSound() {

@@ -15,7 +15,16 @@
 // counters, its live controller and knife, its sound and particle calls, the vegetable at each
 // board place, the cuts per vegetable and its few behaviour switches. Each of its three classes
 // returns that row from `Row()` and registers the operations it has with the `Bind...` helpers
-// below plus one line per operation of its own.
+// below plus one line per operation of its own. The burger's row (kitchens/burger/burger_make.cpp)
+// reads, in short:
+//   {.PlateCount = &BurgerMake_BurgerMaking::PlateCount, .DotedCount = ..., .cut = {&TomCut,
+//    &OniCut, &CocumCut, &CapsiCut}, .controller = [] { return live controller }, .knife = ...,
+//    .effect / .effectUnlessSounding = the kitchen's sound manager, .cutBurst / .objectBurst /
+//    .starBurst = its particle bank, .board = {Tomato, Onion, Cocumber, Capsicum},
+//    .cuts = {3, 4, 3, 3}, .burstOnBoardFirst = false, .starBeforeKnife = true,
+//    .particlesAtCut = false, .allCutBoardX = 2309}
+// and a member with a topping cut differently from the four (the pizza's mushroom, under the
+// `Cocumber` flag) gives it its cuts here and adds its own cut-finished handler to its library.
 #pragma once
 
 #include <array>

@@ -113,6 +113,11 @@ TEST_F(Burger, layers_and_their_bursts_advance_in_step) {
     EXPECT_EQ(Bursts("Fx/Cut"), bursts + 1);
     EXPECT_EQ(C::BurgirParticCount, layer + 1);
   }
+  // The cheese buttons' burst: the cut particles over the burger.
+  int bursts = Bursts("Fx/Cut");
+  Call("Buttons", "PlayParticles_AfterCheeseSelected");
+  EXPECT_EQ(Bursts("Fx/Cut"), bursts + 1);
+  EXPECT_NEAR(At("Fx/Cut")->Position().y, -0.15, 1e-4);
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
