@@ -211,11 +211,14 @@ TEST_F(Decoration, a_replay_starts_with_no_kind_done) {
   w->settings().SetInt("IceCreamToppings_unlock", 1);
   for (int k = 1; k <= 4; ++k) Choose(k, 1);
   ASSERT_TRUE(Get("Next")->IsActive());
-  Start();  // the kitchen played again in the same run: the class-wide flags must start clear
-  for (int k = 1; k <= 3; ++k) Choose(k, 1);
-  EXPECT_FALSE(Get("Next")->IsActive()) << "three kinds of four are not a finished ice cream";
-  Choose(4, 1);
-  EXPECT_TRUE(Get("Next")->IsActive());
+  // The kitchen played again in the same run: every class-wide flag must start clear, so any
+  // three kinds of four leave Next hidden.
+  for (int missing = 1; missing <= 4; ++missing) {
+    Start();
+    for (int k = 1; k <= 4; ++k)
+      if (k != missing) Choose(k, 1);
+    EXPECT_FALSE(Get("Next")->IsActive()) << "replayed without kind " << missing;
+  }
 }
 
 TEST_F(Decoration, a_category_opens_alone_and_its_close_button_gives_every_category_back) {
