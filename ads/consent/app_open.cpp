@@ -1,8 +1,8 @@
 #include "ads/consent/app_open.h"
 
+#include "ads/facade/preference_manager.h"
 #include "platform/ads_sim.h"
 #include "platform/world.h"
-#include "shell/state/preference_manager.h"
 
 using cp::ads::AdError;
 using cp::ads::AdFormat;

@@ -3,10 +3,10 @@
 #include <atomic>
 #include <optional>
 
+#include "ads/facade/preference_manager.h"
 #include "ads/logging/admob_events.h"
 #include "platform/ads_sim.h"
 #include "platform/world.h"
-#include "shell/state/preference_manager.h"
 
 using cp::ads::AdError;
 using cp::ads::AdFormat;

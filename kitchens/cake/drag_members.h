@@ -5,8 +5,8 @@
 // rows name ahead of it.
 #pragma once
 
-#include "kitchens/icecream/fruit_cutting.h"
-#include "kitchens/icecream/mixing_mode.h"
+#include "kitchens/cake/fruit_cutting.h"
+#include "kitchens/cake/mixing_mode.h"
 #include "shell/drag/drag_drop.h"
 #include "shell/sound/sound_bank.h"
 #include "shell/state/blackboards.h"

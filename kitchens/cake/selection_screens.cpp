@@ -1,7 +1,7 @@
 #include "kitchens/cake/selection_screens.h"
 
 #include "kitchens/cake/cake_making.h"
-#include "kitchens/icecream/mixing_mode.h"
+#include "kitchens/cake/mixing_mode.h"
 #include "platform/world.h"
 
 using selection::HandOver;

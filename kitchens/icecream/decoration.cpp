@@ -5,8 +5,8 @@
 #include <functional>
 #include <numbers>
 
+#include "kitchens/common/kitchen.h"
 #include "kitchens/icecream/icecream_making_mode.h"
-#include "kitchens/icecream/kitchen.h"
 #include "kitchens/icecream/screen_helpers.h"
 #include "platform/content.h"
 #include "platform/object.h"
@@ -155,7 +155,7 @@ void RewardSparkle() {
 template <Topping K, class Popup>
 void ToppingButton<K, Popup>::OnFirstRun() {
   if (!icecream::ToppingUnlocked(*this)) return;
-  if (cp::Obj lock = icecream::LockChild(object())) Hide(lock);
+  if (cp::Obj lock = kitchen::LockChild(object())) Hide(lock);
   object().template Need<cp::TouchButton>().pressMessage = kKind.directOp;
 }
 
@@ -163,7 +163,7 @@ template <Topping K, class Popup>
 void ToppingButton<K, Popup>::ItemSelected() {
   if (icecream::ToppingUnlocked(*this)) {
     if (kKind.itemSelectedHidesLock)
-      if (cp::Obj lock = icecream::LockChild(object())) Hide(lock);
+      if (cp::Obj lock = kitchen::LockChild(object())) Hide(lock);
     PutOn(true, !kKind.animateOnlyDirect);
   } else {
     kitchen::RewardedAd(*this, "RewarVideoAdButtonClicked_ItemSelected");
@@ -172,7 +172,7 @@ void ToppingButton<K, Popup>::ItemSelected() {
 
 template <Topping K, class Popup>
 void ToppingButton<K, Popup>::RewarVideoAdButtonClicked_ItemSelected() {
-  if (cp::Obj lock = icecream::LockChild(object())) Hide(lock);
+  if (cp::Obj lock = kitchen::LockChild(object())) Hide(lock);
   PutOn(false, !kKind.animateOnlyDirect);
 }
 

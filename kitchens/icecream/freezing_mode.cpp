@@ -1,7 +1,7 @@
 #include "kitchens/icecream/freezing_mode.h"
 
+#include "kitchens/common/kitchen.h"
 #include "kitchens/icecream/icecream_making_mode.h"
-#include "kitchens/icecream/kitchen.h"
 #include "kitchens/icecream/screen_helpers.h"
 #include "platform/settings.h"
 #include "platform/world.h"

@@ -6,8 +6,11 @@
 // particle bursts. The screen counts nothing: the scene's tween and animation events decide
 // whether the racks come back for another fruit or the Next button is shown.
 //
-// The members differ only in the table `FruitCuttingMember`: where the chosen fruit lives, which
-// sound bank and particle bank they use, and how Next, Skip, leaving and a locked fruit behave.
+// The members differ only in their traits (`FruitCuttingTraits`, given where each member is
+// declared: this kitchen's below, the cake's in kitchens/cake/fruit_cutting.h): where the chosen
+// fruit lives, which sound bank, knife drag and particle bank they use, and the table
+// `FruitCuttingMember` of how Next, Skip, leaving and a locked fruit behave. The body is in
+// fruit_cutting_body.h, instantiated by each member's file.
 #pragma once
 
 #include <array>
@@ -15,8 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "kitchens/icecream/animation_relays.h"
-#include "kitchens/icecream/mixing_mode.h"
+#include "kitchens/common/animation_relays.h"
 #include "platform/script.h"
 #include "shell/sound/sound_bank.h"
 
@@ -168,8 +170,6 @@ class FruitsCutting_IceCreamMaking : public FruitsCuttingScreen<FruitsCutting_Ic
     b.classField("Knife_FruitCutting_Dragged", &Knife_FruitCutting_Dragged);
   }
 };
-// The cake member; the chosen fruit and the knife guard live on the cake blackboard.
-class FruitsCutting_CakeMaking : public FruitsCuttingScreen<FruitsCutting_CakeMaking> {};
 
 // On each whole fruit: its pieces and one particle burst per cut.
 class FruitCuttingScript_IceCreamMaking : public cp::Script {
@@ -182,7 +182,6 @@ class FruitCuttingScript_IceCreamMaking : public cp::Script {
     b.field("Particles", &FruitCuttingScript_IceCreamMaking::Particles);
   }
 };
-class FruitCuttingScript : public FruitCuttingScript_IceCreamMaking {};
 
 // A fruit button on the racks.
 template <class Screen>
@@ -206,7 +205,6 @@ class FruitCuttingButton : public cp::Script {
   cp::Routine SayFruitName();
 };
 class ItemSelectionFruitsCutting_IceCreamMaking : public FruitCuttingButton<FruitsCutting_IceCreamMaking> {};
-class ItemSelection_FruitsCutting : public FruitCuttingButton<FruitsCutting_CakeMaking> {};
 
 // The fruit-cutting relay: the knife's and the fruit buttons' clips call its operations by name;
 // each forwards to the cutting screen or plays one sound from the kitchen's bank `Bank`.
@@ -233,13 +231,3 @@ class FruitCuttingRelay : public cp::Script, public RelaySounds<Bank> {
 };
 class AnimationCompleted_IceCreamFruitsCutting
     : public FruitCuttingRelay<FruitsCutting_IceCreamMaking, SoundController_IceCreamMaking> {};
-// The cake kitchen's relay also serves its mixing station; the cake's later screens add theirs.
-class AnimationCompleted_CakeMaking : public FruitCuttingRelay<FruitsCutting_CakeMaking, SoundController>,
-                                      public MixingEvents<MixingMode_CakeMaking> {
- public:
-  template <class B>
-  static void Bind(B& b) {
-    FruitCuttingRelay::Bind(b);
-    BindMixingEvents<AnimationCompleted_CakeMaking>(b);
-  }
-};

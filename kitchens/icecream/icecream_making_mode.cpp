@@ -3,8 +3,8 @@
 #include <array>
 
 #include "ads/facade/show_ad.h"
+#include "kitchens/common/kitchen.h"
 #include "kitchens/icecream/fruit_picker.h"
-#include "kitchens/icecream/kitchen.h"
 #include "kitchens/icecream/mixing_mode.h"
 #include "kitchens/icecream/pouring_mode.h"
 #include "platform/settings.h"
@@ -38,19 +38,6 @@ void IceCream_MakingMode::UnlockEverything() {
 
 void IceCream_MakingMode::Show_intersitial() {
   showAD::CallInterstitial(world());
-}
-
-void IceCream_MakingMode::RotateObject_At_ZAxis(const cp::Obj& MyObject, float rotation_At_ZAxis, float Time,
-                                                float DelayTime, cp::Ease easetype,
-                                                const std::string& Next_Function_Calling) {
-  kitchen::RotateZ(MyObject, rotation_At_ZAxis, Time, DelayTime, easetype, Self(), Next_Function_Calling);
-}
-
-void IceCream_MakingMode::ScaleObject(const cp::Obj& MyObject, float Scale_At_XAxis, float Scale_At_YAxis,
-                                      float Time, float DelayTime, cp::Ease easetype,
-                                      const std::string& Next_Function_Calling) {
-  kitchen::ScaleXY(MyObject, Scale_At_XAxis, Scale_At_YAxis, Time, DelayTime, easetype, Self(),
-                   Next_Function_Calling);
 }
 
 namespace {

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "kitchens/icecream/animation_relays.h"
+#include "kitchens/common/animation_relays.h"
+#include "kitchens/common/kitchen.h"
 #include "kitchens/icecream/mixing_mode.h"
 #include "platform/script.h"
 #include "shell/flow/scene_controller.h"
 #include "shell/sound/sound_bank.h"
 
-class IceCream_MakingMode : public cp::Script, public SceneController {
+class IceCream_MakingMode : public cp::Script,
+                            public SceneController,
+                            public kitchen::TweenOperations<IceCream_MakingMode> {
  public:
   static inline cp::ClassWide<cp::Ref<IceCream_MakingMode>> instance;  // the live controller
   static inline cp::ClassWide<int> CurrentBowlSelected_IceCream{0};
@@ -37,14 +40,6 @@ class IceCream_MakingMode : public cp::Script, public SceneController {
   void OnFirstRun() override;  // scene start: clears the drop flags and the chosen fruit
   void StartLoadingScene(const std::string& target) override;  // through `LoadingBarObj`
 
-  // A rotation of `MyObject` about z to `rotation_At_ZAxis` degrees, `Time` seconds after
-  // `DelayTime`; when it completes, `Next_Function_Calling` is called on the controller's object
-  // (nothing when empty).
-  void RotateObject_At_ZAxis(const cp::Obj& MyObject, float rotation_At_ZAxis, float Time, float DelayTime,
-                             cp::Ease easetype, const std::string& Next_Function_Calling);
-  // The same for a scale tween to (`Scale_At_XAxis`, `Scale_At_YAxis`).
-  void ScaleObject(const cp::Obj& MyObject, float Scale_At_XAxis, float Scale_At_YAxis, float Time,
-                   float DelayTime, cp::Ease easetype, const std::string& Next_Function_Calling);
   // The decoration reward: draws 1 to 13 and plays that draw's sounds and one decoration burst.
   void PlaySoundRadomly();
   // Writes 1 under the eighteen global unlock keys, in order; screens opened later see them.

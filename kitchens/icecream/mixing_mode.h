@@ -7,13 +7,16 @@
 // next item. The bowl's mixing state for the chosen fruit ends in `FruitMixerAnimationCompleted`,
 // which clears the station and moves the bowl on.
 //
-// The members differ only in the table `MixingMember` and in where their shared state lives
-// (blackboard, sound bank, controller lists), which `mixing_mode.cpp` gives per member.
+// The members differ only in their traits (`MixingTraits`, given by each member's file: this
+// kitchen's mixing_mode.cpp, the cake's kitchens/cake/mixing_mode.cpp): the table `MixingMember`,
+// where their shared state lives (blackboard, sound bank, controller lists) and how the station
+// hands over. The body is in mixing_station_body.h.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "kitchens/common/kitchen.h"
 #include "platform/math.h"
 #include "platform/script.h"
 #include "shell/drag/drag_drop.h"
@@ -38,7 +41,7 @@ struct MixingMember {
 std::vector<drag::ItemRule> MixingDragItems(bool fruitBowlSpriteRaised);
 
 template <class Station>
-class MixingStation : public cp::Script {
+class MixingStation : public cp::Script, public kitchen::TweenOperations<Station> {
  public:
   static inline cp::ClassWide<cp::Ref<Station>> instance;  // the live station
 
@@ -65,12 +68,6 @@ class MixingStation : public cp::Script {
 
   void OnCreated() override { instance = static_cast<Station*>(this); }
   void OnFirstRun() override;  // clears the drop flags, fruit 1, paints the chosen bowl
-
-  // A rotation of `MyObject` about z; its completion calls `Next_Function_Calling` on the station.
-  void RotateObject_At_ZAxis(const cp::Obj& MyObject, float rotation_At_ZAxis, float Time, float DelayTime,
-                             cp::Ease easetype, const std::string& Next_Function_Calling);
-  void ScaleObject(const cp::Obj& MyObject, float Scale_At_XAxis, float Scale_At_YAxis, float Time,
-                   float DelayTime, cp::Ease easetype, const std::string& Next_Function_Calling);
 
   // 1. Milk.
   void Item_1_Dragged();
@@ -170,4 +167,3 @@ class MixingMode_IceCreamMaking : public MixingStation<MixingMode_IceCreamMaking
     b.op("PlayParticles_AfterBeaterSelected", &MixingMode_IceCreamMaking::PlayParticles_AfterBeaterSelected);
   }
 };
-class MixingMode_CakeMaking : public MixingStation<MixingMode_CakeMaking> {};

@@ -1,7 +1,7 @@
 #include "kitchens/icecream/pouring_mode.h"
 
+#include "kitchens/common/kitchen.h"
 #include "kitchens/icecream/icecream_making_mode.h"
-#include "kitchens/icecream/kitchen.h"
 #include "kitchens/icecream/screen_helpers.h"
 #include "platform/object.h"
 #include "platform/settings.h"
@@ -59,23 +59,10 @@ void PouringMode_IceCreamMaking::OnFirstRun() {
   }
 }
 
-void PouringMode_IceCreamMaking::RotateObject_At_ZAxis(cp::Obj MyObject, float rotation_At_ZAxis, float Time,
-                                                       float DelayTime, Ease easetype,
-                                                       const std::string& Next_Function_Calling) {
-  kitchen::RotateZ(MyObject, rotation_At_ZAxis, Time, DelayTime, easetype, Self(), Next_Function_Calling);
-}
-
-void PouringMode_IceCreamMaking::ScaleObject(cp::Obj MyObject, float Scale_At_XAxis, float Scale_At_YAxis,
-                                             float Time, float DelayTime, Ease easetype,
-                                             const std::string& Next_Function_Calling) {
-  kitchen::ScaleXY(MyObject, Scale_At_XAxis, Scale_At_YAxis, Time, DelayTime, easetype, Self(),
-                   Next_Function_Calling);
-}
-
 void PouringMode_IceCreamMaking::MoveObject_Local(cp::Obj MyObject, float x, float y, float Time,
                                                   float DelayTime, Ease easetype,
                                                   const std::string& Next_Function_Calling) {
-  icecream::MoveLocalXY(MyObject, x, y, Time, DelayTime, easetype, Self(), Next_Function_Calling);
+  kitchen::MoveLocalXY(MyObject, x, y, Time, DelayTime, easetype, Self(), Next_Function_Calling);
 }
 
 cp::Object& PouringMode_IceCreamMaking::Bowl() const {
@@ -341,7 +328,7 @@ void ConeSelection_IceCreamMaking::MarkButton(const cp::Object& chosen) {
 
 void ConesItemSelection_IceCreamMaking::OnFirstRun() {
   if (!kitchen::ItemUnlocked(*this, keys::ItemUnlock(object().Name()))) return;
-  if (cp::Obj lock = icecream::LockChild(object())) Hide(lock);
+  if (cp::Obj lock = kitchen::LockChild(object())) Hide(lock);
   object().Need<cp::TouchButton>().pressMessage = "RewarVideoAdButtonClicked_ItemSelected";
 }
 
@@ -357,7 +344,7 @@ void ConesItemSelection_IceCreamMaking::RewarVideoAdButtonClicked_ItemSelected()
 }
 
 void ConesItemSelection_IceCreamMaking::Choose() {
-  if (cp::Obj lock = icecream::LockChild(object())) Hide(lock);
+  if (cp::Obj lock = kitchen::LockChild(object())) Hide(lock);
   settings().SetInt(keys::ItemUnlock(object().Name()), 1);
   ConeSelection_IceCreamMaking& popup = *ConeSelection_IceCreamMaking::instance.get();
   Show(popup.CrossButton);

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "kitchens/common/kitchen.h"
 #include "platform/easing.h"
 #include "platform/script.h"
 
-class PouringMode_IceCreamMaking : public cp::Script {
+class PouringMode_IceCreamMaking : public cp::Script,
+                                   public kitchen::TweenOperations<PouringMode_IceCreamMaking> {
  public:
   static inline cp::ClassWide<cp::Ref<PouringMode_IceCreamMaking>> instance;  // the live screen
 
@@ -46,11 +48,7 @@ class PouringMode_IceCreamMaking : public cp::Script {
   void OnCreated() override;
   void OnFirstRun() override;  // clears the drop flags; paints batter, rack, cream, tint and bowl
 
-  // Tweens of the screen; the completion `Next_Function_Calling` is called on the screen's object.
-  void RotateObject_At_ZAxis(cp::Obj MyObject, float rotation_At_ZAxis, float Time, float DelayTime,
-                             cp::Ease easetype, const std::string& Next_Function_Calling);
-  void ScaleObject(cp::Obj MyObject, float Scale_At_XAxis, float Scale_At_YAxis, float Time, float DelayTime,
-                   cp::Ease easetype, const std::string& Next_Function_Calling);
+  // A local move, next to the tween operations; the completion is called on the screen's object.
   void MoveObject_Local(cp::Obj MyObject, float x, float y, float Time, float DelayTime, cp::Ease easetype,
                         const std::string& Next_Function_Calling);
 

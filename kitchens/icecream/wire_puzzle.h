@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "kitchens/icecream/kitchen.h"
+#include "kitchens/common/kitchen.h"
 #include "platform/object.h"
 #include "platform/script.h"
 #include "platform/world.h"

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "ads/facade/preference_manager.h"
 #include "kitchens/icecream/icecream_making_mode.h"
 #include "shell/state/blackboards.h"
 #include "shell/state/keys.h"
-#include "shell/state/preference_manager.h"
 #include "support/test_world.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "kitchens/icecream/kitchen.h"
+#include "kitchens/common/kitchen.h"
 
 #include "ads/facade/ads_handler.h"
 #include "ads/facade/show_ad.h"
@@ -27,6 +27,12 @@ void RotateZ(const cp::Obj& target, float z, float time, float delay, cp::Ease e
 void ScaleXY(const cp::Obj& target, float x, float y, float time, float delay, cp::Ease ease,
              const cp::Obj& owner, const std::string& then) {
   StartTween(target, cp::TweenSpec::ScaleTo({x, y, target->LocalScale().z}, time), delay, ease, owner, then);
+}
+
+void MoveLocalXY(const cp::Obj& target, float x, float y, float time, float delay, cp::Ease ease,
+                 const cp::Obj& owner, const std::string& then) {
+  StartTween(target, cp::TweenSpec::MoveLocalTo({x, y, target->LocalPosition().z}, time), delay, ease, owner,
+             then);
 }
 
 bool HasAdsHandler(cp::World& world) {

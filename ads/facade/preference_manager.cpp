@@ -1,4 +1,4 @@
-#include "shell/state/preference_manager.h"
+#include "ads/facade/preference_manager.h"
 
 bool PreferenceManager::GetAdsStatus(const cp::Settings& settings) {
   return settings.GetInt(RemoveAds, 0) == 0;

@@ -1,7 +1,8 @@
-// Small helpers the kitchen screens share so that their operations read as the steps they play:
+// Small helpers every kitchen's screens share so that their operations read as the steps they play:
 // checked list entries (a missing entry is a fault naming the list), showing and hiding, touch
-// areas, sorting orders, tints, animators, particles, code-built rotation and scale tweens with a
-// completion call by name, and the Next-button ad gate of the kitchens.
+// areas, sorting orders, tints, animators, particles, code-built rotation, scale and move tweens
+// with a completion call by name (and the controllers' tween operations built on them), and the Next-button
+// ad gate of the kitchens.
 #pragma once
 
 #include <string>
@@ -62,6 +63,35 @@ void RotateZ(const cp::Obj& target, float z, float time, float delay, cp::Ease e
 // A scale tween to (x, y) in the same manner.
 void ScaleXY(const cp::Obj& target, float x, float y, float time, float delay, cp::Ease ease,
              const cp::Obj& owner, const std::string& then);
+// A move to the local position (x, y) in the same manner.
+void MoveLocalXY(const cp::Obj& target, float x, float y, float time, float delay, cp::Ease ease,
+                 const cp::Obj& owner, const std::string& then);
+
+// The tween operations of a kitchen controller or station, script class `T`: a rotation about z
+// to `rotation_At_ZAxis` degrees (or a scale to x, y), `Time` seconds after `DelayTime`; when it
+// completes, `Next_Function_Calling` is called by name on the script's own object (nothing when
+// empty).
+template <class T>
+class TweenOperations {
+ public:
+  void RotateObject_At_ZAxis(const cp::Obj& MyObject, float rotation_At_ZAxis, float Time, float DelayTime,
+                             cp::Ease easetype, const std::string& Next_Function_Calling) {
+    RotateZ(MyObject, rotation_At_ZAxis, Time, DelayTime, easetype, Owner(), Next_Function_Calling);
+  }
+  void ScaleObject(const cp::Obj& MyObject, float Scale_At_XAxis, float Scale_At_YAxis, float Time,
+                   float DelayTime, cp::Ease easetype, const std::string& Next_Function_Calling) {
+    ScaleXY(MyObject, Scale_At_XAxis, Scale_At_YAxis, Time, DelayTime, easetype, Owner(),
+            Next_Function_Calling);
+  }
+
+ private:
+  cp::Obj Owner() const { return static_cast<const T&>(*this).Self(); }
+};
+
+// The lock icon of a picker item: its first child, if it has one.
+inline cp::Obj LockChild(const cp::Object& item) {
+  return item.ChildCount() > 0 ? item.Child(0) : cp::Obj();
+}
 
 // The kitchens' Next gate: when an AdsHandler is present in the loaded scenes, logs `stepEvent`,
 // then "interstitial_Ad_is_Called", then asks the showAD singleton for an interstitial.

@@ -1,0 +1,24 @@
+// The cake kitchen's member of the fruit-cutting screen (kitchens/icecream/fruit_cutting.h), its
+// fruit buttons, the per-fruit pieces script and the kitchen's relay. The chosen fruit and the
+// knife guard live on the cake blackboard.
+#pragma once
+
+#include "kitchens/cake/mixing_mode.h"
+#include "kitchens/common/animation_relays.h"
+#include "kitchens/icecream/fruit_cutting.h"
+#include "shell/sound/sound_bank.h"
+
+class FruitsCutting_CakeMaking : public FruitsCuttingScreen<FruitsCutting_CakeMaking> {};
+class FruitCuttingScript : public FruitCuttingScript_IceCreamMaking {};
+class ItemSelection_FruitsCutting : public FruitCuttingButton<FruitsCutting_CakeMaking> {};
+
+// The cake kitchen's relay also serves its mixing station; the cake's later screens add theirs.
+class AnimationCompleted_CakeMaking : public FruitCuttingRelay<FruitsCutting_CakeMaking, SoundController>,
+                                      public MixingEvents<MixingMode_CakeMaking> {
+ public:
+  template <class B>
+  static void Bind(B& b) {
+    FruitCuttingRelay::Bind(b);
+    BindMixingEvents<AnimationCompleted_CakeMaking>(b);
+  }
+};
