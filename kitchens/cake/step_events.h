@@ -1,11 +1,13 @@
 // The cake steps' clip events that the kitchen's relay `AnimationCompleted_CakeMaking` forwards:
-// the end of the pouring on the shapes step, the knife animation's beats on the cutting step and
-// the end of the cream animation. The relay derives from this and registers these with its own.
+// the end of the pouring on the shapes step, the knife animation's beats on the cutting step, the
+// end of the cream animation and the spreading animation's two events on the topping step. The relay derives
+// from this and registers these with its own.
 #pragma once
 
 #include "kitchens/cake/cream_mode.h"
 #include "kitchens/cake/cutting_mode.h"
 #include "kitchens/cake/shapes_mode.h"
+#include "kitchens/cake/topping_mode.h"
 
 class CakeStepEvents {
  public:
@@ -19,7 +21,11 @@ class CakeStepEvents {
     CreamMode_CakeMaking::instance->CreamAnimationCompleted_CakeCreamMode();
   }
 
-  // Registers the seven on the relay class T.
+  // The spreading animation's events, bound in the scene through the relay on the palette knife.
+  void ColorOff_ToppingAnimations() { ToppingMode_CakeMaking::instance->ColorOff_ToppingAnimations(); }
+  void PlayFinalParticles() { ToppingMode_CakeMaking::instance->PlayFinalParticles(); }
+
+  // Registers the nine on the relay class T.
   template <class T, class B>
   static void BindStepEvents(B& b) {
     b.op("MixingAnimCompleted_ShapeMode", &T::MixingAnimCompleted_ShapeMode);
@@ -29,5 +35,7 @@ class CakeStepEvents {
     b.op("AnimateBakedCakeDown_CakeCuttingMode", &T::AnimateBakedCakeDown_CakeCuttingMode);
     b.op("AnimateBakedCakeUP_CakeCuttingMode", &T::AnimateBakedCakeUP_CakeCuttingMode);
     b.op("CreamAnimationCompleted_CakeCreamMode", &T::CreamAnimationCompleted_CakeCreamMode);
+    b.op("ColorOff_ToppingAnimations", &T::ColorOff_ToppingAnimations);
+    b.op("PlayFinalParticles", &T::PlayFinalParticles);
   }
 };

@@ -80,41 +80,12 @@ DECORE_PARTICLE_COUNT = 6
 
 
 def _sound_bank():
-    lists = []
-    fields = {}
-    for list_name, entries in SOUND_LISTS.items():
-        last = max(entries)
-        children = []
-        for i in range(last + 1):
-            clip = entries.get(i, FILLER[list_name])
-            audio = {"clip": clip}
-            if clip in LOOPING:
-                audio["loop"] = True
-            children.append(kit.obj(f"{list_name}_{i}", audio=audio))
-        lists.append(kit.obj(list_name, children=children))
-        fields[list_name] = [f"./{list_name}/{list_name}_{i}" for i in range(last + 1)]
-    return kit.obj(
-        BANK,
-        comment="the kitchen's sound bank; the first bank of the run serves every later scene",
-        scripts=[kit.script(BANK, **fields)],
-        children=lists,
-    )
+    return kit.sound_bank(BANK, SOUND_LISTS, FILLER, LOOPING,
+                          "the kitchen's sound bank; the first bank of the run serves every later scene")
 
 
 def _particles(name, sprite, color, burst):
-    return {
-        "name": name,
-        "particles": {
-            "sprite": sprite,
-            "color": color,
-            "burst": burst,
-            "duration": 0.6,
-            "speed": 3.5,
-            "life": 1.0,
-            "size": 0.35,
-            "spread": 360,
-        },
-    }
+    return kit.effect(name, sprite, color, burst)
 
 
 TASK_COLORS = [[1, 0.85, 0.3, 1], [1, 0.5, 0.7, 1], [0.5, 0.85, 1, 1], [0.6, 1, 0.6, 1],

@@ -35,6 +35,15 @@ KNIFE_UP = [-3.7, -1.35]  # knife (local to its holder) above the fruit
 KNIFE_DOWN_Y = -2.75
 
 RACKS = {"Left": (-7.0, [1, 2, 3]), "Right": (7.0, [4, 5, 6])}
+
+# The script classes of the screen; the cake kitchen builds the same screen with its twins.
+NAMES = {
+    "screen": "FruitsCutting_IceCreamMaking",
+    "pieces": "FruitCuttingScript_IceCreamMaking",
+    "button": "ItemSelectionFruitsCutting_IceCreamMaking",
+    "relay": "AnimationCompleted_IceCreamFruitsCutting",
+    "next": "Canvas/BowlSelection",
+}
 RACK_SLOTS = [2.25, -0.35, -2.9]
 
 
@@ -60,7 +69,7 @@ def knife_clip(ctx, fruit):
                     [kit.track("", "pos", pos), kit.track("", "rot", rot)], events)
 
 
-def whole_fruit(ctx, fruit):
+def whole_fruit(ctx, fruit, names=NAMES):
     name = FRUITS[fruit - 1]
     path = f"{ROOT}/CutFruits/Whole_{name}"
     pieces = []
@@ -86,7 +95,7 @@ def whole_fruit(ctx, fruit):
         active=False,
         scale=[1.6, 1.6],
         scripts=[kit.script(
-            "FruitCuttingScript_IceCreamMaking",
+            names["pieces"],
             FruitPieces=[f"./Piece{i}" for i in range(len(pieces))],
             Particles=[f"./Juice{i}" for i in range(3)],
         )],
@@ -98,7 +107,7 @@ def whole_fruit(ctx, fruit):
     ), path
 
 
-def fruit_button(ctx, fruit, y):
+def fruit_button(ctx, fruit, y, names=NAMES):
     name = FRUITS[fruit - 1]
     return kit.obj(
         f"Fruit_{name}",
@@ -110,9 +119,8 @@ def fruit_button(ctx, fruit, y):
         animator={"states": {"Entrance": "FruitButtonPop", "ItemAnim": "FruitButtonWiggle"},
                   "default": "Entrance", "enabled": False},
         scripts=[
-            kit.script("ItemSelectionFruitsCutting_IceCreamMaking", index=fruit, Particle1="./Stars",
-                       Particle2="./Juice"),
-            kit.script("AnimationCompleted_IceCreamFruitsCutting"),
+            kit.script(names["button"], index=fruit, Particle1="./Stars", Particle2="./Juice"),
+            kit.script(names["relay"]),
         ],
         children=[
             kit.burst("Stars", None, [1, 0.9, 0.4, 1], count=16, speed=3),
@@ -123,7 +131,7 @@ def fruit_button(ctx, fruit, y):
     )
 
 
-def build(ctx):
+def build(ctx, names=NAMES):
     ctx.clip("FruitButtonPop", 0.5,
              [kit.track("", "scale", [[0, [0, 0]], [0.32, [0.9, 0.9]], [0.5, [0.78, 0.78]]])],
              [kit.event(0.5, "SetEnabledFalse_FruitItemsAnimation")])
@@ -139,7 +147,7 @@ def build(ctx):
     for side, (x, fruits) in RACKS.items():
         buttons = []
         for slot, fruit in enumerate(fruits):
-            buttons.append(fruit_button(ctx, fruit, RACK_SLOTS[slot]))
+            buttons.append(fruit_button(ctx, fruit, RACK_SLOTS[slot], names))
             items.append(f"{ROOT}/{side}Rack/Fruit_{FRUITS[fruit - 1]}")
             hints.append(f"{ROOT}/{side}Rack/Fruit_{FRUITS[fruit - 1]}/Hint")
         away = -11.5 if x < 0 else 11.5
@@ -156,7 +164,7 @@ def build(ctx):
 
     wholes, fruit_paths = [], []
     for fruit in range(1, 7):
-        obj, path = whole_fruit(ctx, fruit)
+        obj, path = whole_fruit(ctx, fruit, names)
         wholes.append(obj)
         fruit_paths.append(path)
 
@@ -167,7 +175,7 @@ def build(ctx):
         touch=kit.touch([3.0, 1.6]),
         animator={"states": {f"Cut_{FRUITS[f - 1]}": f"KnifeCut_{FRUITS[f - 1]}" for f in range(1, 7)},
                   "default": f"Cut_{FRUITS[0]}", "enabled": False},
-        scripts=[kit.script("AnimationCompleted_IceCreamFruitsCutting")],
+        scripts=[kit.script(names["relay"])],
     )
     knife_holder = kit.obj(
         "KnifeHolder",
@@ -221,10 +229,10 @@ def build(ctx):
         "Buttons_FruitsIcons": [f"{ROOT}/FruitIcons/Icon_{name}" for name in FRUITS],
         "SelectedImage_Button": "icecream/icon_frame_selected",
         "NotSelectedImage_Button": "icecream/icon_frame",
-        "FruitBowlSelection_Mode": "Canvas/BowlSelection",
+        "FruitBowlSelection_Mode": names["next"],
     }
     root = kit.screen(
-        ROOT, "FruitsCutting_IceCreamMaking", fields,
+        ROOT, names["screen"], fields,
         comment=ABOUT,
         active=None,
         tweens=[kit.tween("StartGameplay_FruitSelection", "moveLocal", [0, 0, 0], 0.3, relative=True,

@@ -32,11 +32,11 @@ def local(name, world):
     return [round(world[0] - h[0], 3), round(world[1] - h[1], 3)]
 
 
-def drag_item(name, pos, scale, picture, touch_size, active=None, enabled=None, **keys):
+def drag_item(names, name, pos, scale, picture, touch_size, active=None, enabled=None, **keys):
     """An item the child drags into the bowl: a picture in front of the bowl (order 21) with the
     station's drag script."""
     return kit.obj(name, pos, active=active, scale=[scale, scale], sprite=kit.sprite(picture, 21),
-                   touch=kit.touch(touch_size, enabled=enabled), scripts=[kit.script("MixingMode_Drag_IceCreamMaking")],
+                   touch=kit.touch(touch_size, enabled=enabled), scripts=[kit.script(names["drag"])],
                    **keys)
 
 
@@ -68,7 +68,7 @@ def bowl_clips(ctx):
         )
 
 
-def main_bowl(ctx):
+def main_bowl(ctx, names):
     ingredients = [
         kit.obj("Milk", pos=[0, 0.3], scale=[0.95, 0], sprite=kit.sprite("icecream/milk_fill", 12),
                 tweens=[kit.tween("Scale_Milk_InMainBowl", "scale", [0.95, 0.95], 1.8, ease="OutQuad",
@@ -90,7 +90,7 @@ def main_bowl(ctx):
         scale=[BOWL_SCALE, BOWL_SCALE],
         animator={"states": {f"MainBowlAnimation_Fruit{n}": f"BowlMix_{name}" for n, name in enumerate(FRUITS, 1)},
                   "default": "MainBowlAnimation_Fruit1", "enabled": False},
-        scripts=[kit.script("AnimationCompleted_IceCreamMaking")],
+        scripts=[kit.script(names["relay"])],
         tweens=[
             kit.tween("Move_MainBowlForFreezingMode", "moveLocal", FREEZER_BOWL_POS + [0], 1.0, delay=0.6,
                       ease="InOutQuad", onComplete=[kit.set_active(f"{ROOT}/NextButton")]),
@@ -108,7 +108,7 @@ def main_bowl(ctx):
     )
 
 
-def milk(ctx):
+def milk(ctx, names):
     h = HOLDERS["Milk"]
     return kit.obj(
         "Slot_Milk",
@@ -116,7 +116,7 @@ def milk(ctx):
         tweens=[kit.tween("MoveOutside_Item1", "moveLocalX", 14, 1.0, ease="InBack",
                           onComplete=[kit.call(ROOT, "SetActiveTrue_Item2"), kit.set_active(f"{ROOT}/Hint_Egg1")])],
         children=[drag_item(
-            "MilkJug", local("Milk", h["rest"]), 0.8, "icecream/milk_jug", [1.9, 2.5],
+            names, "MilkJug", local("Milk", h["rest"]), 0.8, "icecream/milk_jug", [1.9, 2.5],
             children=[
                 kit.obj("Top"),
                 kit.obj("Shadow", pos=[0, -1.3], scale=[0.6, 0.15], sprite=kit.sprite("icecream/glow", 19, color=[0, 0, 0, 0.25])),
@@ -126,7 +126,7 @@ def milk(ctx):
     )
 
 
-def egg(ctx, n):
+def egg(ctx, n, names):
     key = f"Egg{n}"
     h = HOLDERS[key]
     broken = f"{ROOT}/BrokenEgg{n}"
@@ -141,7 +141,7 @@ def egg(ctx, n):
         after += [kit.set_active(f"{ROOT}/FruitBasket"), kit.restart(f"{ROOT}/FruitBasket", "Appear"),
                   kit.set_active(f"{ROOT}/FruitBasket/Hint")]
     egg_obj = drag_item(
-        key, local(key, h["rest"]), 0.9, "icecream/egg", [1.7, 1.8], enabled=(n == 2),
+        names, key, local(key, h["rest"]), 0.9, "icecream/egg", [1.7, 1.8], enabled=(n == 2),
         tweens=[kit.tween("EggBroken_Animation", "moveLocalY", -0.25, 0.12, relative=True, loops=2,
                           loopKind="backAndForth", ease="OutQuad", onComplete=after)]
         + ([kit.tween("Appear", "scale", [0.9, 0.9], 0.4, ease="OutBack", **{"from": [0, 0]})] if n == 2 else []),
@@ -172,18 +172,18 @@ def egg(ctx, n):
     return slot, broken_obj
 
 
-def fruit_dish(ctx):
-    h = HOLDERS["Fruit"]
-    rest = local("Fruit", h["rest"])
+def fruit_dish(ctx, names):
+    h = dict(HOLDERS["Fruit"], holder=names["fruitHolder"])
+    rest = [round(h["rest"][0] - h["holder"][0], 3), round(h["rest"][1] - h["holder"][1], 3)]
     singles = [
         kit.obj(f"Single_{name}", active=False, pos=[0, 0.55], scale=[0.6, 0.6],
                 sprite=kit.sprite(f"icecream/{name}", 23),
                 animator={"states": {"Fall": "SingleFruitFall"}, "default": "Fall", "enabled": False},
-                scripts=[kit.script("AnimationCompleted_IceCreamMaking")])
+                scripts=[kit.script(names["relay"])])
         for name in FRUITS
     ]
     dish = drag_item(
-        "FruitDish", rest, 0.7, "icecream/fruit_bowl", [2.6, 2.4], active=False,
+        names, "FruitDish", rest, 0.7, "icecream/fruit_bowl", [2.6, 2.4], active=False,
         tweens=[
             kit.tween("MoveTOOriginalPosition_Item4", "moveLocal", rest + [0], 0.8, ease="InOutQuad",
                       onComplete=[kit.set_active("Canvas/BeaterSelection")]),
@@ -192,7 +192,7 @@ def fruit_dish(ctx):
         children=[
             kit.obj("FruitSlices", pos=[0, 0.35], scale=[0.9, 0.9], sprite=kit.sprite("icecream/strawberry_slice", 22),
                     animator={"states": {"Pour": "SlicesPour"}, "default": "Pour", "enabled": False},
-                    scripts=[kit.script("AnimationCompleted_IceCreamMaking")]),
+                    scripts=[kit.script(names["relay"])]),
             kit.obj("Rim", pos=[0, 0.45], scale=[0.5, 0.5], sprite=kit.sprite("icecream/sparkle", 24)),
             *singles,
         ],
@@ -247,7 +247,7 @@ def beater_machine(ctx):
     )
 
 
-def fruit_picker(ctx):
+def fruit_picker(ctx, names):
     """The mixing bowl's fruit popup. Each button's object name is its stored unlock key."""
     popup = f"{ROOT}/FruitPicker"
     panel = f"{popup}/Panel"
@@ -264,7 +264,7 @@ def fruit_picker(ctx):
             animator={"states": {"Pop": "PickerButtonPop"}, "default": "Pop", "enabled": False},
             scripts=[kit.script("FruitsItemSelection_IceCreamMaking", index=i + 1, Particle1="./Stars",
                                 Particle2="./Juice"),
-                     kit.script("AnimationCompleted_IceCreamMaking")],
+                     kit.script(names["relay"])],
             children=[
                 kit.obj("Lock", pos=[0.5, 0.5], scale=[0.45, 0.45], sprite=kit.sprite("ui/reward_badge", 6)),
                 kit.obj("Picture", scale=[0.6, 0.6], sprite=kit.sprite(f"icecream/{name}", 3)),
@@ -305,7 +305,8 @@ def fruit_picker(ctx):
     )
 
 
-def build(ctx):
+def build(ctx, names=None):
+    names = names or NAMES
     bowl_clips(ctx)
     ctx.clip("SingleFruitFall", 0.8, [kit.track("", "pos", [[0, [0, 0.55]], [0.8, [0, 2.7]]]),
                                       kit.track("", "rot", [[0, 0], [0.8, 160]])],
@@ -317,11 +318,11 @@ def build(ctx):
     ctx.clip("PickerButtonPop", 0.45, [kit.track("", "scale", [[0, [0, 0]], [0.3, [1.25, 1.25]], [0.45, [1.1, 1.1]]])],
              [kit.event(0.45, "SetEnabledFalse_FruitItemsAnimation")])
 
-    egg1, broken1 = egg(ctx, 1)
-    egg2, broken2 = egg(ctx, 2)
-    dish, singles = fruit_dish(ctx)
+    egg1, broken1 = egg(ctx, 1, names)
+    egg2, broken2 = egg(ctx, 2, names)
+    dish, singles = fruit_dish(ctx, names)
     hand_mixer = drag_item(
-        "HandMixer", MIXER_REST, 0.8, "icecream/hand_mixer", [1.9, 2.6], active=False,
+        names, "HandMixer", MIXER_REST, 0.8, "icecream/hand_mixer", [1.9, 2.6], active=False,
         tweens=[kit.tween("Move_Item5_ForDragging", "moveLocal", MIXER_REST + [0], 0.7, ease="OutBack",
                           onComplete=[kit.set_active(f"{ROOT}/Hint_Mixer")], **{"from": [12, MIXER_REST[1], 0]})],
     )
@@ -356,12 +357,12 @@ def build(ctx):
         "Salt": f"{ROOT}/Salt",
         "WaterJug": f"{ROOT}/WaterJug",
         "MainBowlIndication": f"{BOWL}/BowlGlow",
-        "LoadingBarObj": "Canvas/MixingLoadingBar",
+        "LoadingBarObj": names["loadingBar"],
         "Particles_DragItems": [f"{ROOT}/MilkStream"],
         "ItemSelection_Beater": "Canvas/BeaterSelection",
     }
     root = kit.screen(
-        ROOT, "MixingMode_IceCreamMaking", fields,
+        ROOT, names["station"], fields,
         comment=("milk, two eggs and the fruit go into the bowl one after another: each item becomes "
                  "touchable (or appears) only when the one before has landed, so a small child always "
                  "has one obvious next thing; the beater choice comes after the fruit"),
@@ -373,12 +374,12 @@ def build(ctx):
             kit.obj("WaterJug", pos=[-7.7, -0.6], scale=[0.7, 0.7],
                     sprite=kit.sprite("icecream/milk_jug", 6, color=[0.7, 0.88, 1, 1]),
                     tweens=[kit.tween("ScaleOff_WaterJug", "scale", [0, 0], 0.4, ease="InBack")]),
-            main_bowl(ctx),
+            main_bowl(ctx, names),
             kit.obj("Pivot"),
             kit.obj("MilkStream", pos=[-2.1, 0.9], particles={
                 "sprite": "icecream/glow", "color": [1, 1, 1, 1], "rate": 40, "burst": 4, "loop": True,
                 "speed": 3.0, "life": 0.35, "size": 0.18, "direction": [0, -1, 0], "spread": 12}),
-            milk(ctx),
+            milk(ctx, names),
             egg1,
             egg2,
             broken1,
@@ -388,7 +389,7 @@ def build(ctx):
             hand_mixer,
             beater_machine(ctx),
             *hints,
-            fruit_picker(ctx),
+            names["picker"](ctx, names),
             dict(kit.world_button("NextButton", [6.6, -3.6], "ui/btn_next", ROOT, "NextButtonClicked", active=False,
                             scale=[0.8, 0.8], size=[2.2, 2.2]),
                  tweens=[kit.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth",
@@ -396,10 +397,27 @@ def build(ctx):
         ],
     )
     bursts = []
-    ui = [
+    return {"objects": [root], "ui": names["ui"](bursts), "bursts": bursts}
+
+
+def icecream_screens(bursts):
+    """The ice cream kitchen's bowl and beater selection screens and the station's loading bar."""
+    return [
         bank.selection_screen("Bowl", [kit.set_active("Canvas/BowlSelection", False), kit.set_active(ROOT)], bursts),
         bank.selection_screen("Beater", [kit.call(ROOT, "SetCurrentBeater_ForMixingMode"),
                                          kit.call(ROOT, "PlayParticles_AfterBeaterSelected")], bursts),
         bank.loading_bar("MixingLoadingBar", next_object="Canvas/FreezerSelection"),
     ]
-    return {"objects": [root], "ui": ui, "bursts": bursts}
+
+
+# The station's script classes and what else its kitchen gives it; the cake kitchen builds the
+# same station with its twins, its own fruit popup and its own selection screens.
+NAMES = {
+    "station": "MixingMode_IceCreamMaking",
+    "drag": "MixingMode_Drag_IceCreamMaking",
+    "relay": "AnimationCompleted_IceCreamMaking",
+    "fruitHolder": HOLDERS["Fruit"]["holder"],
+    "loadingBar": "Canvas/MixingLoadingBar",
+    "picker": fruit_picker,
+    "ui": icecream_screens,
+}

@@ -25,6 +25,7 @@ from .objects import (  # noqa: F401
     voice,
     world_button,
 )
+from .banks import effect, sound_bank  # noqa: F401
 from .scene import Scene, text  # noqa: F401
 from .screens import (  # noqa: F401
     SCREEN,

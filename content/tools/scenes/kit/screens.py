@@ -190,34 +190,37 @@ def preview_selection_screen(kind, tool, hand_over, bursts, choice_clip, reward_
 
 ICON_X = [-280, 0, 280]
 ICON_Y = -40
+ICON_X_FOUR = [-390, -130, 130, 390]  # the cake cream screen's four icons
 
 
 def row_selection_screen(name, script_name, icons, next_mode, active, title, extra_children=(),
                          extra_fields=None, effects="Effects"):
-    """A tool screen "Canvas/{name}" in the row layout: a title, three slots with icons (icon 1
-    touchable), reward badges over the corners of icons 2 and 3, and a Next button that hands
+    """A tool screen "Canvas/{name}" in the row layout: a title, three (or four) slots with icons
+    (icon 1 touchable), reward badges over the corners of the others, and a Next button that hands
     over to `next_mode`. The burst and the two sounds are the objects Sparkle, ChoiceSound and
     RewardSound under the root `effects`."""
     path = "Canvas/" + name
     children = [obj("Title", [0, 300], size=[1200, 120], text={"text": title, "size": 72}),
                 obj("Bar", [0, ICON_Y], size=[900, 300], image=image("ui/selection_bar", False))]
-    for n in range(1, 4):
-        children.append(obj(f"Slot{n}", [ICON_X[n - 1], ICON_Y], size=[220, 220],
+    count = len(icons)
+    xs = ICON_X if count == 3 else ICON_X_FOUR
+    for n in range(1, count + 1):
+        children.append(obj(f"Slot{n}", [xs[n - 1], ICON_Y], size=[220, 220],
                             image=image("ui/icon_slot", False)))
-    for n in range(1, 4):
-        children.append(obj(f"Icon{n}", [ICON_X[n - 1], ICON_Y], size=[170, 170], image=image(icons[n - 1]),
+    for n in range(1, count + 1):
+        children.append(obj(f"Icon{n}", [xs[n - 1], ICON_Y], size=[170, 170], image=image(icons[n - 1]),
                             button={"enabled": n == 1, "onPress": [call(path, "IconzButtonClicked", n)]}))
-    for n in (2, 3):
-        children.append(obj(f"Reward{n}", [ICON_X[n - 1] + 70, ICON_Y + 70], size=[100, 100],
+    for n in range(2, count + 1):
+        children.append(obj(f"Reward{n}", [xs[n - 1] + 70, ICON_Y + 70], size=[100, 100],
                             image=image("ui/reward_badge"),
                             button={"onPress": [call(path, f"RewarVideoAdButtonClicked_Icon{n}")]}))
     children.append(obj("Next", [0, -330], active=False, size=[180, 180], image=image("ui/btn_next"),
                         button={"onPress": [call(path, "NextButtonClicked")]}))
     children.extend(extra_children)
     fields = {
-        "MainItems": [f"./Icon{n}" for n in range(1, 4)],
-        "RewardIconz_Objs": ["./Reward2", "./Reward3"],
-        "Buttons_Objs": [f"./Slot{n}" for n in range(1, 4)],
+        "MainItems": [f"./Icon{n}" for n in range(1, count + 1)],
+        "RewardIconz_Objs": [f"./Reward{n}" for n in range(2, count + 1)],
+        "Buttons_Objs": [f"./Slot{n}" for n in range(1, count + 1)],
         "SelectedImage_Button": "ui/icon_slot_selected",
         "NotSelectedImage_Button": "ui/icon_slot",
         "Particle": f"{effects}/Sparkle",

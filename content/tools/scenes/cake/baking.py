@@ -1,0 +1,154 @@
+"""The baking step: the filled tin before the oven. The door is tapped open, the tin dragged in,
+On starts ten seconds of baking (glow, hum, a buzz a second) while the batter fades into sponge,
+Off lights up a second after the countdown, the cook walks off and Next brings the bar over the
+oven."""
+
+import kit
+
+from .bank import FRUITS, STEP_BAR, arrow, next_button
+
+ROOT = "BakingMode"
+OVEN_POS = [2.4, -0.3]
+OVEN_SCALE = 0.9
+WINDOW = [0, -0.35]  # the oven's window, local to the oven
+TIN_SCALE = 0.4
+# The tin's holder: the tin lands at (-0.25, -0.6) in it and then moves and shrinks into the
+# window; its pictures hang 3.4 units (local) under its own point.
+SLOT = [2.65, 1.17]
+TIN_REST = [-7.15, -1.9]
+
+
+def build(ctx):
+    door = f"{ROOT}/Oven/Door"
+    tin = f"{ROOT}/TinSlot/Tin"
+    layers = [
+        kit.obj("TinBack", pos=[0, -3.4], sprite=kit.sprite("cake/tin_round", 15)),
+        kit.obj("Batter", pos=[-0.1, -3.4], sprite=kit.sprite("cake/batter_round_strawberry", 17),
+                tweens=[kit.tween("ColorOff_UnBakedDough", "fade", 0, 9, ease="InQuad")]),
+        kit.obj("Rim", pos=[0, -3.4], sprite=kit.sprite("cake/tin_round_front", 20)),
+        kit.obj("Shadow", pos=[0, -5.6], scale=[5.5, 0.8], sprite=kit.sprite("icecream/glow", 9, color=[0, 0, 0, 0.25])),
+        kit.obj("Sponge", pos=[-0.23, -1.3], scale=[0.9, 0.9],
+                sprite=kit.sprite("cake/sponge_round_strawberry", 17, color=[1, 1, 1, 0]),
+                tweens=[kit.tween("ColorOn_BakedDough", "fade", 1, 9, ease="OutQuad")]),
+    ]
+    tin_obj = kit.obj(
+        "Tin",
+        pos=TIN_REST,
+        scale=[TIN_SCALE, TIN_SCALE],
+        touch=kit.touch([6.6, 6.0], offset=[0, -3.0]),
+        scripts=[kit.script("BakingModeDrag_CakeMaking")],
+        tweens=[
+            kit.tween("Move_BowlInOven", "moveLocal", [-0.25, -0.75, 0], 0.5, ease="OutQuad"),
+            kit.tween("Scale_BowlInOven", "scale", [0.3, 0.3], 0.5, ease="OutQuad",
+                      onComplete=[kit.call(ROOT, "Enable_OvenOnButton")]),
+        ],
+        children=layers,
+    )
+    oven = kit.obj(
+        "Oven",
+        pos=OVEN_POS,
+        scale=[OVEN_SCALE, OVEN_SCALE],
+        sprite=kit.sprite("cake/oven", 48),
+        children=[
+            kit.obj("Inside", pos=WINDOW, sprite=kit.sprite("cake/oven_glow", 47, color=[1, 1, 1, 0])),
+            kit.obj("Glow", active=False, pos=WINDOW, sprite=kit.sprite("cake/oven_glow", 49),
+                    tweens=[kit.tween("Flicker", "fade", 0.7, 0.6, loops=-1, loopKind="backAndForth",
+                                      ease="InOutSine", autoPlay=True)]),
+            kit.obj(
+                "Door",
+                pos=WINDOW,
+                sprite=kit.sprite("cake/oven_door", 60),
+                touch=kit.touch([4.2, 3.5]),
+                touchButton={"message": ""},
+                scripts=[kit.script("PointerRelay", target=ROOT, onUp="OvenDoor_ButtonClicked")],
+                tweens=[
+                    kit.tween("Open_OvenDoor", "scale", [1, 0.15], 0.5, ease="InOutQuad",
+                              onComplete=[kit.set_active(f"{ROOT}/Hint_Tin"),
+                                          kit.set_active(f"{ROOT}/TinSlot/DoorClosedCover", False)]),
+                    kit.tween("Open_OvenDoor", "moveLocalY", WINDOW[1] - 1.9, 0.5, ease="InOutQuad"),
+                ],
+            ),
+        ],
+    )
+    switch_x = OVEN_POS[0] + 3.4
+    buttons = [
+        dict(kit.world_button("OnButton", [switch_x, 1.3], "icecream/button_on", ROOT, "Oven_OnButtonClicked",
+                              order=62, size=[1.6, 1.6]), touch={"size": [1.6, 1.6], "enabled": False}),
+        dict(kit.world_button("OffButton", [switch_x, -0.5], "icecream/button_off", ROOT, "Oven_OffButtonClicked",
+                              order=62, size=[1.6, 1.6]), touch={"size": [1.6, 1.6], "enabled": False}),
+    ]
+    tin_world = [SLOT[0] + TIN_REST[0], SLOT[1] + TIN_REST[1] - 3.4 * TIN_SCALE]
+    hints = [
+        arrow("Hint_Tin", [tin_world[0], tin_world[1] + 1.6]),
+        kit.obj("Hint_Inside", active=False, pos=[OVEN_POS[0], OVEN_POS[1] + WINDOW[1] * OVEN_SCALE],
+                scale=[0.9, 0.9], sprite=kit.sprite("cake/oven_glow", 61, color=[1, 1, 0.8, 0.45])),
+        arrow("Hint_On", [switch_x, 2.5]),
+        arrow("Hint_Off", [switch_x, 0.7]),
+    ]
+    fields = {
+        "CakeBowl_Sprites": ["cake/tin_round", "cake/tin_heart", "cake/tin_star"],
+        "CakeBowlFront_Sprites": ["cake/tin_round_front", "cake/tin_heart_front", "cake/tin_star_front"],
+        "RoundShapes_Mixtures": [f"cake/batter_round_{f}" for f in FRUITS],
+        "HeartShapes_Mixtures": [f"cake/batter_heart_{f}" for f in FRUITS],
+        "StarShapes_Mixtures": [f"cake/batter_star_{f}" for f in FRUITS],
+        "Baked_RoundShapes_Mixtures": [f"cake/sponge_round_{f}" for f in FRUITS],
+        "Baked_HeartShapes_Mixtures": [f"cake/sponge_heart_{f}" for f in FRUITS],
+        "Baked_StarShapes_Mixtures": [f"cake/sponge_star_{f}" for f in FRUITS],
+        "DragItems": [tin],
+        "DragItems_Name": ["Tin"],
+        "DragItem_TargetOjects": [f"{ROOT}/Oven/Inside"],
+        "CurrentDragItem_Pivot": f"{ROOT}/TinSlot/Pivot",
+        "ItemsFaded_Indications": [f"{ROOT}/{h['name']}" for h in hints],
+        "MainBowl_Ingredients": [f"{tin}/{o['name']}" for o in layers],
+        "OvenObjects": [door, f"{ROOT}/OnButton", f"{ROOT}/OffButton", f"{ROOT}/Oven/Glow"],
+        "Oven": f"{ROOT}/Oven",
+        "Timer": "Canvas/ClockTimer/Timer",
+        "ClockTimer": "Canvas/ClockTimer",
+        "Character": f"{ROOT}/Chef",
+        "NextButton": f"{ROOT}/NextButton",
+        "LoadingObj": STEP_BAR,
+        "LoadingBarObj": STEP_BAR,
+    }
+    root = kit.obj(
+        ROOT,
+        active=False,
+        comment=("the door is tapped open first and only then can the tin be dragged in; On lights up once "
+                 "the tin is inside and Off once the sponge is baked, so there is one thing to do at a time"),
+        scripts=[kit.script("BakingMode_CakeMaking", **fields)],
+        children=[
+            kit.obj("Table", pos=[0, -3.4], sprite=kit.sprite("kitchen/table", -50)),
+            kit.obj("Chef", pos=[-6.9, 0.4], scale=[0.9, 0.9], sprite=kit.sprite("icecream/chef", 30),
+                    tweens=[kit.tween("MoveOff_Character", "moveLocalX", -12, 1.4, ease="InBack",
+                                      onComplete=[kit.set_active("Canvas/ClockTimer", False)])]),
+            oven,
+            kit.obj("TinSlot", pos=SLOT, children=[
+                kit.obj("Pivot"),
+                tin_obj,
+                kit.obj("DoorClosedCover", pos=[TIN_REST[0], TIN_REST[1] - 3.4 * TIN_SCALE],
+                        comment="takes the touches on the tin until the oven door is open",
+                        sprite=kit.sprite("icecream/glow", 21, color=[1, 1, 1, 0]), touch=kit.touch([2.8, 2.2])),
+            ]),
+            *buttons,
+            *hints,
+            next_button(ROOT, "NextButtonClicked"),
+        ],
+    )
+    clock = {
+        "name": "ClockTimer",
+        "active": False,
+        "pos": [0, 380],
+        "size": [260, 260],
+        "image": {"sprite": "ui/timer_bg", "touchable": False},
+        "tweens": [{"id": "MoveIn_ClockTimer", "kind": "anchorMove", "from": [0, 700], "to": [0, 380],
+                    "duration": 0.6, "ease": "OutBack"}],
+        "children": [{
+            "name": "Timer",
+            "active": False,
+            "pos": [36, -8],
+            "size": [160, 120],
+            "text": {"text": "10", "size": 96},
+            "scripts": [kit.script("TimerScript_IceCreamMaking", TimeLeft=10.0, TimerTxt="Canvas/ClockTimer/Timer",
+                                   ClockSound="Canvas/ClockTimer/Tick")],
+        }, {"name": "Tick", "audio": {"clip": "tick", "volume": 0.7}}],
+    }
+    return {"objects": [root], "ui": [clock], "root": ROOT}
