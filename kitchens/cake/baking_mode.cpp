@@ -3,6 +3,7 @@
 #include "ads/facade/show_ad.h"
 #include "kitchens/cake/cake_kit.h"
 #include "kitchens/cake/cake_making.h"
+#include "kitchens/cake/drag_members.h"
 #include "kitchens/common/kitchen.h"
 #include "platform/object.h"
 #include "platform/world.h"
@@ -151,3 +152,4 @@ void BakingMode_CakeMaking::StartCookingMode_Gameplay() {
 }
 
 CP_SCRIPT(BakingMode_CakeMaking);
+CP_SCRIPT(BakingModeDrag_CakeMaking);

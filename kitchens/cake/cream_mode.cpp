@@ -4,6 +4,7 @@
 
 #include "ads/facade/show_ad.h"
 #include "kitchens/cake/cake_kit.h"
+#include "kitchens/cake/drag_members.h"
 #include "kitchens/common/kitchen.h"
 #include "platform/object.h"
 #include "shell/state/blackboards.h"
@@ -85,3 +86,4 @@ void CreamAnimationsScript::OnFirstRun() {
 
 CP_SCRIPT(CreamMode_CakeMaking);
 CP_SCRIPT(CreamAnimationsScript);
+CP_SCRIPT(CakeCreamMode_DragScript);

@@ -2,6 +2,7 @@
 
 #include "ads/facade/show_ad.h"
 #include "kitchens/cake/cake_kit.h"
+#include "kitchens/cake/drag_members.h"
 #include "kitchens/common/kitchen.h"
 #include "platform/object.h"
 #include "shell/state/blackboards.h"
@@ -88,3 +89,4 @@ void CuttingMode_CakeMaking::NextButtonClicked() {
 }
 
 CP_SCRIPT(CuttingMode_CakeMaking);
+CP_SCRIPT(CakeCuttingMode_DragScript);

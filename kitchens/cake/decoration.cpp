@@ -11,7 +11,6 @@
 #include "platform/world.h"
 #include "shell/state/blackboards.h"
 #include "shell/state/keys.h"
-#include "shell/table/member_rows.h"
 
 using GM = GameManager_CakeMaking;
 using kitchen::At;
@@ -115,9 +114,7 @@ void CakeDecoration::NextButtonClicked_2_DecorationMode() {
 
 template <class T>
 const DecorationItemKind& CakeDecorationItem<T>::Kind() const {
-  static const std::vector<DecorationItemKind> table(std::begin(kDecorationItems),
-                                                     std::end(kDecorationItems));
-  return rows::Of(table, *this, "decoration item");
+  return T::kKind;
 }
 
 template <class T>

@@ -5,7 +5,7 @@
 // candy are on, Next shows the tap-to-eat screen: each tap bites a piece out of the cake, and
 // after a set number of bites an offer to eat again restores it. A second Next ends the kitchen
 // with the level-complete popup. The two item classes are one body (`CakeDecorationItem`); what
-// tells them apart is a row of `kDecorationItems`.
+// tells them apart is the row `kKind` each class carries.
 #pragma once
 
 #include <string>
@@ -85,17 +85,13 @@ class CakeDecoration : public cp::Script {
   void SetCategoryButton(const cp::Obj& button, bool usable);
 };
 
-// How the two item classes differ. Candies are the plain case.
+// How the two item classes differ; each class carries its row as `kKind`. Candies are the plain
+// case.
 struct DecorationItemKind {
-  const char* script;
   bool creamTopping;  // paints the two topping layers and pipes with the machine; else a candy
   // A press on an item unlocked since the screen started: the direct choice (counter included)
   // for cream toppings, the steps of the reward for candies.
   bool unlockedPressIsDirect;
-};
-inline constexpr DecorationItemKind kDecorationItems[] = {
-    {"CandiesSelection_CakeDecoration", false, false},
-    {"CreamSelection_CakeDecoration", true, true},
 };
 
 // One decoration item button. Its first child is its lock; its object name is its stored key.
@@ -137,8 +133,14 @@ class CakeDecorationItem : public cp::Script {
   void StoreKey();
 };
 
-class CandiesSelection_CakeDecoration : public CakeDecorationItem<CandiesSelection_CakeDecoration> {};
-class CreamSelection_CakeDecoration : public CakeDecorationItem<CreamSelection_CakeDecoration> {};
+class CandiesSelection_CakeDecoration : public CakeDecorationItem<CandiesSelection_CakeDecoration> {
+ public:
+  static constexpr DecorationItemKind kKind{false, false};
+};
+class CreamSelection_CakeDecoration : public CakeDecorationItem<CreamSelection_CakeDecoration> {
+ public:
+  static constexpr DecorationItemKind kKind{true, true};
+};
 
 // Tap to eat, on the cake's touch area: each press leaves a bite, a copy of `Mask` placed under
 // the finger. At the `index`-th bite the eat-again offer shows, once; taking it clears the bites.

@@ -3,6 +3,7 @@
 #include "ads/facade/show_ad.h"
 #include "kitchens/cake/cake_kit.h"
 #include "kitchens/cake/cake_making.h"
+#include "kitchens/cake/drag_members.h"
 #include "kitchens/common/kitchen.h"
 #include "platform/object.h"
 #include "platform/settings.h"
@@ -91,3 +92,4 @@ void ShapesMode_CakeMaking::ScaleObject(const cp::Obj& MyObject, float Scale_At_
 }
 
 CP_SCRIPT(ShapesMode_CakeMaking);
+CP_SCRIPT(ShapeMode_Drag_CakeMaking);

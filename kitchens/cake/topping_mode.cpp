@@ -2,6 +2,7 @@
 
 #include "ads/facade/show_ad.h"
 #include "kitchens/cake/cake_kit.h"
+#include "kitchens/cake/drag_members.h"
 #include "kitchens/common/kitchen.h"
 #include "platform/object.h"
 #include "shell/state/blackboards.h"
@@ -100,3 +101,4 @@ void ToppingMode_CakeMaking::NextButtonClicked() {
 }
 
 CP_SCRIPT(ToppingMode_CakeMaking);
+CP_SCRIPT(CakeToppingMode_DragScript);
