@@ -119,7 +119,7 @@ const DecorationItemKind& CakeDecorationItem<T>::Kind() const {
 
 template <class T>
 void CakeDecorationItem<T>::HideLock() {
-  if (cp::Obj lock = icecream::LockChild(object())) Hide(lock);
+  if (cp::Obj lock = kitchen::LockChild(object())) Hide(lock);
 }
 
 template <class T>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kitchens/cake/mixing_mode.h"
+#include "kitchens/cake/step_events.h"
 #include "kitchens/common/animation_relays.h"
 #include "kitchens/icecream/fruit_cutting.h"
 #include "shell/sound/sound_bank.h"
@@ -12,13 +13,15 @@ class FruitsCutting_CakeMaking : public FruitsCuttingScreen<FruitsCutting_CakeMa
 class FruitCuttingScript : public FruitCuttingScript_IceCreamMaking {};
 class ItemSelection_FruitsCutting : public FruitCuttingButton<FruitsCutting_CakeMaking> {};
 
-// The cake kitchen's relay also serves its mixing station; the cake's later screens add theirs.
+// The cake kitchen's relay also serves its mixing station and its later steps.
 class AnimationCompleted_CakeMaking : public FruitCuttingRelay<FruitsCutting_CakeMaking, SoundController>,
-                                      public MixingEvents<MixingMode_CakeMaking> {
+                                      public MixingEvents<MixingMode_CakeMaking>,
+                                      public CakeStepEvents {
  public:
   template <class B>
   static void Bind(B& b) {
     FruitCuttingRelay::Bind(b);
     BindMixingEvents<AnimationCompleted_CakeMaking>(b);
+    BindStepEvents<AnimationCompleted_CakeMaking>(b);
   }
 };
