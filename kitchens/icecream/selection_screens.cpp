@@ -23,47 +23,39 @@ const std::vector<cp::SpriteId>& FreezerDoors(const cp::World& w) {
   return Controller(w).IceCreamFreezerDoor_Sprites;
 }
 
+// An ice cream tool screen: a preview of three tools painted from the controller's `sprites`
+// (and `front`), its tween `tween`, the unlock switches honoured, the chain moving on by itself.
+constexpr Member Preview(const keys::ToolScreenKeys& k, cp::ClassWide<int>* choice, const char* event,
+                         selection::PictureList sprites, const char* tween,
+                         selection::PictureList front = nullptr) {
+  return {.keys = &k,
+          .layout = Layout::Preview,
+          .buttonsUi = false,
+          .icons = 3,
+          .choice = choice,
+          .storesNumber = false,
+          .event = event,
+          .adEvent = selection::kAdEvent,
+          .handOver = HandOver::Chain,
+          .previewSprites = sprites,
+          .previewFrontSprites = front,
+          .previewTween = tween,
+          .honoursUnlockSwitches = true};
+}
+
 }  // namespace
 
-const Member BowlSelection_IceCreamMaking::kRow{
-    .keys = &keys::ToolScreenKeysFor("BowlSelection_IceCreamMaking"),
-    .layout = Layout::Preview,
-    .buttonsUi = false,
-    .icons = 3,
-    .choice = &IceCream_MakingMode::CurrentBowlSelected_IceCream,
-    .storesNumber = false,
-    .event = "IceCreamMaking_BowlSelection",
-    .adEvent = selection::kAdEvent,
-    .handOver = HandOver::Chain,
-    .previewSprites = Bowls,
-    .previewTween = "MoveIn_Bowl",
-    .honoursUnlockSwitches = true};
-const Member BeaterSelection_IceCreamMaking::kRow{
-    .keys = &keys::ToolScreenKeysFor("BeaterSelection_IceCreamMaking"),
-    .layout = Layout::Preview,
-    .buttonsUi = false,
-    .icons = 3,
-    .choice = &IceCream_MakingMode::CurrentBeaterSelected_IceCream,
-    .storesNumber = false,
-    .event = "IceCreamMaking_BeaterSelection",
-    .adEvent = selection::kAdEvent,
-    .handOver = HandOver::Chain,
-    .previewTween = "ScaleOn_MainItem",
-    .honoursUnlockSwitches = true};
-const Member FreezerSelection_IceCreamMaking::kRow{
-    .keys = &keys::ToolScreenKeysFor("FreezerSelection_IceCreamMaking"),
-    .layout = Layout::Preview,
-    .buttonsUi = false,
-    .icons = 3,
-    .choice = &IceCream_MakingMode::CurrentFreezerSelected_IceCream,
-    .storesNumber = false,
-    .event = "IceCreamMaking_FreezerSelection",
-    .adEvent = selection::kAdEvent,
-    .handOver = HandOver::Chain,
-    .previewSprites = Freezers,
-    .previewFrontSprites = FreezerDoors,
-    .previewTween = "ScaleOn_MainItem",
-    .honoursUnlockSwitches = true};
+const Member BowlSelection_IceCreamMaking::kRow = Preview(
+    keys::ToolScreenKeysFor("BowlSelection_IceCreamMaking"),
+    &IceCream_MakingMode::CurrentBowlSelected_IceCream, "IceCreamMaking_BowlSelection", Bowls, "MoveIn_Bowl");
+const Member BeaterSelection_IceCreamMaking::kRow =
+    Preview(keys::ToolScreenKeysFor("BeaterSelection_IceCreamMaking"),
+            &IceCream_MakingMode::CurrentBeaterSelected_IceCream, "IceCreamMaking_BeaterSelection", nullptr,
+            "ScaleOn_MainItem");
+const Member FreezerSelection_IceCreamMaking::kRow =
+    Preview(keys::ToolScreenKeysFor("FreezerSelection_IceCreamMaking"),
+            &IceCream_MakingMode::CurrentFreezerSelected_IceCream, "IceCreamMaking_FreezerSelection",
+            Freezers, "ScaleOn_MainItem", FreezerDoors);
 
 CP_SCRIPT(BowlSelection_IceCreamMaking);
 CP_SCRIPT(BeaterSelection_IceCreamMaking);

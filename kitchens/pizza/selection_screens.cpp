@@ -7,33 +7,36 @@ using selection::Repaint;
 
 namespace {
 
-constexpr const char* kPizzaAdEvent = "interstitial Ad is Called ";
+// A pizza screen: user-interface icons, the pizza kitchen's own ad event, Next shows `NextMode`.
+constexpr Member Screen(const keys::ToolScreenKeys& k, cp::ClassWide<int>* choice, const char* event,
+                        Repaint repaint) {
+  return {.keys = &k,
+          .layout = Layout::Row,
+          .buttonsUi = true,
+          .icons = 3,
+          .choice = choice,
+          .storesNumber = false,
+          .event = event,
+          .adEvent = "interstitial Ad is Called ",
+          .handOver = HandOver::NextMode,
+          .repaint = repaint};
+}
 
 }  // namespace
 
-const Member StoveSelection_PizzaMakingMode::kRow{
-    .keys = &keys::ToolScreenKeysFor("StoveSelection_PizzaMakingMode"),
-    .layout = Layout::Row,
-    .buttonsUi = true,
-    .icons = 3,
-    .choice = &StoveSelection_PizzaMakingMode::CurrentStoveSelected_Burger,
-    .storesNumber = false,
-    .event = "pizza Making Stove Selected ",
-    .adEvent = kPizzaAdEvent,
-    .handOver = HandOver::NextMode,
-    .repaint = Repaint::Stove,
-    .clearsChoiceOnFirstRun = true};
-const Member KnifeSelection_PizzaMakingMode::kRow{
-    .keys = &keys::ToolScreenKeysFor("KnifeSelection_PizzaMakingMode"),
-    .layout = Layout::Row,
-    .buttonsUi = true,
-    .icons = 3,
-    .choice = &KnifeSelection_PizzaMakingMode::CurrentKnifeSelected_Burger,
-    .storesNumber = false,
-    .event = "pizza Making knife Selected ",
-    .adEvent = kPizzaAdEvent,
-    .handOver = HandOver::NextMode,
-    .repaint = Repaint::Knife};
+constexpr Member StoveRow() {
+  Member m = Screen(keys::ToolScreenKeysFor("StoveSelection_PizzaMakingMode"),
+                    &StoveSelection_PizzaMakingMode::CurrentStoveSelected_Burger,
+                    "pizza Making Stove Selected ", Repaint::Stove);
+  m.clearsChoiceOnFirstRun = true;
+  return m;
+}
+
+const Member StoveSelection_PizzaMakingMode::kRow = StoveRow();
+const Member KnifeSelection_PizzaMakingMode::kRow =
+    Screen(keys::ToolScreenKeysFor("KnifeSelection_PizzaMakingMode"),
+           &KnifeSelection_PizzaMakingMode::CurrentKnifeSelected_Burger, "pizza Making knife Selected ",
+           Repaint::Knife);
 
 CP_SCRIPT(StoveSelection_PizzaMakingMode);
 CP_SCRIPT(KnifeSelection_PizzaMakingMode);
