@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/stepping.h"
 #include "platform/world.h"
 
 namespace cp {
@@ -12,7 +13,7 @@ void Particles::Play() {
   carry = 0;
   ++starts;
   if (owner) {
-    owner->GetWorld().EmitParticlesBurst(*owner, *this);
+    EmitParticles(owner->GetWorld(), *owner, *this, burst);
     owner->GetWorld().trace().Emit("particles", {{"object", owner->Path()}});
   }
 }

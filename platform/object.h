@@ -35,6 +35,7 @@ class Object {
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   Obj Self() const;
+  ObjectId Id() const { return id_; }
   World& GetWorld() const { return world_; }
   std::string Path() const;  // names from the root, joined by '/'
 

@@ -11,9 +11,6 @@
 namespace cp {
 
 namespace {
-uint64_t Key(ObjectId id) {
-  return (static_cast<uint64_t>(id.index) << 32) | id.generation;
-}
 
 // The live worlds. An object reference names its world by slot and generation rather than by
 // address, so a reference kept after its world has gone finds nothing instead of freed memory.
@@ -60,7 +57,8 @@ World::World(WorldOptions options)
       content_(options_.contentDir),
       device_(trace_),
       tweens_(*this),
-      rng_(options_.seed) {
+      rng_(options_.seed),
+      scheduler_(*this) {
   trace_.SetClock([this] { return clockTime_.load(std::memory_order_relaxed); });
   auto log = [this](const std::string& line) { Log(line); };
   settings_ = options_.dataDir.empty() ? std::make_unique<Settings>()
@@ -87,7 +85,7 @@ World::World(WorldOptions options)
 }
 
 World::~World() {
-  for (auto& r : routines_) r.routine = Routine();
+  scheduler_.DropRoutines();
   for (ObjectId root : std::vector<ObjectId>(roots_)) DestroyNow(root);
   for (ObjectId t : std::vector<ObjectId>(templateRoots_)) DestroyNow(t);
   // Attached services go last, newest first: scripts may still have reached them while being destroyed.
@@ -365,10 +363,10 @@ void World::Step(float dt) {
   DeliverPointer();
   RunFirstRuns();
   RunFrames();
-  RunTimers();
-  RunRoutines();
-  StepComponents(dt);
-  RunTriggers();
+  scheduler_.RunDueCalls();
+  scheduler_.RunDueRoutines();
+  stepper_.Step(*this, dt);
+  triggers_.Run(*this);
   EndOfFrame();
 }
 
@@ -391,223 +389,34 @@ void World::RunFrames() {
 }
 
 void World::AddTimedCall(Script& script, const std::string& op, float seconds) {
-  timedCalls_.push_back({script.object_, script.serial_, op, time_ + std::max(0.f, seconds), timedOrder_++});
+  scheduler_.AddCall(script.object_, script.serial_, op, seconds);
 }
 
 bool World::HasTimedCall(const Script& script, const std::string& op) const {
-  return std::any_of(timedCalls_.begin(), timedCalls_.end(),
-                     [&](const TimedCall& c) { return c.serial == script.serial_ && c.op == op; });
+  return scheduler_.HasCall(script.serial_, op);
 }
 
 void World::CancelTimedCalls(const Script& script, const std::string& op) {
-  std::erase_if(timedCalls_,
-                [&](const TimedCall& c) { return c.serial == script.serial_ && (op.empty() || c.op == op); });
-}
-
-void World::RunTimers() {
-  if (timedCalls_.empty()) return;
-  std::vector<TimedCall> due;
-  std::erase_if(timedCalls_, [&](const TimedCall& c) {
-    if (c.due > time_ + 1e-9) return false;
-    due.push_back(c);
-    return true;
-  });
-  std::sort(due.begin(), due.end(), [](const TimedCall& a, const TimedCall& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
-  for (auto& c : due) {
-    Script* s = ResolveScript(Obj(this, c.object), c.serial);
-    if (!s) continue;
-    CallOp(*s, c.op, {});
-  }
+  scheduler_.CancelCalls(script.serial_, op);
 }
 
 RoutineId World::AddRoutine(Script& script, Routine routine) {
-  RunningRoutine r{{nextRoutine_++}, script.object_, script.serial_, std::move(routine)};
-  RoutineId id = r.id;
   if (!script.IsActive()) {
-    // Like the players' engine, a routine cannot start on an inactive script.
+    // Like the players' engine, a routine cannot start on an inactive script: it is given an id
+    // like any other and never runs.
+    RoutineId id = scheduler_.StartRoutine(script.object_, script.serial_, Routine());
     Fault(&script, "StartRoutine", "routine started while the script's object is inactive");
     return id;
   }
-  if (ResumeRoutine(r)) routines_.push_back(std::move(r));
-  return id;
-}
-
-bool World::ResumeRoutine(RunningRoutine& r) {
-  auto h = r.routine.handle();
-  if (!h || h.done()) return false;
-  RoutineId outerId = runningRoutine_;
-  uint64_t outerSerial = runningSerial_;
-  runningRoutine_ = r.id;
-  runningSerial_ = r.serial;
-  h.resume();
-  runningRoutine_ = outerId;
-  runningSerial_ = outerSerial;
-  bool stopped = stoppedRoutines_.erase(r.id.value) > 0;
-  auto& p = h.promise();
-  if (p.error) {
-    Script* s = ResolveScript(Obj(this, r.object), r.serial);
-    try {
-      std::rethrow_exception(p.error);
-    } catch (const std::exception& e) {
-      Fault(s, "routine", e.what());
-    } catch (...) {
-      Fault(s, "routine", "unknown error");
-    }
-    return false;
-  }
-  if (h.done() || stopped) return false;
-  r.wake = time_ + p.waitSeconds;
-  r.wakeFrame = frames_;
-  return true;
+  return scheduler_.StartRoutine(script.object_, script.serial_, std::move(routine));
 }
 
 void World::StopRoutine(RoutineId id) {
-  if (id.value && id == runningRoutine_) stoppedRoutines_.insert(id.value);
-  for (auto& r : routines_)
-    if (r.id == id) r.dead = true;
+  scheduler_.StopRoutine(id);
 }
 
 void World::StopRoutines(const Script& script) {
-  if (runningRoutine_.value && runningSerial_ == script.serial_)
-    stoppedRoutines_.insert(runningRoutine_.value);
-  for (auto& r : routines_)
-    if (r.serial == script.serial_) r.dead = true;
-}
-
-void World::RunRoutines() {
-  size_t n = routines_.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (routines_[i].dead) continue;
-    bool due = routines_[i].routine.handle().promise().waitFrame ? routines_[i].wakeFrame < frames_
-                                                                 : routines_[i].wake <= time_ + 1e-9;
-    if (!due) continue;
-    RunningRoutine r = std::move(routines_[i]);
-    routines_[i].dead = true;
-    if (ResumeRoutine(r)) {
-      routines_[i] = std::move(r);
-    }
-  }
-  std::erase_if(routines_, [](const RunningRoutine& r) { return r.dead; });
-}
-
-void World::StepComponents(float dt) {
-  tweens_.Update(dt);
-  std::vector<ObjectId>& animated = scratchAnimated_;
-  animated.clear();
-  ForEachObject([&](Object& o) {
-    if (!o.IsActiveInScene()) return;
-    if (Animator* a = o.Find<Animator>(); a && a->enabled && a->current >= 0) animated.push_back(o.id_);
-    if (Particles* p = o.Find<Particles>(); p && (p->playing || !p->live.empty())) StepParticles(o, *p, dt);
-    if (ScratchReveal* s = o.Find<ScratchReveal>(); s && s->enabled && input_.Held()) RubScratch(o, *s);
-  });
-  for (ObjectId id : animated) {
-    Object* o = Get(id);
-    if (!o || !o->IsActiveInScene()) continue;
-    Animator* a = o->Find<Animator>();
-    if (a && a->enabled) Guard(nullptr, "animation", [&] { StepAnimator(*o, *a, dt); });
-  }
-}
-
-// The pointer rubs the surface's current layer where it is, in the layer's natural pixels.
-void World::RubScratch(Object& o, ScratchReveal& s) {
-  if (s.layers.empty()) return;
-  const std::string& top = s.layers[std::min<size_t>(s.layers.size() - 1, static_cast<size_t>(s.layer))];
-  Vec3 scale = o.LossyScale();
-  if (scale.x == 0 || scale.y == 0) return;
-  Vec3 p = camera_.ScreenToWorld(input_.Position()), at = o.Position();
-  float a = -o.Euler().z * 3.14159265f / 180.f, c = std::cos(a), sn = std::sin(a);
-  float dx = p.x - at.x, dy = p.y - at.y;
-  Vec2 local{(dx * c - dy * sn) / scale.x * Content::kPixelsPerUnit,
-             (dx * sn + dy * c) / scale.y * Content::kPixelsPerUnit};
-  float radius = s.brush * 2 / (std::abs(scale.x) + std::abs(scale.y)) * Content::kPixelsPerUnit;
-  s.Rub(local, radius, content_.SpritePixels(top));
-}
-
-void World::StepParticles(Object& o, Particles& p, float dt) {
-  p.time += dt;
-  if (p.playing) {
-    if (!p.loop && p.time >= p.duration) {
-      p.playing = false;
-    } else {
-      p.carry += p.rate * dt;
-      int n = static_cast<int>(p.carry);
-      p.carry -= static_cast<float>(n);
-      EmitParticles(o, p, n);
-    }
-  }
-  for (auto& q : p.live) {
-    q.age += dt;
-    q.pos = q.pos + q.vel * dt;
-    q.vel.y -= 2.f * dt;
-  }
-  std::erase_if(p.live, [](const Particles::Particle& q) { return q.age >= q.life; });
-}
-
-void World::EmitParticles(Object& o, Particles& p, int n) {
-  constexpr size_t kMaxLive = 96;
-  Vec3 origin = o.Position();
-  float base = std::atan2(p.direction.y, p.direction.x);
-  for (int i = 0; i < n && p.live.size() < kMaxLive; ++i) {
-    float a = base + RandomFloat(-0.5f, 0.5f) * p.spread * 3.14159265f / 180.f;
-    float v = p.speed * RandomFloat(0.6f, 1.2f);
-    p.live.push_back({origin, {std::cos(a) * v, std::sin(a) * v, 0}, 0, p.life * RandomFloat(0.7f, 1.1f)});
-  }
-}
-
-void World::RunTriggers() {
-  // The lists are members kept from frame to frame, so a frame of steady overlaps allocates nothing.
-  std::vector<Object*>& areas = scratchAreas_;
-  std::vector<Object*>& triggers = scratchTriggers_;
-  areas.clear();
-  triggers.clear();
-  ForEachObject([&](Object& o) {
-    TouchArea* t = o.Find<TouchArea>();
-    if (!t || !t->enabled || !o.IsActiveInScene()) return;
-    areas.push_back(&o);
-    if (t->trigger) triggers.push_back(&o);
-  });
-  // Every area's box once per frame, not once per trigger: nothing moves until the hooks below run.
-  std::vector<Bounds>& bounds = scratchBounds_;
-  bounds.clear();
-  if (!triggers.empty())
-    for (Object* a : areas) bounds.push_back(a->TouchBounds());
-  // Touching pairs, sorted by key; entered ones in the order the triggers found them.
-  std::vector<std::pair<uint64_t, uint64_t>>& now = scratchOverlaps_;
-  now.clear();
-  std::vector<std::pair<ObjectId, ObjectId>> entered = std::move(scratchEntered_);
-  entered.clear();
-  for (Object* t : triggers) {
-    Bounds tb = t->TouchBounds();
-    for (size_t i = 0; i < areas.size(); ++i) {
-      Object* a = areas[i];
-      if (a == t) continue;
-      uint64_t ka = Key(t->id_), kb = Key(a->id_);
-      std::pair<uint64_t, uint64_t> key = std::minmax(ka, kb);
-      auto at = std::lower_bound(now.begin(), now.end(), key);
-      if (at != now.end() && *at == key) continue;
-      if (!tb.Overlaps2D(bounds[i])) continue;
-      now.insert(at, key);
-      if (!std::binary_search(overlaps_.begin(), overlaps_.end(), key)) entered.push_back({t->id_, a->id_});
-    }
-  }
-  std::swap(overlaps_, now);
-  for (auto& [a, b] : entered) {
-    for (auto [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
-      Object* o = Get(self);
-      if (!o) continue;
-      for (size_t i = 0; i < o->scripts_.size(); ++i) {
-        Script* s = o->scripts_[i].get();
-        if (!s->IsActive()) continue;
-        Obj other_obj(this, other);
-        Guard(s, "OnTriggerEntered", [&] { s->OnTriggerEntered(other_obj); });
-        o = Get(self);
-        if (!o) break;
-      }
-    }
-  }
-  scratchEntered_ = std::move(entered);
+  scheduler_.StopRoutines(script.serial_);
 }
 
 void World::EndOfFrame() {
@@ -721,7 +530,7 @@ void World::SwapScene(std::shared_ptr<const SceneDef> def) {
     std::erase(allScripts_, nullptr);
     scriptsDirty_ = false;
   }
-  overlaps_.clear();
+  triggers_.Clear();
   pressed_ = {};
   sceneDef_ = def;
   sceneName_ = def->name;

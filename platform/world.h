@@ -26,8 +26,11 @@
 #include "platform/input.h"
 #include "platform/object.h"
 #include "platform/random.h"
+#include "platform/scheduler.h"
 #include "platform/settings.h"
+#include "platform/stepping.h"
 #include "platform/trace.h"
+#include "platform/triggers.h"
 #include "platform/tween.h"
 
 namespace cp {
@@ -135,7 +138,6 @@ class World {
   float RandomFloat(float lo, float hi);
   void Reseed(uint32_t seed) { rng_.Seed(seed); }
 
-  void EmitParticlesBurst(Object& o, Particles& p) { EmitParticles(o, p, p.burst); }
   // The object that receives pointer presses at a screen point, or empty.
   Obj PickAt(Vec2 screen) const;
   // Where an object sits on the screen (centre of its sprite, touch area or element).
@@ -169,35 +171,10 @@ class World {
     std::unique_ptr<Object> object;
     uint32_t generation = 1;
   };
-  struct TimedCall {
-    ObjectId object;
-    uint64_t serial;
-    std::string op;
-    double due;
-    uint64_t order;
-  };
-  struct RunningRoutine {
-    RoutineId id;
-    ObjectId object;
-    uint64_t serial;
-    Routine routine;
-    double wake = 0;
-    uint64_t wakeFrame = 0;
-    bool dead = false;
-  };
-
   void Notify(Object& o, bool nowActive);
   void DeliverPointer();
   void RunFirstRuns();
   void RunFrames();
-  void RunTimers();
-  void RunRoutines();
-  bool ResumeRoutine(RunningRoutine& r);
-  void StepComponents(float dt);
-  void StepParticles(Object& o, Particles& p, float dt);
-  void RubScratch(Object& o, ScratchReveal& s);
-  void EmitParticles(Object& o, Particles& p, int n);
-  void RunTriggers();
   void EndOfFrame();
   void DestroyNow(ObjectId id);
   void SwapScene(std::shared_ptr<const SceneDef> def);
@@ -229,23 +206,12 @@ class World {
   std::vector<Script*> allScripts_;  // creation order; entries nulled on removal, compacted at frame end
   bool scriptsDirty_ = false;
   uint64_t nextSerial_ = 1;
-  std::vector<TimedCall> timedCalls_;
-  uint64_t timedOrder_ = 0;
-  std::vector<RunningRoutine> routines_;
-  uint64_t nextRoutine_ = 1;
-  RoutineId runningRoutine_;
-  uint64_t runningSerial_ = 0;
-  std::unordered_set<uint64_t> stoppedRoutines_;
+  Scheduler scheduler_;
   int liveBuilding_ = 0;  // while a scene is being built, scripts wait for its activation pass
   std::vector<ObjectId> pendingDestroy_;
   std::vector<Script*> pendingScriptRemoval_;
-  std::vector<std::pair<uint64_t, uint64_t>> overlaps_;  // touching trigger pairs by object key, sorted
-  // Lists the frame's passes fill, kept from frame to frame so that steady frames allocate nothing.
-  std::vector<Object*> scratchAreas_, scratchTriggers_;
-  std::vector<Bounds> scratchBounds_;
-  std::vector<std::pair<uint64_t, uint64_t>> scratchOverlaps_;
-  std::vector<std::pair<ObjectId, ObjectId>> scratchEntered_;
-  std::vector<ObjectId> scratchAnimated_;
+  TriggerZones triggers_;
+  ComponentStepper stepper_;
   mutable std::vector<ObjectId> spareWalk_;  // ForEachObject's stack between walks
   ObjectId pressed_;                         // where the pointer went down
   bool pressedUi_ = false, dragging_ = false;

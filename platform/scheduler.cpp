@@ -1,0 +1,110 @@
+#include "platform/scheduler.h"
+
+#include <algorithm>
+
+#include "platform/world.h"
+
+namespace cp {
+
+void Scheduler::AddCall(ObjectId object, uint64_t serial, const std::string& op, float seconds) {
+  timedCalls_.push_back({object, serial, op, world_.Time() + std::max(0.f, seconds), timedOrder_++});
+}
+
+bool Scheduler::HasCall(uint64_t serial, const std::string& op) const {
+  return std::any_of(timedCalls_.begin(), timedCalls_.end(),
+                     [&](const TimedCall& c) { return c.serial == serial && c.op == op; });
+}
+
+void Scheduler::CancelCalls(uint64_t serial, const std::string& op) {
+  std::erase_if(timedCalls_,
+                [&](const TimedCall& c) { return c.serial == serial && (op.empty() || c.op == op); });
+}
+
+void Scheduler::RunDueCalls() {
+  if (timedCalls_.empty()) return;
+  const double now = world_.Time();
+  std::vector<TimedCall> due;
+  std::erase_if(timedCalls_, [&](const TimedCall& c) {
+    if (c.due > now + 1e-9) return false;
+    due.push_back(c);
+    return true;
+  });
+  std::sort(due.begin(), due.end(), [](const TimedCall& a, const TimedCall& b) {
+    return a.due != b.due ? a.due < b.due : a.order < b.order;
+  });
+  for (auto& c : due) {
+    Script* s = ResolveScript(world_.Handle(c.object), c.serial);
+    if (!s) continue;
+    world_.CallOp(*s, c.op, {});
+  }
+}
+
+RoutineId Scheduler::StartRoutine(ObjectId object, uint64_t serial, Routine routine) {
+  RunningRoutine r{{nextRoutine_++}, object, serial, std::move(routine)};
+  RoutineId id = r.id;
+  if (Resume(r)) routines_.push_back(std::move(r));
+  return id;
+}
+
+bool Scheduler::Resume(RunningRoutine& r) {
+  auto h = r.routine.handle();
+  if (!h || h.done()) return false;
+  RoutineId outerId = runningRoutine_;
+  uint64_t outerSerial = runningSerial_;
+  runningRoutine_ = r.id;
+  runningSerial_ = r.serial;
+  h.resume();
+  runningRoutine_ = outerId;
+  runningSerial_ = outerSerial;
+  bool stopped = stoppedRoutines_.erase(r.id.value) > 0;
+  auto& p = h.promise();
+  if (p.error) {
+    Script* s = ResolveScript(world_.Handle(r.object), r.serial);
+    try {
+      std::rethrow_exception(p.error);
+    } catch (const std::exception& e) {
+      world_.Fault(s, "routine", e.what());
+    } catch (...) {
+      world_.Fault(s, "routine", "unknown error");
+    }
+    return false;
+  }
+  if (h.done() || stopped) return false;
+  r.wake = world_.Time() + p.waitSeconds;
+  r.wakeFrame = world_.FrameCount();
+  return true;
+}
+
+void Scheduler::StopRoutine(RoutineId id) {
+  if (id.value && id == runningRoutine_) stoppedRoutines_.insert(id.value);
+  for (auto& r : routines_)
+    if (r.id == id) r.dead = true;
+}
+
+void Scheduler::StopRoutines(uint64_t serial) {
+  if (runningRoutine_.value && runningSerial_ == serial) stoppedRoutines_.insert(runningRoutine_.value);
+  for (auto& r : routines_)
+    if (r.serial == serial) r.dead = true;
+}
+
+void Scheduler::RunDueRoutines() {
+  const double now = world_.Time();
+  const uint64_t frame = world_.FrameCount();
+  size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (routines_[i].dead) continue;
+    bool due = routines_[i].routine.handle().promise().waitFrame ? routines_[i].wakeFrame < frame
+                                                                 : routines_[i].wake <= now + 1e-9;
+    if (!due) continue;
+    RunningRoutine r = std::move(routines_[i]);
+    routines_[i].dead = true;
+    if (Resume(r)) routines_[i] = std::move(r);
+  }
+  std::erase_if(routines_, [](const RunningRoutine& r) { return r.dead; });
+}
+
+void Scheduler::DropRoutines() {
+  for (auto& r : routines_) r.routine = Routine();
+}
+
+}  // namespace cp

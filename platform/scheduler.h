@@ -1,0 +1,68 @@
+// The world's timed calls and timed routines. A timed call runs an operation of a script by name
+// after a delay; a routine is a coroutine resumed when its wait is over. Both are held by the
+// script's object and serial, never by pointer, so those of a removed script find nothing and are
+// dropped. Due calls run in the order they fall due (ties in the order they were made), routines
+// in the order they were started; both run on the main thread inside World::Step.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/handle.h"
+#include "platform/routine.h"
+
+namespace cp {
+
+class World;
+
+class Scheduler {
+ public:
+  explicit Scheduler(World& world) : world_(world) {}
+
+  // Timed calls of the script with `serial` (on `object`).
+  void AddCall(ObjectId object, uint64_t serial, const std::string& op, float seconds);
+  bool HasCall(uint64_t serial, const std::string& op) const;
+  void CancelCalls(uint64_t serial, const std::string& op);  // every operation when `op` is empty
+  void RunDueCalls();
+
+  // Routines: a started one runs at once up to its first wait.
+  RoutineId StartRoutine(ObjectId object, uint64_t serial, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutines(uint64_t serial);
+  void RunDueRoutines();
+  // Frees every routine's frame (the world does this before its objects go).
+  void DropRoutines();
+
+ private:
+  struct TimedCall {
+    ObjectId object;
+    uint64_t serial;
+    std::string op;
+    double due;
+    uint64_t order;
+  };
+  struct RunningRoutine {
+    RoutineId id;
+    ObjectId object;
+    uint64_t serial;
+    Routine routine;
+    double wake = 0;
+    uint64_t wakeFrame = 0;
+    bool dead = false;
+  };
+  // Resumes a routine until its next wait; false when it has ended, failed or was stopped.
+  bool Resume(RunningRoutine& r);
+
+  World& world_;
+  std::vector<TimedCall> timedCalls_;
+  uint64_t timedOrder_ = 0;
+  std::vector<RunningRoutine> routines_;
+  uint64_t nextRoutine_ = 1;
+  RoutineId runningRoutine_;
+  uint64_t runningSerial_ = 0;
+  std::unordered_set<uint64_t> stoppedRoutines_;  // stopped while they were running
+};
+
+}  // namespace cp
