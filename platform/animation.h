@@ -52,6 +52,7 @@ struct AnimState {
 };
 
 struct Animator : Component {
+  static constexpr std::string_view kKey = "animator", kName = "animator";
   std::vector<AnimState> states;
   std::string defaultState;
   float speed = 1;
@@ -71,6 +72,19 @@ struct Animator : Component {
   void SetEnabled(bool on) { enabled = on; }
 
   float eventsFrom_ = -1;  // below 0 until the current state's first step (events at time 0 fire then)
+
+  template <class F>
+  void Fields(F& f) {
+    if (!f.States("states", states)) f.Fail("an animator needs \"states\"");
+    for (auto& st : states)
+      if (!st.next.empty() && !HasState(st.next))
+        f.Fail("state '" + st.name + "' goes to unknown state '" + st.next + "'");
+    if (f.Str("default", defaultState) && !HasState(defaultState))
+      f.Fail("unknown default state '" + defaultState + "'");
+    f.Num("speed", speed);
+    f.Bool("enabled", enabled);
+    Rewind();
+  }
 };
 
 // Steps one animator by dt: samples tracks and fires events whose time has been passed.

@@ -81,7 +81,7 @@ class Object {
   template <class C>
   C& Need() const {
     if (C* c = Find<C>()) return *c;
-    throw ScriptFault("object '" + Path() + "' has no " + ComponentName<C>());
+    throw ScriptFault("object '" + Path() + "' has no " + std::string(C::kName));
   }
   template <class C>
   C& Add() {
@@ -146,8 +146,6 @@ class Object {
 
  private:
   friend class World;
-  template <class C>
-  static const char* ComponentName();
   void AttachScript(std::unique_ptr<Script> script, const ScriptClass* cls);
   // Runs `fn` on every named tween `id` of this object; a fault when there is none.
   template <class Fn>
@@ -161,13 +159,14 @@ class Object {
   std::vector<ObjectId> children_;
   Vec3 localPos_, localEuler_, localScale_{1, 1, 1};
   Vec2 size_{100, 100};
-  std::tuple<std::unique_ptr<SpriteRenderer>, std::unique_ptr<SortingGroup>, std::unique_ptr<TouchArea>,
-             std::unique_ptr<Image>, std::unique_ptr<RawImage>, std::unique_ptr<Text>,
-             std::unique_ptr<CanvasGroup>, std::unique_ptr<Canvas>, std::unique_ptr<UiButton>,
-             std::unique_ptr<TouchButton>, std::unique_ptr<Particles>, std::unique_ptr<AudioSource>,
-             std::unique_ptr<ScratchReveal>, std::unique_ptr<Animator>, std::unique_ptr<NamedTweens>,
-             std::unique_ptr<SpriteMask>>
-      components_;
+  // One slot for each of the component types.
+  template <class List>
+  struct Slots;
+  template <class... C>
+  struct Slots<TypeList<C...>> {
+    using type = std::tuple<std::unique_ptr<C>...>;
+  };
+  Slots<ComponentTypes>::type components_;
   std::vector<std::unique_ptr<Script>> scripts_;
   std::shared_ptr<const ObjectDef> def_;  // the scene data it was made from, for copies
 };

@@ -113,6 +113,7 @@ struct TweenId {
 
 // Tweens declared on an object in scene data under string ids.
 struct NamedTweens : Component {
+  static constexpr std::string_view kKey = "tweens", kName = "named tweens";
   struct Entry {
     std::string id;
     TweenSpec spec;
@@ -120,6 +121,11 @@ struct NamedTweens : Component {
     TweenId live;
   };
   std::vector<Entry> entries;
+
+  template <class F>
+  void Fields(F& f) {
+    f.Tweens(entries);  // the value is the list itself
+  }
 };
 
 class TweenSystem {

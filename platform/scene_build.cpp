@@ -1,0 +1,99 @@
+// Building a checked scene, or a copy of one of its objects, in the world: the objects of each
+// tree first, then every script of the tree, then components and script fields, so that a field
+// may refer to any object or script of the tree. Lifecycle calls are left to the world.
+#include "platform/scene.h"
+#include "platform/scene_objects.h"
+#include "platform/world.h"
+
+namespace cp {
+
+using namespace sceneio;
+
+namespace {
+
+void Place(Object& o, const json& j, const Where& w) {
+  if (j.contains("tag")) o.SetTag(Str(j["tag"], w));
+  if (j.contains("active")) o.SetActive(Bool(j["active"], w));
+  if (j.contains("pos")) o.SetLocalPosition(Vec(j["pos"], w, {0, 0, 0}));
+  if (j.contains("rot"))
+    o.SetLocalEuler(j["rot"].is_number() ? Vec3{0, 0, Num(j["rot"], w)} : Vec(j["rot"], w, {}));
+  if (j.contains("scale")) o.SetLocalScale(Vec(j["scale"], w, {1, 1, 1}));
+  if (j.value("ui", false) || o.Find<Canvas>() || j.contains("canvas")) o.SetUi(true);
+  if (j.contains("size")) {
+    Vec3 s = Vec(j["size"], w, {});
+    o.SetSize({s.x, s.y});
+  }
+  if (j.value("keep", false)) o.KeepAcrossScenes();
+}
+
+// Creates the objects of a tree (no components yet) and remembers which definition made which.
+ObjectId MakeTree(World& world, const ObjectDef& d, ObjectId parent, Resolver& r, const std::string& file) {
+  Obj o = world.Create(d.name, world.Handle(parent));
+  if (d.node.value("ui", false) || d.node.contains("canvas")) o->SetUi(true);
+  Place(*o, d.node, Where{file, d.path, ""});
+  r.built_[&d] = o.Id();
+  for (auto& c : d.children) MakeTree(world, *c, o.Id(), r, file);
+  return o.Id();
+}
+
+// Attaches the scripts of a built tree, without fields or lifecycle calls yet.
+void AttachTree(World& world, const ObjectDef& d, Resolver& r) {
+  Object* o = world.Get(r.built_.at(&d));
+  if (d.node.contains("scripts"))
+    for (auto& s : d.node["scripts"]) {
+      const ScriptClass* cls = ScriptRegistry::Get().Find(s["type"].get<std::string>());
+      world.AttachScript(*o, cls->create(), cls);
+    }
+  for (auto& c : d.children) AttachTree(world, *c, r);
+}
+
+void FillTree(World& world, const ObjectDef& d, Resolver& r, const std::string& file,
+              const std::shared_ptr<const ObjectDef>& owner) {
+  Object* o = world.Get(r.built_.at(&d));
+  ApplyObject(d, o, r, file);
+  o->SetDef(owner);
+  for (size_t i = 0; i < d.children.size(); ++i) FillTree(world, *d.children[i], r, file, d.children[i]);
+}
+
+}  // namespace
+
+std::vector<ObjectId> BuildScene(World& world, const SceneDef& scene) {
+  Resolver r(world, scene);
+  std::vector<ObjectId> roots;
+  for (auto& d : scene.roots) roots.push_back(MakeTree(world, *d, {}, r, scene.file));
+  for (auto& d : scene.templates) {
+    ObjectId id = MakeTree(world, *d, {}, r, scene.file);
+    world.HideTemplate(id);
+  }
+  for (auto& d : scene.roots) AttachTree(world, *d, r);
+  for (auto& d : scene.templates) AttachTree(world, *d, r);
+  for (auto& d : scene.roots) FillTree(world, *d, r, scene.file, d);
+  for (auto& d : scene.templates) FillTree(world, *d, r, scene.file, d);
+  return roots;
+}
+
+ObjectId BuildCopy(World& world, const SceneDef* scene, const ObjectDef& def, ObjectId parent,
+                   const Object* placementFrom) {
+  if (!scene) throw ScriptFault("no scene is loaded to copy from");
+  Resolver r(world, *scene);
+  ObjectId id = MakeTree(world, def, parent, r, scene->file);
+  Object* copy = world.Get(id);
+  if (placementFrom) {
+    copy->SetLocalPosition(placementFrom->LocalPosition());
+    copy->SetLocalEuler(placementFrom->LocalEuler());
+    copy->SetLocalScale(placementFrom->LocalScale());
+    copy->SetActive(placementFrom->IsActive());
+  }
+  std::shared_ptr<const ObjectDef> self(std::shared_ptr<const ObjectDef>(), &def);
+  if (placementFrom) self = placementFrom->Def();
+  // Templates keep their scene definition alive through the scene.
+  for (auto& t : scene->templates)
+    if (t.get() == &def) self = t;
+  for (auto& t : scene->roots)
+    if (t.get() == &def) self = t;
+  AttachTree(world, def, r);
+  FillTree(world, def, r, scene->file, self);
+  return id;
+}
+
+}  // namespace cp

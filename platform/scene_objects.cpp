@@ -1,0 +1,246 @@
+#include "platform/scene_objects.h"
+
+#include "platform/world.h"
+
+namespace cp::sceneio {
+
+namespace {
+
+// What a component's `Fields` reads its values through: each reader takes one key of the
+// component's value, checks it, stores it in the member and answers whether the key was given.
+class ComponentReader {
+ public:
+  ComponentReader(const json& value, const ObjectDef& d, Context& ctx, Object* o, const Where& w)
+      : value_(value), d_(d), ctx_(ctx), o_(o), w_(w) {}
+
+  bool Num(std::string_view key, float& v) {
+    return Read(key, [&](const json& j) { v = sceneio::Num(j, w_); });
+  }
+  bool Int(std::string_view key, int& v) {
+    return Read(key, [&](const json& j) { v = sceneio::Int(j, w_); });
+  }
+  bool Bool(std::string_view key, bool& v) {
+    return Read(key, [&](const json& j) { v = sceneio::Bool(j, w_); });
+  }
+  bool Str(std::string_view key, std::string& v) {
+    return Read(key, [&](const json& j) { v = sceneio::Str(j, w_); });
+  }
+  bool Colour(std::string_view key, Color& v) {
+    return Read(key, [&](const json& j) { v = Col(j, w_); });
+  }
+  bool XY(std::string_view key, Vec2& v) {
+    return Read(key, [&](const json& j) {
+      Vec3 p = Vec(j, w_, {});
+      v = {p.x, p.y};
+    });
+  }
+  bool XYZ(std::string_view key, Vec3& v) {
+    return Read(key, [&](const json& j) { v = Vec(j, w_, {}); });
+  }
+  bool Sprite(std::string_view key, std::string& v) {
+    return Read(key, [&](const json& j) { v = SpriteId(j); });
+  }
+  bool Sprites(std::string_view key, std::vector<std::string>& v) {
+    return Read(key, [&](const json& j) {
+      if (!j.is_array()) w_.Fail(std::string(key) + " is a list of sprites");
+      v.clear();
+      for (auto& s : j) v.push_back(SpriteId(s));
+    });
+  }
+  bool Clip(std::string_view key, std::string& v) {
+    return Read(key, [&](const json& j) {
+      v = sceneio::Str(j, w_);
+      if (!v.empty() && !ctx_.resolver().world_.content().HasClip(v))
+        w_.Fail("unknown sound clip '" + v + "'");
+    });
+  }
+  // The name of an operation that a script of this object answers to (or empty).
+  bool Op(std::string_view key, std::string& v) {
+    return Read(key, [&](const json& j) {
+      v = sceneio::Str(j, w_);
+      if (!v.empty()) CheckOp(&d_, v, w_);
+    });
+  }
+  bool Calls(std::string_view key, std::vector<SceneCall>& v) {
+    return Read(key, [&](const json& j) { v = sceneio::Calls(j, ctx_, w_); });
+  }
+  bool ObjectPath(std::string_view key, Obj& v) {
+    return Read(key, [&](const json& j) {
+      try {
+        v = ctx_.ResolveObject(sceneio::Str(j, w_));
+      } catch (const FieldError& e) {
+        w_.Fail(e.what());
+      }
+    });
+  }
+  // An animator's states by name: a clip name, or {"clip", "next", "speed"}.
+  bool States(std::string_view key, std::vector<AnimState>& states) {
+    return Read(key, [&](const json& j) {
+      if (!j.is_object()) w_.Fail("an animator's states are an object of named states");
+      for (auto& [name, sv] : j.items()) states.push_back(State(name, sv));
+    });
+  }
+  // A component whose value is a list of named tweens rather than an object of keys.
+  void Tweens(std::vector<NamedTweens::Entry>& entries) {
+    if (!value_.is_array()) w_.Fail("tweens is a list");
+    for (auto& t : value_) {
+      NamedTweens::Entry e;
+      if (!t.is_object() || !t.contains("id")) w_.Fail("a named tween needs an \"id\"");
+      e.id = sceneio::Str(t["id"], w_);
+      Where tw = w_;
+      tw.field = "tweens." + e.id;
+      e.spec = ReadTween(t, ctx_, tw);
+      e.autoPlay = t.contains("autoPlay") && sceneio::Bool(t["autoPlay"], tw);
+      entries.push_back(std::move(e));
+    }
+  }
+
+  // The world size of the picture of the object's own sprite, when its sprite names one.
+  void OwnSpriteSize(Vec2& size) {
+    if (!Has(d_, ObjKey("sprite"))) return;
+    const json& s = d_.node["sprite"];
+    if (!s.is_object() || !s.contains("id") || !s["id"].is_string()) return;
+    Vec2 px = ctx_.resolver().world_.content().SpritePixels(s["id"].get<std::string>());
+    size = {px.x / Content::kPixelsPerUnit, px.y / Content::kPixelsPerUnit};
+  }
+  // While building, the object takes the sprite's picture size unless the scene gives its size.
+  void SizeObjectTo(const std::string& sprite) {
+    if (o_ && !Has(d_, ObjKey("size"))) o_->SetSize(ctx_.resolver().world_.content().SpritePixels(sprite));
+  }
+  void NeedUi(const char* why) {
+    if (!d_.ui) w_.Fail(why);
+  }
+  [[noreturn]] void Fail(const std::string& what) { w_.Fail(what); }
+
+  // After `Fields`: a key that no reader asked for is a mistake.
+  void Done() {
+    if (!keyed_) return;
+    for (auto& [k, v] : value_.items())
+      if (std::find(asked_.begin(), asked_.end(), k) == asked_.end() && k != "comment")
+        w_.Fail("unknown key '" + k + "'");
+  }
+
+ private:
+  template <class F>
+  bool Read(std::string_view key, F&& read) {
+    if (!keyed_ && !value_.is_object()) w_.Fail("expected an object");
+    keyed_ = true;
+    asked_.push_back(key);
+    auto it = value_.find(key);
+    if (it == value_.end()) return false;
+    read(*it);
+    return true;
+  }
+  std::string SpriteId(const json& j) {
+    std::string id = sceneio::Str(j, w_);
+    if (!id.empty() && !ctx_.resolver().world_.content().HasSprite(id))
+      w_.Fail("unknown sprite '" + id + "'");
+    return id;
+  }
+  AnimState State(const std::string& name, const json& sv) {
+    AnimState st;
+    st.name = name;
+    std::string clipName;
+    if (sv.is_string()) {
+      clipName = sv.get<std::string>();
+    } else {
+      CheckKeys(sv, {"clip", "next", "speed"}, w_);
+      clipName = sv.contains("clip") ? sceneio::Str(sv["clip"], w_) : "";
+      if (sv.contains("next")) st.next = sceneio::Str(sv["next"], w_);
+      if (sv.contains("speed")) st.speed = sceneio::Num(sv["speed"], w_);
+    }
+    st.clip = ctx_.resolver().scene_.FindClip(clipName);
+    if (!st.clip) w_.Fail("state '" + name + "' plays unknown clip '" + clipName + "'");
+    for (auto& e : st.clip->events) {
+      Where ew = w_;
+      ew.field = "animator: clip '" + clipName + "' event";
+      CheckOp(&d_, e.op, ew);
+    }
+    for (auto& t : st.clip->tracks) {
+      Where tw = w_;
+      tw.field = "animator: clip '" + clipName + "' track";
+      if (!t.path.empty()) ctx_.resolver().Def(&d_, "./" + t.path, tw);
+    }
+    return st;
+  }
+
+  const json& value_;
+  const ObjectDef& d_;
+  Context& ctx_;
+  Object* o_;
+  const Where& w_;
+  bool keyed_ = false;
+  std::vector<std::string_view> asked_;
+};
+
+// Reads one component of the object (when its definition has the component's key) and builds it.
+template <class C>
+void ReadComponent(const ObjectDef& d, Object* o, Context& ctx, const Where& w) {
+  if (!Has(d, KeyBit(C::kKey))) return;
+  Where fw = w;
+  fw.field = std::string(C::kKey);
+  C value;
+  value.owner = o;
+  try {
+    ComponentReader f(d.node.find(C::kKey).value(), d, ctx, o, fw);
+    value.Fields(f);
+    f.Done();
+  } catch (const json::exception& e) {
+    fw.Fail(e.what());
+  }
+  if (o) o->Add<C>() = std::move(value);
+}
+
+template <class... C>
+void ReadComponents(TypeList<C...>, const ObjectDef& d, Object* o, Context& ctx, const Where& w) {
+  (ReadComponent<C>(d, o, ctx, w), ...);
+}
+
+void ReadScripts(const ObjectDef& d, Object* o, Context& ctx, const Where& w) {
+  const json& j = d.node;
+  Where fw = w;
+  fw.field = "scripts";
+  if (!j["scripts"].is_array()) fw.Fail("scripts is a list");
+  for (size_t i = 0; i < j["scripts"].size(); ++i) {
+    const json& s = j["scripts"][i];
+    CheckKeys(s, {"type", "fields", "enabled"}, fw);
+    std::string type = s.contains("type") ? Str(s["type"], fw) : "";
+    const ScriptClass* cls = ScriptRegistry::Get().Find(type);
+    if (!cls) fw.Fail("unknown script '" + type + "'");
+    bool enabled = s.contains("enabled") ? Bool(s["enabled"], fw) : true;
+    // While building, the scripts of the whole tree already exist (AttachTree), so that a field
+    // may refer to a script on an object built later; while checking, a probe takes the fields.
+    std::unique_ptr<Script> probe = o ? nullptr : cls->create();
+    Script* script = o ? o->Scripts()[i].get() : probe.get();
+    if (s.contains("fields")) {
+      if (!s["fields"].is_object()) fw.Fail("fields of '" + type + "' is an object");
+      for (auto& [name, value] : s["fields"].items()) {
+        Where vw = w;
+        vw.field = type + "." + name;
+        auto fi = cls->fields.find(name);
+        if (fi == cls->fields.end()) vw.Fail("unknown field of " + type);
+        try {
+          fi->second.load(*script, value, ctx);
+        } catch (const FieldError& e) {
+          vw.Fail(e.what());
+        } catch (const ScriptFault& e) {
+          vw.Fail(e.what());
+        } catch (const json::exception& e) {
+          vw.Fail(e.what());
+        }
+      }
+    }
+    if (o && !enabled) script->SetEnabled(false);
+  }
+}
+
+}  // namespace
+
+void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& file) {
+  Where w{file, d.path, ""};
+  Context ctx(r, &d, o != nullptr);
+  ReadComponents(ComponentTypes{}, d, o, ctx, w);
+  if (Has(d, ObjKey("scripts"))) ReadScripts(d, o, ctx, w);
+}
+
+}  // namespace cp::sceneio

@@ -1,0 +1,47 @@
+// A scene object's keys, components and scripts as a scene file gives them. The keys an object may
+// have are its placement keys, one key per component type (from `ComponentTypes`), "scripts" and
+// "children". The same reading serves both passes over a scene: checking it whole (no objects
+// exist yet) and building it, so that what the check accepted the build can always make.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/components.h"
+#include "platform/scene_paths.h"
+
+namespace cp::sceneio {
+
+namespace keys {
+template <class... C>
+constexpr auto Of(TypeList<C...>) {
+  return std::array<std::string_view, 11 + sizeof...(C)>{"name", "tag",      "active",  "pos",
+                                                         "rot",  "scale",    "ui",      "size",
+                                                         "keep", C::kKey..., "scripts", "children"};
+}
+}  // namespace keys
+
+// The keys an object may have; an object's definition records which it has as bits of this list,
+// so that the loader asks a bit instead of searching the object's keys for each component.
+inline constexpr auto kObjectKeys = keys::Of(ComponentTypes{});
+static_assert(kObjectKeys.size() <= 32, "an object's keys are bits of a 32-bit word");
+
+constexpr uint32_t KeyBit(std::string_view key) {
+  for (size_t i = 0; i < kObjectKeys.size(); ++i)
+    if (kObjectKeys[i] == key) return 1u << i;
+  return 0;
+}
+consteval uint32_t ObjKey(std::string_view key) {  // the bit of a key named in code
+  uint32_t bit = KeyBit(key);
+  if (!bit) throw "not an object key";
+  return bit;
+}
+inline bool Has(const ObjectDef& d, uint32_t bit) {
+  return (d.keys & bit) != 0;
+}
+
+// Reads an object's components and scripts; builds them on `o` when it is given, else only checks.
+void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& file);
+
+}  // namespace cp::sceneio

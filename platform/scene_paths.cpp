@@ -1,0 +1,147 @@
+#include "platform/scene_paths.h"
+
+#include "platform/world.h"
+
+namespace cp::sceneio {
+
+Resolver::Resolver(World& world, const SceneDef& scene) : world_(world), scene_(scene) {
+  for (auto& d : scene.roots) Index(d.get(), nullptr);
+  for (auto& d : scene.templates) Index(d.get(), nullptr);
+}
+
+const ObjectDef* Resolver::Def(const ObjectDef* from, const std::string& path, const Where& w) const {
+  if (path.empty()) w.Fail("empty object path");
+  if (path == ".") return from;
+  if (path[0] == '#') {
+    std::string rest = path.substr(1);
+    auto slash = rest.find('/');
+    std::string name = rest.substr(0, slash);
+    for (auto& t : scene_.templates)
+      if (t->name == name)
+        return slash == std::string::npos ? t.get() : Below(t.get(), rest.substr(slash + 1), w, path);
+    w.Fail("unknown template '" + name + "' in path '" + path + "'");
+  }
+  if (path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0) {
+    const ObjectDef* cur = from;
+    std::string rest = path;
+    while (rest.rfind("../", 0) == 0) {
+      cur = Parent(cur);
+      if (!cur) w.Fail("path '" + path + "' goes above the root");
+      rest = rest.substr(3);
+    }
+    if (rest.rfind("./", 0) == 0) rest = rest.substr(2);
+    return rest.empty() ? cur : Below(cur, rest, w, path);
+  }
+  auto slash = path.find('/');
+  std::string first = path.substr(0, slash);
+  for (auto& r : scene_.roots)
+    if (r->name == first)
+      return slash == std::string::npos ? r.get() : Below(r.get(), path.substr(slash + 1), w, path);
+  w.Fail("unknown object path '" + path + "'");
+}
+
+const ObjectDef* Resolver::Parent(const ObjectDef* d) const {
+  auto it = parents_.find(d);
+  return it == parents_.end() ? nullptr : it->second;
+}
+
+void Resolver::Index(const ObjectDef* d, const ObjectDef* parent) {
+  parents_[d] = parent;
+  for (auto& c : d->children) Index(c.get(), d);
+}
+
+const ObjectDef* Resolver::Below(const ObjectDef* d, const std::string& rest, const Where& w,
+                                 const std::string& full) const {
+  size_t start = 0;
+  while (true) {
+    size_t slash = rest.find('/', start);
+    std::string part = rest.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const ObjectDef* next = nullptr;
+    for (auto& c : d->children)
+      if (c->name == part) next = c.get();
+    if (!next) w.Fail("unknown object path '" + full + "'");
+    d = next;
+    if (slash == std::string::npos) return d;
+    start = slash + 1;
+  }
+}
+
+Obj Context::ResolveObject(const std::string& path) {
+  const ObjectDef* d = Def(path);
+  return building_ ? Built(d, path) : Obj();
+}
+
+Script* Context::ResolveScript(const std::string& path, const std::function<bool(const Script*)>& accepts,
+                               const char*) {
+  const ObjectDef* d = Def(path);
+  if (!building_) {
+    // The definition must list a script of an accepted class.
+    bool found = false;
+    ForEachScriptClass(*d, [&](const ScriptClass& cls) {
+      if (!found) found = accepts(cls.create().get());
+    });
+    if (found) return nullptr;
+    throw FieldError("object '" + path + "' has no script of the expected class");
+  }
+  Obj o = Built(d, path);
+  for (auto& s : o->Scripts())
+    if (accepts(s.get())) return s.get();
+  throw FieldError("object '" + path + "' has no script of the expected class");
+}
+
+void Context::CheckSprite(const std::string& id) {
+  if (!r_.world_.content().HasSprite(id)) throw FieldError("unknown sprite '" + id + "'");
+}
+
+void Context::CheckClip(const std::string& id) {
+  if (!r_.world_.content().HasClip(id)) throw FieldError("unknown sound clip '" + id + "'");
+}
+
+const ObjectDef* Context::Def(const std::string& path) {
+  try {
+    return r_.Def(self_, path, Where{});
+  } catch (const SceneError& e) {
+    std::string m = e.what();
+    throw FieldError(m.substr(m.find(' ') + 1));
+  }
+}
+
+Obj Context::Built(const ObjectDef* d, const std::string& path) {
+  auto it = r_.built_.find(d);
+  if (it != r_.built_.end()) return r_.world_.Handle(it->second);
+  // Outside a copied tree: the object of the same path in the scene.
+  Obj o = r_.world_.FindPath(d->path);
+  if (!o) throw FieldError("object '" + path + "' no longer exists");
+  return o;
+}
+
+const ScriptClass* ScriptClassOf(const json& script) {
+  if (!script.is_object()) return nullptr;
+  auto type = script.find("type");
+  if (type == script.end() || !type->is_string()) return nullptr;
+  return ScriptRegistry::Get().Find(type->get<std::string>());
+}
+
+void ForEachScriptClass(const ObjectDef& d, const std::function<void(const ScriptClass&)>& fn) {
+  auto scripts = d.node.find("scripts");
+  if (scripts == d.node.end() || !scripts->is_array()) return;
+  for (auto& s : *scripts)
+    if (const ScriptClass* cls = ScriptClassOf(s)) fn(*cls);
+}
+
+void CheckOp(const ObjectDef* d, const std::string& op, const Where& w) {
+  bool found = false;
+  ForEachScriptClass(*d, [&](const ScriptClass& cls) { found = found || cls.FindOp(op); });
+  if (!found) w.Fail("no script on '" + d->path + "' has an operation named '" + op + "'");
+}
+
+bool DefHasTween(const ObjectDef* d, const std::string& id) {
+  auto tweens = d->node.find("tweens");
+  if (tweens == d->node.end() || !tweens->is_array()) return false;
+  for (auto& t : *tweens)
+    if (t.is_object() && t.contains("id") && t["id"].is_string() && t["id"].get<std::string>() == id)
+      return true;
+  return false;
+}
+
+}  // namespace cp::sceneio

@@ -1,0 +1,67 @@
+// Object paths inside a scene file: "Root/Child", "." and "./Child" or "../Sibling" relative to an
+// object, "#Template/Child". While a scene is checked a path answers with the object's definition;
+// while it is built (or a copy of it is), with the object made from that definition. `Context` is
+// what script fields and components see of that: objects, scripts, sprites and clips by name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/scene.h"
+#include "platform/scene_codec.h"
+#include "platform/script.h"
+
+namespace cp::sceneio {
+
+class Resolver {
+ public:
+  Resolver(World& world, const SceneDef& scene);
+
+  // The definition at `path`, seen from `from`; fails through `w` when there is none.
+  const ObjectDef* Def(const ObjectDef* from, const std::string& path, const Where& w) const;
+  const ObjectDef* Parent(const ObjectDef* d) const;
+
+  World& world_;
+  const SceneDef& scene_;
+  std::map<const ObjectDef*, ObjectId> built_;  // which definition made which object
+
+ private:
+  void Index(const ObjectDef* d, const ObjectDef* parent);
+  const ObjectDef* Below(const ObjectDef* d, const std::string& rest, const Where& w,
+                         const std::string& full) const;
+  std::map<const ObjectDef*, const ObjectDef*> parents_;
+};
+
+// Field context used both to check (no world objects) and to build.
+class Context : public FieldContext {
+ public:
+  Context(Resolver& r, const ObjectDef* self, bool building) : r_(r), self_(self), building_(building) {}
+
+  Obj ResolveObject(const std::string& path) override;
+  Script* ResolveScript(const std::string& path, const std::function<bool(const Script*)>& accepts,
+                        const char*) override;
+  void CheckSprite(const std::string& id) override;
+  void CheckClip(const std::string& id) override;
+
+  const ObjectDef* Def(const std::string& path);           // throws FieldError
+  Obj Built(const ObjectDef* d, const std::string& path);  // throws FieldError
+  const ObjectDef* self() const { return self_; }
+  bool building() const { return building_; }
+  Resolver& resolver() { return r_; }
+
+ private:
+  Resolver& r_;
+  const ObjectDef* self_;
+  bool building_;
+};
+
+// The script class of one entry of an object's "scripts", or nullptr when it names none.
+const ScriptClass* ScriptClassOf(const json& script);
+// Runs `fn` on the class of each script an object definition lists.
+void ForEachScriptClass(const ObjectDef& d, const std::function<void(const ScriptClass&)>& fn);
+// Fails unless some script of the object definition answers to `op`.
+void CheckOp(const ObjectDef* d, const std::string& op, const Where& w);
+bool DefHasTween(const ObjectDef* d, const std::string& id);
+
+}  // namespace cp::sceneio

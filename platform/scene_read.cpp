@@ -1,0 +1,320 @@
+// Reading a scene file: the JSON text into a document (with a nesting limit), the document into
+// object definitions and clips, then a check of every object before anything is built.
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "platform/scene.h"
+#include "platform/scene_objects.h"
+#include "platform/world.h"
+
+namespace cp {
+
+namespace fs = std::filesystem;
+using namespace sceneio;
+
+namespace {
+
+// Deeper documents are refused before they are read, so that no recursion over a scene can run
+// out of stack. The game's scenes nest about 16 levels.
+constexpr size_t kMaxDepth = 100;
+
+// Builds the document from the parser's events, keeping the way down to where it is: a syntax
+// error, a number out of range or nesting deeper than kMaxDepth is refused naming the object (by
+// the names read so far) and the keys below it.
+class DocumentBuilder {
+ public:
+  explicit DocumentBuilder(json& root) : root_(root) {}
+
+  bool null() { return Put(nullptr) != nullptr; }
+  bool boolean(bool v) { return Put(v) != nullptr; }
+  bool number_integer(json::number_integer_t v) { return Put(v) != nullptr; }
+  bool number_unsigned(json::number_unsigned_t v) { return Put(v) != nullptr; }
+  bool number_float(json::number_float_t v, const json::string_t&) { return Put(v) != nullptr; }
+  bool string(json::string_t& v) { return Put(std::move(v)) != nullptr; }
+  bool binary(json::binary_t& v) { return Put(json::binary(std::move(v))) != nullptr; }
+  bool start_object(std::size_t) { return Open(json::object()); }
+  bool start_array(std::size_t) { return Open(json::array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool key(json::string_t& k) {
+    frames_.back().key = k;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    error_ =
+        dynamic_cast<const json::parse_error*>(&e) ? std::string("not valid JSON: ") + e.what() : e.what();
+    return false;
+  }
+
+  // Fails with where the reading stopped.
+  [[noreturn]] void Fail(const std::string& file) const {
+    std::string object, field;
+    size_t named = 0;  // frames up to and including the innermost named object
+    for (size_t i = 0; i < frames_.size(); ++i)
+      if (!frames_[i].name.empty()) {
+        bool isTemplate = object.empty() && !frames_.empty() && frames_[0].key == "templates";
+        object += (object.empty() ? (isTemplate ? "#" : "") : "/") + frames_[i].name;
+        named = i;
+      }
+    for (size_t i = object.empty() ? 0 : named; i < frames_.size(); ++i)
+      if (frames_[i].node->is_object() && !frames_[i].key.empty())
+        field += (field.empty() ? "" : ".") + frames_[i].key;
+    Where{file, object, field}.Fail(error_);
+  }
+
+ private:
+  struct Frame {
+    json* node;
+    std::string key;   // in an object, the key being read
+    std::string name;  // in an object, its "name" once read
+  };
+
+  json* Put(json&& v) {
+    if (frames_.empty()) {
+      root_ = std::move(v);
+      return &root_;
+    }
+    Frame& f = frames_.back();
+    if (f.node->is_array()) {
+      f.node->push_back(std::move(v));
+      return &f.node->back();
+    }
+    json& slot = (*f.node)[f.key];
+    slot = std::move(v);
+    if (f.key == "name" && slot.is_string()) f.name = slot.get<std::string>();
+    return &slot;
+  }
+  bool Open(json&& container) {
+    if (frames_.size() >= kMaxDepth) {
+      error_ = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+      return false;
+    }
+    frames_.push_back({Put(std::move(container)), {}, {}});
+    return true;
+  }
+  bool Close() {
+    frames_.pop_back();
+    return true;
+  }
+
+  json& root_;
+  std::vector<Frame> frames_;  // the open objects and lists, outermost first
+  std::string error_;
+};
+
+json ParseDocument(const std::string& text, const std::string& file) {
+  json j;
+  DocumentBuilder builder(j);
+  if (!json::sax_parse(text, &builder)) builder.Fail(file);
+  return j;
+}
+
+const std::map<std::string, AnimProp> kProps = {
+    {"pos", AnimProp::Pos},        {"pos.x", AnimProp::PosX},     {"pos.y", AnimProp::PosY},
+    {"pos.z", AnimProp::PosZ},     {"rot", AnimProp::Rot},        {"scale", AnimProp::Scale},
+    {"scale.x", AnimProp::ScaleX}, {"scale.y", AnimProp::ScaleY}, {"color", AnimProp::Color},
+    {"alpha", AnimProp::Alpha},    {"sprite", AnimProp::Sprite},  {"active", AnimProp::Active},
+    {"fill", AnimProp::Fill}};
+
+std::shared_ptr<AnimClip> ReadClip(const std::string& name, const json& j, const std::string& file,
+                                   const Content& content) {
+  Where w{file, "", "clips." + name};
+  CheckKeys(j, {"length", "loop", "tracks", "events"}, w);
+  auto clip = std::make_shared<AnimClip>();
+  clip->name = name;
+  if (j.contains("length")) clip->length = Num(j["length"], w);
+  if (j.contains("loop")) clip->loop = Bool(j["loop"], w);
+  if (j.contains("tracks")) {
+    if (!j["tracks"].is_array()) w.Fail("tracks is a list");
+    for (auto& t : j["tracks"]) {
+      CheckKeys(t, {"path", "prop", "keys"}, w);
+      AnimTrack track;
+      if (t.contains("path")) track.path = Str(t["path"], w);
+      std::string prop = t.contains("prop") ? Str(t["prop"], w) : "";
+      auto p = kProps.find(prop);
+      if (p == kProps.end()) w.Fail("unknown animated property '" + prop + "'");
+      track.prop = p->second;
+      if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty()) w.Fail("a track needs keys");
+      for (auto& k : t["keys"]) {
+        if (!k.is_array() || k.size() != 2) w.Fail("a key is [time, value]");
+        AnimKey key;
+        key.t = Num(k[0], w);
+        const json& v = k[1];
+        if (track.prop == AnimProp::Sprite) {
+          key.sprite = Str(v, w);
+          if (!key.sprite.empty() && !content.HasSprite(key.sprite))
+            w.Fail("unknown sprite '" + key.sprite + "'");
+        } else if (v.is_boolean()) {
+          key.v[0] = v.get<bool>() ? 1.f : 0.f;
+        } else if (v.is_number()) {
+          key.v[0] = key.v[1] = key.v[2] = Num(v, w);
+          key.v[3] = 1;
+          if (track.prop == AnimProp::Scale) key.v[2] = 1;
+        } else if (v.is_array()) {
+          for (size_t i = 0; i < v.size() && i < 4; ++i) key.v[i] = Num(v[i], w);
+          if (v.size() == 2 && track.prop == AnimProp::Scale) key.v[2] = 1;
+          if (v.size() == 3 && track.prop == AnimProp::Color) key.v[3] = 1;
+        } else {
+          w.Fail("a key value is a number, a list, a boolean or a sprite id");
+        }
+        track.keys.push_back(key);
+      }
+      clip->tracks.push_back(std::move(track));
+    }
+  }
+  if (j.contains("events")) {
+    if (!j["events"].is_array()) w.Fail("events is a list");
+    for (auto& e : j["events"]) {
+      CheckKeys(e, {"t", "call", "arg"}, w);
+      AnimEvent ev;
+      ev.t = e.contains("t") ? Num(e["t"], w) : 0;
+      ev.op = e.contains("call") ? Str(e["call"], w) : "";
+      if (ev.op.empty()) w.Fail("an event needs \"call\"");
+      if (e.contains("arg")) {
+        const json& a = e["arg"];
+        if (a.is_number_integer())
+          ev.arg = WholeNumber(a, w);
+        else if (a.is_number())
+          ev.arg = Num(a, w);
+        else if (a.is_string())
+          ev.arg = a.get<std::string>();
+        else {
+          w.Fail("an event argument is a number or a string");
+        }
+      }
+      clip->events.push_back(std::move(ev));
+    }
+    std::stable_sort(clip->events.begin(), clip->events.end(),
+                     [](const AnimEvent& a, const AnimEvent& b) { return a.t < b.t; });
+  }
+  return clip;
+}
+
+// Takes the object's node out of the parsed document (moved, not copied), its children split off.
+std::shared_ptr<ObjectDef> ReadTree(json& j, const std::string& parentPath, const std::string& file,
+                                    bool isTemplate, bool parentUi = false) {
+  const std::string unnamed = parentPath.empty() ? "(root)" : parentPath + "/?";
+  Where w{file, unnamed, ""};
+  if (!j.is_object()) w.Fail("an object is a JSON object");
+  if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+    w.Fail("an object needs a \"name\"");
+  std::string name = j["name"].get<std::string>();
+  if (name.find('/') != std::string::npos) w.Fail("object name '" + name + "' contains '/'");
+  auto d = std::make_shared<ObjectDef>();
+  d->path = parentPath.empty() ? (isTemplate ? "#" + name : name) : parentPath + "/" + name;
+  d->isTemplate = isTemplate;
+  w.object = d->path;
+  for (auto& [k, v] : j.items()) {
+    uint32_t bit = KeyBit(k);
+    if (!bit && k != "comment") w.Fail("unknown key '" + k + "'");
+    d->keys |= bit;
+  }
+  bool ui = false;
+  if (j.contains("ui")) ui = Bool(j["ui"], Where{file, d->path, "ui"});
+  d->ui = parentUi || ui || j.contains("canvas");
+  d->name = std::move(name);
+  if (j.contains("children")) {
+    if (!j["children"].is_array()) w.Fail("children is a list");
+    std::set<std::string> names;
+    for (auto& c : j["children"]) {
+      auto child = ReadTree(c, d->path, file, isTemplate, d->ui);
+      if (!names.insert(child->name).second) w.Fail("two children are named '" + child->name + "'");
+      d->children.push_back(child);
+    }
+    j.erase("children");
+  }
+  d->node = std::move(j);
+  return d;
+}
+
+// Checks an object's placement, components and scripts, then its children's.
+void CheckTree(const ObjectDef& d, Resolver& r, const std::string& file) {
+  Where w{file, d.path, ""};
+  auto field = [&](const char* f) { return Where{file, d.path, f}; };
+  const json& j = d.node;
+  if (Has(d, ObjKey("tag"))) Str(j["tag"], field("tag"));
+  if (Has(d, ObjKey("active"))) Bool(j["active"], field("active"));
+  if (Has(d, ObjKey("pos"))) Vec(j["pos"], field("pos"), {});
+  if (Has(d, ObjKey("rot"))) {
+    if (j["rot"].is_number())
+      Num(j["rot"], field("rot"));
+    else
+      Vec(j["rot"], field("rot"), {});
+  }
+  if (Has(d, ObjKey("scale"))) Vec(j["scale"], field("scale"), {1, 1, 1});
+  if (Has(d, ObjKey("size"))) Vec(j["size"], field("size"), {});
+  if (Has(d, ObjKey("keep"))) Bool(j["keep"], field("keep"));
+  ApplyObject(d, nullptr, r, file);
+  for (auto& c : d.children) CheckTree(*c, r, file);
+}
+
+std::shared_ptr<const SceneDef> CheckScene(World& world, json& j, const std::string& file) {
+  Where w{file, "", ""};
+  CheckKeys(j, {"scene", "camera", "clips", "templates", "objects"}, w);
+  auto scene = std::make_shared<SceneDef>();
+  scene->file = file;
+  scene->name = j.contains("scene") ? Str(j["scene"], w) : fs::path(file).stem().string();
+  if (j.contains("camera")) {
+    Where cw{file, "", "camera"};
+    CheckKeys(j["camera"], {"position", "halfHeight"}, cw);
+    if (j["camera"].contains("position")) Vec(j["camera"]["position"], cw, {});
+    if (j["camera"].contains("halfHeight")) Num(j["camera"]["halfHeight"], cw);
+    scene->camera = j["camera"];
+  }
+  if (j.contains("clips")) {
+    if (!j["clips"].is_object()) w.Fail("clips is an object of named clips");
+    for (auto& [name, c] : j["clips"].items())
+      scene->clips.push_back(ReadClip(name, c, file, world.content()));
+  }
+  auto readList = [&](const char* key, std::vector<std::shared_ptr<ObjectDef>>& out, bool templates) {
+    if (!j.contains(key)) return;
+    if (!j[key].is_array()) w.Fail(std::string(key) + " is a list");
+    std::set<std::string> names;
+    for (auto& o : j[key]) {
+      auto d = ReadTree(o, "", file, templates);
+      if (!names.insert(d->name).second)
+        Where{file, d->path, ""}.Fail("two " + std::string(templates ? "templates" : "root objects") +
+                                      " share this name");
+      out.push_back(d);
+    }
+  };
+  readList("objects", scene->roots, false);
+  readList("templates", scene->templates, true);
+  Resolver r(world, *scene);
+  for (auto& d : scene->roots) CheckTree(*d, r, file);
+  for (auto& d : scene->templates) CheckTree(*d, r, file);
+  return scene;
+}
+
+}  // namespace
+
+std::shared_ptr<const AnimClip> SceneDef::FindClip(const std::string& name) const {
+  for (auto& c : clips)
+    if (c->name == name) return c;
+  return nullptr;
+}
+
+std::shared_ptr<const SceneDef> ParseScene(World& world, const std::string& text, const std::string& file) {
+  json j = ParseDocument(text, file);
+  try {
+    return CheckScene(world, j, file);
+  } catch (const json::exception& e) {
+    // Every value is read through a checked reader; this is the last guard should one be missed.
+    throw SceneError(file + ": " + e.what());
+  }
+}
+
+std::shared_ptr<const SceneDef> ReadScene(World& world, const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw SceneError(file.string() + ": no such scene file");
+  std::string text;
+  in.seekg(0, std::ios::end);
+  text.resize(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  return ParseScene(world, text, file.string());
+}
+
+}  // namespace cp
