@@ -83,6 +83,22 @@ voice voice_cake        "Cake!"
 voice voice_burger      "Burger!"
 voice voice_pizza       "Pizza!"
 voice voice_pancake     "Pancake!"
+# the shops' voice lines (ShoppingSoundManager entries), each with its caption in the scene
+voice voice_shop_fresh_fruits   "Now pick the fresh fruits!"
+voice voice_shop_list           "Let's go shopping! Find the things on the list."
+voice voice_shop_great          "Great shopping!"
+voice voice_shop_basket_full    "The basket is full!"
+voice voice_shop_oops           "Oops! Not that one."
+voice voice_shop_keep_going     "Keep going!"
+voice voice_shop_carefully      "Place it carefully!"
+voice voice_shop_rotten         "Throw the rotten fruits in the bin!"
+voice voice_shop_got_everything "We got everything!"
+voice voice_shop_pick_items     "Pick the things you need!"
+voice voice_shop_weigh          "Weigh everything on the scale!"
+voice voice_shop_pay            "Put the money in the cash drawer!"
+voice voice_shop_billing        "Scan everything for the bill!"
+voice voice_shop_perfect        "Perfect!"
+voice voice_shop_got_it         "Got it!"
 
 # --------------------------------------------------------------- effects ---
 # note FILE SECONDS TYPE FREQ [extra sox effects...]: one enveloped tone
