@@ -12,8 +12,8 @@
 class PanCakeShoppingManager : public ShopManager {
  public:
   static inline cp::ClassWide<cp::Ref<PanCakeShoppingManager>> instance;  // the live controller
-  cp::Obj levelcompletepop;                                                // the level-complete popup
-  static inline cp::ClassWide<int> CurrentPayementOption_Selected{0};    // never written
+  cp::Obj levelcompletepop;                                               // the level-complete popup
+  static inline cp::ClassWide<int> CurrentPayementOption_Selected{0};     // never written
 
   void OnCreated() override;                                   // becomes `instance`
   void StartLoadingScene(const std::string& target) override;  // through `LoadingObj`

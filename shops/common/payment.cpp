@@ -104,7 +104,8 @@ void ItemShop::SetItemsPrice(int price) {
 }
 
 void ItemShop::SetCashPaid() {
-  shop::SetText(CashPaidText, "Cash :" + std::to_string(static_cast<int>(GameManager::CashPaidByCustomer)) + "$");
+  shop::SetText(CashPaidText,
+                "Cash :" + std::to_string(static_cast<int>(GameManager::CashPaidByCustomer)) + "$");
 }
 
 void ItemShop::MoveCurrentItemInToBasket() {
@@ -340,12 +341,13 @@ void IceCream_CashManager::Bind(B& b) {
   b.op("SetActiveCashObjects", &T::SetActiveCashObjects);
   b.op("CheckCashGivenByCustomer", &T::CheckCashGivenByCustomer);
   b.op("GiveChangeToCustomer", &T::GiveChangeToCustomer);
-  b.op("GiveChangeCurrency", &T::GiveChangeCurrency).op("TwoCoinButtonClicked_Cashier", &T::GiveChangeCurrency);
+  b.op("GiveChangeCurrency", &T::GiveChangeCurrency)
+      .op("TwoCoinButtonClicked_Cashier", &T::GiveChangeCurrency);
   b.op("Check_ChangeCurrencyLeft", &T::Check_ChangeCurrencyLeft);
-  for (const char* inert : {"OneCoinButtonClicked", "TwoCoinsButtonClicked", "FiveRsButtonClicked",
-                            "TenRsButtonClicked", "OneCoinButtonClicked_Cashier", "FiveRupeesButtonClicked_Cashier",
-                            "TenRupeesButtonClicked_Cashier", "SetActiveFalse_CashButtons",
-                            "SetActiveFalse_CashButtons_Cashier", "MoveCashButtonsOutside"})
+  for (const char* inert :
+       {"OneCoinButtonClicked", "TwoCoinsButtonClicked", "FiveRsButtonClicked", "TenRsButtonClicked",
+        "OneCoinButtonClicked_Cashier", "FiveRupeesButtonClicked_Cashier", "TenRupeesButtonClicked_Cashier",
+        "SetActiveFalse_CashButtons", "SetActiveFalse_CashButtons_Cashier", "MoveCashButtonsOutside"})
     b.op(inert, &T::Inert);
 }
 

@@ -118,13 +118,17 @@ class ItemShop : public cp::Script {
   template <class B>
   static void Bind(B& b) {
     using T = ItemShop;
-    b.field("CurrentItem", &T::CurrentItem).field("CurrentItem_HandIndication", &T::CurrentItem_HandIndication);
-    b.field("CurrentItemPrice", &T::CurrentItemPrice).field("CurrentItem_WeightText", &T::CurrentItem_WeightText);
+    b.field("CurrentItem", &T::CurrentItem)
+        .field("CurrentItem_HandIndication", &T::CurrentItem_HandIndication);
+    b.field("CurrentItemPrice", &T::CurrentItemPrice)
+        .field("CurrentItem_WeightText", &T::CurrentItem_WeightText);
     b.field("CurrentItem_PositionInBasket_Xaxis", &T::CurrentItem_PositionInBasket_Xaxis);
     b.field("CurrentItem_PositionInBasket_Yaxis", &T::CurrentItem_PositionInBasket_Yaxis);
     b.field("Current_ItemInTrolly", &T::Current_ItemInTrolly).field("NextItem", &T::NextItem);
     b.field("Basket", &T::Basket).field("AsignValue", &T::AsignValue);
-    b.field("PriceText", &T::PriceText).field("TotalText", &T::TotalText).field("CashPaidText", &T::CashPaidText);
+    b.field("PriceText", &T::PriceText)
+        .field("TotalText", &T::TotalText)
+        .field("CashPaidText", &T::CashPaidText);
     b.op("CashManager", &T::CashManager).op("SetItemsPrice", &T::SetItemsPrice);
     b.op("SetCashPaid", &T::SetCashPaid);
     b.op("MoveCurrentItemInToBasket", &T::MoveCurrentItemInToBasket);
@@ -222,7 +226,8 @@ class IceCream_PayCash : public cp::Script {
     b.field("Particles", &T::Particles).field("CurrentDragItem_Pivot", &T::CurrentDragItem_Pivot);
     b.field("CurrentItemDrag_SoringOrder", &T::CurrentItemDrag_SoringOrder);
     b.field("HandIndication", &T::HandIndication).field("NextButton", &T::NextButton);
-    b.field("CashRack_Open", &T::CashRack_Open).field("NextButton_CashCountPopup", &T::NextButton_CashCountPopup);
+    b.field("CashRack_Open", &T::CashRack_Open)
+        .field("NextButton_CashCountPopup", &T::NextButton_CashCountPopup);
     b.op("Item_1_Dragged", &T::Item_1_Dragged).op("Item_2_Dragged", &T::Item_2_Dragged);
     b.op("Item_3_Dragged", &T::Item_3_Dragged).op("Item_4_Dragged", &T::Item_4_Dragged);
     b.op("Item_5_Dragged", &T::Item_5_Dragged).op("Item_6_Dragged", &T::Item_6_Dragged);

@@ -72,29 +72,29 @@ namespace {
 
 // The weighing screen of a member, or nothing when that shop's screen is not in the scene.
 template <class F>
-void OnWeighing(const char* member, F&& f) {
+void ForWeighing(const char* member, F&& f) {
   if (WeighingScreen* w = WeighingScreen::Live(member)) f(*w);
 }
 
 }  // namespace
 
 void ObjectAnimationCompleted::Set_WeightTagText() {
-  OnWeighing("IceCream_WeightMode", [](WeighingScreen& w) { w.Set_WeightTagText(); });
+  ForWeighing("IceCream_WeightMode", [](WeighingScreen& w) { w.Set_WeightTagText(); });
 }
 void ObjectAnimationCompleted::WeightTag_AnimationCompleted() {
-  OnWeighing("IceCream_WeightMode", [](WeighingScreen& w) { w.WeightTag_AnimationCompleted(); });
+  ForWeighing("IceCream_WeightMode", [](WeighingScreen& w) { w.WeightTag_AnimationCompleted(); });
 }
 void ObjectAnimationCompleted::Set_WeightTagText_PanCake() {
-  OnWeighing("PanCake_WeightMode", [](WeighingScreen& w) { w.Set_WeightTagText(); });
+  ForWeighing("PanCake_WeightMode", [](WeighingScreen& w) { w.Set_WeightTagText(); });
 }
 void ObjectAnimationCompleted::WeightTag_AnimationCompleted_Pancake() {
-  OnWeighing("PanCake_WeightMode", [](WeighingScreen& w) { w.WeightTag_AnimationCompleted(); });
+  ForWeighing("PanCake_WeightMode", [](WeighingScreen& w) { w.WeightTag_AnimationCompleted(); });
 }
 void ObjectAnimationCompleted::PlayTagSound() {
   if (ShoppingSoundManager* m = ShoppingSoundManager::instance.get().Get()) m->TagSound();
 }
 void ObjectAnimationCompleted::PlayTagSound_PanCake() {
-  OnWeighing("PanCake_WeightMode", [](WeighingScreen& w) { w.PlayTagSound_PanCake(); });
+  ForWeighing("PanCake_WeightMode", [](WeighingScreen& w) { w.PlayTagSound_PanCake(); });
 }
 void ObjectAnimationCompleted::PourSound() {
   SoundController::Play(SoundList::CookingSounds, 35);
@@ -117,17 +117,31 @@ void ObjectAnimationCompleted::Bind(B& b) {
   b.op("PlayTagSound_PanCake", &T::PlayTagSound_PanCake);
   b.op("PourSound", &T::PourSound).op("ScissorSound", &T::ScissorSound);
   b.op("PlayMachineSound", &T::PlayMachineSound);
-  for (const char* name :
-       {"SetEnabledFalse_FruitItemsAnimation", "SetActiveTrue_BrokenEgg1", "SetActiveTrue_BrokenEgg2",
-        "RotateFruitBowlAgain", "FruitAnimationCompleted", "SetFalse_AllSingleFruits_OBJS",
-        "FruitMixerAnimationCompleted", "MixingAnimCompleted_PouringMode", "PlaySugarPackCutAnimation_PouringMode",
-        "ScissorAnimCompleted_PouringSugar", "MilkBottleCap_AnimCompleted", "SetActiveTrue_BrokenEgg1_PanCakeMode",
-        "SetActiveTrue_BrokenEgg2_PanCakeMode", "PlaySugarPackCutAnimation_MixingModePanCake",
-        "ScissorAnimCompleted_MixingPanCake", "PlayFlourPackCutAnimation_MixingModePanCake",
-        "FlourPackScissorAnimCompleted_MixingPanCake", "IngredientsMixingAnimationCompleted",
-        "Butter1_AnimCompleted_CookingPanCake", "Butter2_AnimCompleted_CookingPanCake",
-        "Butter3_AnimCompleted_CookingPanCake", "UnBakedDough_1_AnimationCompleted",
-        "UnBakedDough_2_AnimationCompleted", "UnBakedDough_3_AnimationCompleted", "Active_Spoon3_For_Dragging_1"})
+  for (const char* name : {"SetEnabledFalse_FruitItemsAnimation",
+                           "SetActiveTrue_BrokenEgg1",
+                           "SetActiveTrue_BrokenEgg2",
+                           "RotateFruitBowlAgain",
+                           "FruitAnimationCompleted",
+                           "SetFalse_AllSingleFruits_OBJS",
+                           "FruitMixerAnimationCompleted",
+                           "MixingAnimCompleted_PouringMode",
+                           "PlaySugarPackCutAnimation_PouringMode",
+                           "ScissorAnimCompleted_PouringSugar",
+                           "MilkBottleCap_AnimCompleted",
+                           "SetActiveTrue_BrokenEgg1_PanCakeMode",
+                           "SetActiveTrue_BrokenEgg2_PanCakeMode",
+                           "PlaySugarPackCutAnimation_MixingModePanCake",
+                           "ScissorAnimCompleted_MixingPanCake",
+                           "PlayFlourPackCutAnimation_MixingModePanCake",
+                           "FlourPackScissorAnimCompleted_MixingPanCake",
+                           "IngredientsMixingAnimationCompleted",
+                           "Butter1_AnimCompleted_CookingPanCake",
+                           "Butter2_AnimCompleted_CookingPanCake",
+                           "Butter3_AnimCompleted_CookingPanCake",
+                           "UnBakedDough_1_AnimationCompleted",
+                           "UnBakedDough_2_AnimationCompleted",
+                           "UnBakedDough_3_AnimationCompleted",
+                           "Active_Spoon3_For_Dragging_1"})
     b.op(name, &T::Nothing);
 }
 

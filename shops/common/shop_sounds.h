@@ -9,7 +9,6 @@
 
 #include <vector>
 
-#include "platform/routine.h"
 #include "platform/script.h"
 
 class ShoppingSoundManager : public cp::Script {

@@ -50,7 +50,8 @@ void TrolleyScreen::StartPageChange(int page) {
 void TrolleyScreen::ShrinkIcons(int page) {
   const trolley::Page& p = PageRow(page);
   int last = p.lastIcon < 0 ? static_cast<int>(SelectedItems_Icons.size()) - 1 : p.lastIcon;
-  for (int i = p.firstIcon; i <= last; ++i) At(SelectedItems_Icons, i, "SelectedItems_Icons")->RestartTween("ScaleOff_Item");
+  for (int i = p.firstIcon; i <= last; ++i)
+    At(SelectedItems_Icons, i, "SelectedItems_Icons")->RestartTween("ScaleOff_Item");
 }
 
 void TrolleyScreen::CheckPage(int page) {
@@ -197,7 +198,8 @@ void TrolleyTrigger::OnTriggerEntered(cp::Obj other) {
   if (!screen || !other) return;
   int pages = static_cast<int>(screen->Row().pages.size());
   for (int page = 1; page <= pages; ++page)
-    if (screen->PageOpen(page)) screen->GoodTouchedTrolley(other, At(Panel_ItemNames, page - 1, "Panel_ItemNames"), page);
+    if (screen->PageOpen(page))
+      screen->GoodTouchedTrolley(other, At(Panel_ItemNames, page - 1, "Panel_ItemNames"), page);
 }
 
 void TrolleyTrigger::SetAndCheck_DraggedItem_ID(cp::Obj good) {

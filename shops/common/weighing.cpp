@@ -4,6 +4,7 @@
 #include "platform/world.h"
 #include "shell/state/blackboards.h"
 #include "shops/common/shop_kit.h"
+#include "shops/common/trolley.h"
 
 using shop::At;
 
@@ -251,7 +252,8 @@ void WeighDrag::Dragged(cp::Vec3 at) {
   if (!shop::StrictlyInside(At(s->DragItem_TargetOjects, 0, "DragItem_TargetOjects"), at)) return;
   int goods = std::min<int>(s->Row().goods, static_cast<int>(s->DragItems_Name.size()));
   for (int k = 0; k < goods; ++k) {
-    if (object().Name() != s->DragItems_Name[static_cast<size_t>(k)] || GameManager::ItemDragged(k + 1)) continue;
+    if (object().Name() != s->DragItems_Name[static_cast<size_t>(k)] || GameManager::ItemDragged(k + 1))
+      continue;
     GameManager::ItemDragged(k + 1) = true;
     MarkTaken();
     object().RemoveScript(this);

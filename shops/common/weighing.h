@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "platform/math.h"
-#include "platform/routine.h"
 #include "platform/script.h"
 #include "shops/common/shop_drag.h"
 #include "shops/common/shop_manager.h"
@@ -29,7 +28,7 @@ struct Member {
   bool finalPlaysTaskSound;  // `PlayFinalParticles` also plays `TaskSounds`[0]
   const char* skipEvent;
   const char* nextEvent;
-  int nextMode;             // entry of the shop's `ShoppingModes` that Skip and Next lead to
+  int nextMode;            // entry of the shop's `ShoppingModes` that Skip and Next lead to
   ShopManager* (*shop)();  // the shop's live controller, or nullptr
 };
 
@@ -79,7 +78,8 @@ class WeighingScreen : public cp::Script {
   cp::Vec2 DraggedItemPosition_WeightMachine;
   std::vector<cp::Obj> WeightMachine_Objects;  // 2: display, 4: weight label, 5: label text
   cp::Obj TrollyCollider_Obj, CurrentDrag_Item, CharacterObj;
-  std::vector<cp::Obj> IconzButtons_WeightMachine, HandIndications, Sounds, NewParticles, WeightButton_Particles;
+  std::vector<cp::Obj> IconzButtons_WeightMachine, HandIndications, Sounds, NewParticles,
+      WeightButton_Particles;
 
   virtual const weighing::Member& Row() const = 0;
   // The live screen of the member class `member`, or nullptr.

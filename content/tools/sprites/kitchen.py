@@ -391,6 +391,24 @@ def shop_bg(d):
     d.add(cabinets(FLOOR_Y - 40, 360, "#9fd3ff", 6, knob="#ff7eb6"))
 
 
+@sprite("shop_aisle_bg", W, H)
+def shop_aisle_bg(d):
+    """The shop room without its shelves: the screens put their own shelves and counters in it."""
+    d.add(rect(0, 0, W, FLOOR_Y, 0, "#e6f4ff", sw=0))
+    for i in range(0, 25):
+        d.add(rect(i * 80, 0, 40, FLOOR_Y, 0, "#d6ecff", sw=0))
+    for (x, y) in [(860, 200), (1300, 160), (1000, 420), (1500, 380)]:
+        d.add(sparkle_shape(x, y, 18, "#ffe14d", 4))
+    stripe_w = 120
+    for i in range(W // stripe_w + 1):
+        col = "#ff7eb6" if i % 2 == 0 else WHITE
+        x = i * stripe_w
+        d.add(path(f"M{x},0L{x + stripe_w},0L{x + stripe_w},80Q{x + stripe_w / 2},140 {x},80Z", col, sw=SW))
+    d.add(rect(-10, -10, W + 20, 30, 0, "#e8579c", sw=SW))
+    d.add(floor_strip("#fff0f6", "#ffdce9"))
+    d.add(baseboard(FLOOR_Y - 13, "#9fd3ff"))
+
+
 @sprite("table", 1920, 360)
 def table(d):
     top = d.lin([(0, "#ffe3b8"), (1, "#f2c38a")], 0, 0, 0, 1)

@@ -6,18 +6,12 @@ with the cash rack, and the payment option cards.
 Goods are drawn at 100 px per world unit, centred; interface pieces in screen pixels.
 """
 import math
-from kit import (OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line, polyline, at, shine,
+from kit import (Sheet, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line, polyline, at, shine,
                  lighten, darken, heart_path, rrect_path, star_points)
 from ui import sparkle_shape
 
-SPRITES = {}
-
-
-def sprite(name):
-    def reg(fn):
-        SPRITES["shop/" + name] = fn
-        return fn
-    return reg
+SHEET = Sheet("shop/")
+SPRITES, sprite = SHEET.sprites, SHEET.sprite
 
 
 # -- goods ---------------------------------------------------------------------------------------
@@ -352,10 +346,11 @@ def shopping_bag():
 
 @sprite("bill")
 def bill():
-    d = Svg(420, 240)
-    d.add(path("M10,10L410,10L410,200L380,230L350,200L320,230L290,200L260,230L230,200L200,230L170,200"
-               "L140,230L110,200L80,230L50,200L20,230L10,200Z", "#ffffff"))
-    d.add(line(40, 60, 380, 60, "#f2d9a6", 5))
+    d = Svg(440, 640)
+    d.add(path("M10,10L430,10L430,600L395,630L360,600L325,630L290,600L255,630L220,600L185,630L150,600"
+               "L115,630L80,600L45,630L10,600Z", "#ffffff"))
+    d.add(line(40, 80, 400, 80, "#f2d9a6", 5))
+    d.add(line(40, 520, 400, 520, "#f2d9a6", 5))
     return d
 
 

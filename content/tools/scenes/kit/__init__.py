@@ -36,4 +36,5 @@ from .screens import (  # noqa: F401
     loading_screen,
     preview_selection_screen,
     row_selection_screen,
+    sound_bank,
 )

@@ -246,3 +246,22 @@ def ads_singletons():
                 scripts=[script("QorAdmobAdsManager", EnableTestModeAds=True, banner1="Top", banner2="Bottom",
                                 TestAdmob_Ads_ID=TEST_AD_UNITS)]),
             obj("showAD", scripts=[script("showAD")])]
+
+
+def sound_bank(bank, lists, filler, looping=(), comment=None):
+    """A sound bank object of class `bank`: one child list per entry of `lists` (list name ->
+    {index: clip}), each filled up to its last index, the gaps with `filler[list]`; entry i of
+    list L is the audio object "L/L_i". Clips in `looping` loop."""
+    children, fields = [], {}
+    for list_name, entries in lists.items():
+        last = max(entries)
+        items = []
+        for i in range(last + 1):
+            clip = entries.get(i, filler[list_name])
+            audio = {"clip": clip}
+            if clip in looping:
+                audio["loop"] = True
+            items.append(obj(f"{list_name}_{i}", audio=audio))
+        children.append(obj(list_name, children=items))
+        fields[list_name] = [f"./{list_name}/{list_name}_{i}" for i in range(last + 1)]
+    return obj(bank, comment=comment, scripts=[script(bank, **fields)], children=children)

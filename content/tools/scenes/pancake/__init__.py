@@ -1,18 +1,28 @@
-"""The pancake shop, 10_PanCakeShopping: for now its manager, the popup and the loading bar."""
+"""The pancake shop, 10_PanCakeShopping: the trolley screen, the weighing station and the checkout
+(one module each), with the shop's controller, sound bank, voices and captions in `shop`.
+
+Each screen module's `build(scene)` returns `objects` (root objects, in drawing order) and `ui`
+(children of the canvas). The first screen, the trolley, is in front when the scene starts.
+"""
 
 import kit
-from kit import obj, script, sprite
+
+from . import payment, shop, trolley, weighing
+
+MODULES = [trolley, weighing, payment]
 
 
 def build_scene():
-    scene = kit.Scene("10_PanCakeShopping", "pancake shop; its shopping screens come with the shop")
-    return scene.finish([
-        obj("Background", sprite=sprite("kitchen/shop_bg", -100)),
-        obj("PanCakeShoppingManager", scripts=[script("PanCakeShoppingManager", LoadingObj="Canvas/LoadingObj",
-                                                      levelcompletepop="Canvas/Level_completepop")]),
-        obj("Canvas", canvas={}, children=[kit.level_complete_popup(),
-                                           kit.loading_bar("LoadingObj", "LoadingScript", 0.5)]),
-    ])
+    scene = kit.Scene("10_PanCakeShopping",
+                      "pancake shop; written by content/tools/scenes/build.py, do not edit by hand")
+    objects = shop.shared_objects()
+    ui = []
+    for module in MODULES:
+        part = module.build(scene)
+        objects.extend(part["objects"])
+        ui.extend(part.get("ui", []))
+    objects.append(kit.obj("Canvas", canvas={}, children=ui + shop.canvas_tail(scene)))
+    return scene.finish(objects)
 
 
 SCENES = {"10_PanCakeShopping": build_scene}

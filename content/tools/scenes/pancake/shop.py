@@ -1,0 +1,139 @@
+"""What the pancake shop's screens share: the goods of the shopping list (in list order, with
+their page, weight and price), the controller `PanCakeShoppingManager`, the sound bank
+`SoundController` (entry i of list L at "SoundController/L/L_i"), the voices of
+`ShoppingSoundManager` with the captions of `ShoppingSound_TextManager`, and small builders for
+hints, bursts and the customer with her three animations.
+"""
+
+import kit
+from kit import obj, script, sprite, track, tween
+
+ROOTS = ["CharacterShopping_PanCake", "PanCake_WeightMode", "PanCake_PaymentMode"]
+PX = 108  # canvas pixels per world unit
+
+# (name, sprite, list page, weight, price, scale on the shelf)
+GOODS = [
+    ("Flour", "shop/flour", 1, 12, 4, 0.8),
+    ("Milk", "shop/milk", 1, 8, 3, 0.7),
+    ("EggsBasket1", "shop/eggs_basket", 1, 6, 5, 0.75),
+    ("Sugar", "shop/sugar", 2, 10, 2, 0.8),
+    ("Butter", "shop/butter", 2, 5, 4, 0.8),
+    ("Honey", "shop/honey", 2, 7, 6, 0.8),
+    ("Strawberries", "shop/strawberries", 3, 9, 5, 0.8),
+    ("Blueberries", "shop/blueberries", 3, 6, 6, 0.8),
+    ("Bananas", "shop/bananas", 3, 11, 3, 0.8),
+    ("Syrup", "shop/syrup", 4, 8, 7, 0.7),
+    ("Chocolate", "shop/chocolate", 4, 4, 5, 0.8),
+]
+
+# The bank's entries the shop's scripts play, by list; the rest filled with a neutral sound.
+SOUND_LISTS = {
+    "GameSounds": {32: "tick"},
+    "Buttons": {0: "click"},
+    "CookingSounds": {30: "machine", 35: "pour", 40: "scissors"},
+    "OtherzSounds": {2: "bell", 14: "tick", 24: "bubble", 25: "bell", 28: "pop", 36: "slide", 38: "drop",
+                     39: "voice_shop_oops"},
+    "ParticlesSounds": {0: "sparkle", 1: "chime", 2: "sparkle", 3: "coin", 4: "chime"},
+    "PopupSounds": {0: "pop"},
+    "TaskSounds": {0: "fanfare", 2: "chime", 6: "bell", 7: "chime", 9: "cheer"},
+    "VoiceSounds": {2: "voice_awesome", 3: "voice_super", 4: "voice_well_done", 6: "voice_well_done",
+                    9: "voice_good_job", 11: "voice_super", 14: "voice_lets_go", 17: "voice_great",
+                    18: "voice_awesome", 19: "voice_great"},
+}
+FILLER = {"GameSounds": "pop", "Buttons": "click", "CookingSounds": "drop", "OtherzSounds": "pop",
+          "ParticlesSounds": "sparkle", "PopupSounds": "pop", "TaskSounds": "chime", "VoiceSounds": "voice_good_job"}
+LOOPING = {"machine", "blender", "sizzle"}
+
+# `ShoppingSounds`: entry -> clip; the voice lines' captions (entry -> (caption number, text)).
+SHOPPING_SOUNDS = {
+    0: "voice_shop_fresh_fruits", 1: "voice_shop_list", 2: "voice_shop_great", 3: "voice_shop_basket_full",
+    4: "chime", 5: "voice_shop_oops", 6: "voice_shop_keep_going", 7: "pop", 8: "pop", 9: "pop",
+    10: "voice_shop_carefully", 11: "voice_shop_rotten", 12: "pop", 13: "voice_shop_got_everything", 14: "pop",
+    15: "voice_shop_pick_items", 16: "cash_register", 17: "slide", 18: "voice_shop_weigh", 19: "coin",
+    20: "voice_shop_pay", 21: "voice_shop_billing", 22: "voice_shop_perfect", 23: "voice_shop_got_it",
+}
+CAPTIONS = [
+    "Now pick the fresh fruits!",
+    "Let's go shopping! Find the things on the list.",
+    "Great shopping!",
+    "The basket is full!",
+    "Throw the rotten fruits in the bin!",
+    "Put the money in the cash drawer!",
+    "Scan everything for the bill!",
+    "Weigh everything on the scale!",
+]
+
+
+def ui_pos(world):
+    return [round(world[0] * PX), round(world[1] * PX)]
+
+
+def hand(name, pos, active=False, order=300, rot=0):
+    """A hint hand pointing down at `pos` (world), bobbing."""
+    return obj(name, [pos[0], pos[1] + 0.9], active=active, rot=rot or None, scale=[0.55, 0.55],
+               sprite=sprite("ui/hand_hint", order), tweens=[kit.bob(pos[1] + 1.2)])
+
+
+def bursts(names_and_pos, color=None):
+    return [kit.burst(n, p, color=color) for n, p in names_and_pos]
+
+
+def customer(scene, name, pos, scale=0.8, tweens=None):
+    """The customer: the root moves (tweens), its first child "Body" carries the animator with the
+    states "CaharcterAnimation" (breathing), "CaharcterAnimation2" (a happy hop) and
+    "CaharcterAnimation3" (shaking her head)."""
+    if "CustomerIdle" not in scene.clips:
+        scene.clip("CustomerIdle", 2.0, [track("", "scale", [[0, [1, 1, 1]], [1.0, [1.02, 0.98, 1]], [2.0, [1, 1, 1]]])],
+                   loop=True)
+        scene.clip("CustomerHop", 0.8, [track("", "pos.y", [[0, 0], [0.2, 0.6], [0.4, 0], [0.55, 0.25], [0.8, 0]]),
+                                        track("", "rot", [[0, 0], [0.2, -6], [0.4, 0], [0.8, 0]])])
+        scene.clip("CustomerNo", 0.9, [track("", "rot", [[0, 0], [0.15, 8], [0.35, -8], [0.55, 8], [0.75, -6],
+                                                         [0.9, 0]])])
+    body = obj("Body", sprite=sprite("shop/customer", 30),
+               animator={"states": {"CaharcterAnimation": "CustomerIdle", "CaharcterAnimation2": "CustomerHop",
+                                    "CaharcterAnimation3": "CustomerNo"},
+                         "default": "CaharcterAnimation"})
+    return obj(name, pos, scale=[scale, scale], tweens=tweens, children=[body])
+
+
+def controller():
+    return obj("PanCakeShoppingManager", scripts=[script(
+        "PanCakeShoppingManager", ShoppingModes=ROOTS, LoadingObj="Canvas/LoadingObj",
+        levelcompletepop="Canvas/Level_completepop")])
+
+
+def voices():
+    items = [obj(f"ShoppingSound_{i}", audio={"clip": SHOPPING_SOUNDS[i]}) for i in range(len(SHOPPING_SOUNDS))]
+    return obj("ShoppingSoundManager", comment="the shops' voice lines and effects, by entry",
+               scripts=[script("ShoppingSoundManager",
+                               ShoppingSounds=[f"./ShoppingSound_{i}" for i in range(len(items))])],
+               children=items)
+
+
+def shared_objects():
+    return [
+        obj("Background", sprite=sprite("kitchen/shop_aisle_bg", -100)),
+        controller(),
+        kit.sound_bank("SoundController", SOUND_LISTS, FILLER, LOOPING,
+                       comment="the shops' sound bank; the first bank of the run serves every later scene"),
+        voices(),
+        obj("ShoppingSound_TextManager", scripts=[script(
+            "ShoppingSound_TextManager",
+            ShoppingSounds_Text=[f"Canvas/Captions/Caption_{i}" for i in range(len(CAPTIONS))])]),
+    ]
+
+
+def captions(scene):
+    scene.clip("CaptionShow", 3.6, [track("", "scale", [[0, [0, 0, 1]], [0.25, [1.05, 1.05, 1]], [0.35, [1, 1, 1]],
+                                                        [3.3, [1, 1, 1]], [3.5, [0, 0, 1]]]),
+                                    track("", "active", [[0, 1], [3.55, 0]])])
+    items = [obj(f"Caption_{i}", [0, 330], active=False, size=[1100, 110],
+                 image=kit.image("ui/panel_small", False, color=[1, 1, 1, 0.92]),
+                 animator={"states": {"Show": "CaptionShow"}, "default": "Show"},
+                 children=[obj("Text", size=[1060, 100], text={"text": text, "size": 44})])
+             for i, text in enumerate(CAPTIONS)]
+    return obj("Captions", comment="what the voice lines say, shown while they play", children=items)
+
+
+def canvas_tail(scene):
+    return [captions(scene), kit.level_complete_popup(), kit.loading_bar("LoadingObj", "LoadingScript", 0.5)]
