@@ -60,7 +60,11 @@ void Decoration_IceCreamMaking::SetCategoryButton(size_t i, bool usable, const c
 
 void Decoration_IceCreamMaking::MainCategorySelection(int category) {
   for (size_t i = 0; i < MainCategoryButtons.size(); ++i) SetCategoryButton(i, false, NotSelected_icon);
-  Show(At(SubCategoryPopups, category - 1, "SubCategoryPopups"));
+  // A popup still playing its closing animation is active until that ends and then hides itself;
+  // taking it down and showing it again opens it afresh and cuts the closing short.
+  cp::Obj popup = At(SubCategoryPopups, category - 1, "SubCategoryPopups");
+  if (popup->IsActiveInScene()) Hide(popup);
+  Show(popup);
   SetCategoryButton(static_cast<size_t>(category - 1), true, Selected_icon);
 }
 
@@ -98,6 +102,7 @@ void Decoration_IceCreamMaking::NextButtonClicked_2_DecorationMode() {
 
 template <class T>
 void ToppingPopup<T>::Open() {
+  ShopBG->PauseTween("ScaleOff_SelectionPopup");  // a closing cut short must not hide the popup
   ShopBG->RestartTween("ScaleOn_SelectionPopup");
   kitchen::SetTouch(CrossButton, true);
 }

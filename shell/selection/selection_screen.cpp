@@ -100,6 +100,7 @@ void SelectionScreen::OnFirstRun() {
 // The hiding tweens leave the preview and the icon panel shrunk to nothing, so a screen shown
 // again plays its showing tweens again; otherwise the player would face an empty screen.
 void SelectionScreen::OnActivated() {
+  handingOver_ = false;
   if (firstRunDone_ && Row().layout == Layout::Preview) ShowPreview();
 }
 
@@ -161,6 +162,7 @@ void SelectionScreen::PaintBakedCake() {
 void SelectionScreen::IconzButtonClicked(int type) {
   const selection::Member& m = Row();
   if (type < 1 || type > m.icons) throw cp::ScriptFault("there is no icon " + std::to_string(type));
+  if (handingOver_) return;  // a choice now would bring Next back and hand over a second time
   const int stored = m.storesNumber ? type : type - 1;
   if (m.layout == Layout::Row) {
     if (m.highlight == selection::Highlight::Buttons) {
@@ -220,6 +222,7 @@ void SelectionScreen::RepaintTools() {
 void SelectionScreen::AskReward(int icon) {
   const selection::Member& m = Row();
   RewardKey((*m.keys), icon);  // a screen without this icon reports it
+  if (handingOver_) return;
   if (m.honoursUnlockSwitches &&
       (settings().GetInt(keys::UnlockItems) == 1 || settings().GetInt(keys::unlockEverything) == 1)) {
     Unlock(icon);
@@ -260,6 +263,8 @@ void SelectionScreen::AskInterstitial() {
 
 void SelectionScreen::NextButtonClicked() {
   const selection::Member& m = Row();
+  if (handingOver_) return;
+  handingOver_ = true;
   if (m.layout == Layout::Preview) {
     NextButton->SetActive(false);
     HidePreview();

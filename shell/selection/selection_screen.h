@@ -87,7 +87,7 @@ class SelectionScreen : public cp::Script {
   virtual const selection::Member& Row() const = 0;  // the member's row
 
   void OnFirstRun() override;     // lock check; the preview also shows the stored choice
-  void OnActivated() override;    // a preview shown again brings its picture and icons back in
+  void OnActivated() override;    // takes touches again; a preview brings its picture and icons back in
   void OnDeactivated() override;  // the preview plays its hiding tweens
 
   void IconzButtonClicked(int type);  // icon `type` (from 1) was chosen
@@ -140,6 +140,9 @@ class SelectionScreen : public cp::Script {
   void PaintBakedCake();
   void AskInterstitial();
   bool firstRunDone_ = false;
+  // Next was pressed: the icons and Next take no more touches until the screen is shown again,
+  // as the preview's hand-over plays out with the icons still on screen.
+  bool handingOver_ = false;
 };
 
 // A member screen `T`, whose row is `T::kRow`.
