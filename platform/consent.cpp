@@ -224,9 +224,11 @@ std::string ConsentSdk::Configure(const nlohmann::json& j, bool apply) {
   if (!j.is_object()) return "consent must be a JSON object";
   static const char* const kKeys[] = {"status",        "afterForm",   "formAvailable",
                                       "updateSeconds", "loadSeconds", "formSeconds"};
-  for (auto& [k, v] : j.items())
+  for (const auto& item : j.items()) {
+    const std::string& k = item.key();
     if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* key) { return k == key; }))
       return "consent: unknown setting '" + k + "'";
+  }
   auto status = [&](const char* key, ConsentStatus& out) -> std::string {
     if (!j.contains(key)) return {};
     auto s = j[key].is_string() ? StatusFromName(j[key].get<std::string>()) : std::nullopt;

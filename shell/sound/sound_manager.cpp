@@ -181,14 +181,14 @@ void RandomTasksounds<T>::OnCreated() {
 
 template <class T>
 void RandomTasksounds<T>::PlayClip(const cp::ClipId& clip) {
-  cp::AudioSource& s = object().Need<cp::AudioSource>();
+  cp::AudioSource& s = object().template Need<cp::AudioSource>();
   s.clip = clip.id;
   s.Play();
 }
 
 template <class T>
 void RandomTasksounds<T>::PlayRandom(const std::vector<cp::ClipId>& clips) {
-  if (settings().GetInt(keys::SoundOn) == 1 || object().Need<cp::AudioSource>().IsPlaying()) return;
+  if (settings().GetInt(keys::SoundOn) == 1 || object().template Need<cp::AudioSource>().IsPlaying()) return;
   if (clips.empty()) return;
   PlayClip(clips[world().RandomInt(0, static_cast<int>(clips.size()) - 1)]);
 }
