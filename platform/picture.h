@@ -1,6 +1,8 @@
-// Pictures decoded from downloaded bytes (PNG, JPEG and the other formats SDL2_image reads) into
-// RGBA pixels, and the world's table of such pictures under texture keys, which raw images name
-// and the window backend draws. Decoding is safe from any thread; the table is main thread only.
+// Pictures decoded from downloaded bytes (PNG or JPEG, nothing else) into RGBA pixels, and the
+// world's table of such pictures under texture keys, which raw images name and the window backend
+// draws. The bytes come from the network, so the size a picture declares is read from its header
+// and refused before any pixel is decoded. Decoding is safe from any thread; the table is main
+// thread only.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +20,15 @@ struct Picture {
   std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom
 };
 
-// Decodes `bytes`; on failure returns nullptr and says why in `error`. Pictures larger than
-// `maxSide` pixels on a side are refused.
+struct PictureLimits {
+  int maxSide = 4096;          // pixels on either side
+  size_t maxBytes = 4u << 20;  // decoded RGBA bytes (width * height * 4)
+};
+
+// Decodes `bytes` (PNG or JPEG); on failure returns nullptr and says why in `error`. A picture
+// whose header declares more than `limits` allow is refused without decoding it.
 std::shared_ptr<const Picture> DecodePicture(const std::string& bytes, std::string& error,
-                                             int maxSide = 4096);
+                                             const PictureLimits& limits = {});
 
 class Pictures {
  public:
