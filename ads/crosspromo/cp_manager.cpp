@@ -1,6 +1,7 @@
 #include "ads/crosspromo/cp_manager.h"
 
 #include <cctype>
+#include <cstdlib>
 
 #include "platform/http.h"
 #include "platform/world.h"
@@ -22,10 +23,11 @@ std::string Trimmed(const std::string& s) {
   return s.substr(b, e - b);
 }
 
-// A plain decimal number ("1", "2.5"), or none.
+// A plain decimal number ("1", "2.5") of at most 16 characters, or none; a reply from a server is
+// not trusted to fit a float.
 std::optional<float> Decimal(const std::string& text) {
   std::string t = Trimmed(text);
-  if (t.empty()) return std::nullopt;
+  if (t.empty() || t.size() > 16) return std::nullopt;
   bool dot = false, digit = false;
   for (size_t i = 0; i < t.size(); ++i) {
     char c = t[i];
@@ -38,7 +40,7 @@ std::optional<float> Decimal(const std::string& text) {
     }
   }
   if (!digit) return std::nullopt;
-  return std::stof(t);
+  return std::strtof(t.c_str(), nullptr);
 }
 
 }  // namespace
@@ -55,6 +57,10 @@ void cp::FieldCodec<Links>::Load(Links& v, const nlohmann::json& j, FieldContext
     if (!value.is_string()) throw FieldError(k + ": expected a string");
     *field = value.get<std::string>();
   }
+}
+
+std::optional<float> cpManager::StatusNumber(const std::string& reply) {
+  return Decimal(reply);
 }
 
 std::shared_ptr<cp::http::Request> cpManager::Download(const std::string& url, size_t maxBytes) {
@@ -104,7 +110,7 @@ void cpManager::OnFirstRun() {
 cp::Routine cpManager::GetTexture() {
   // One slot at a time; a tile may have fetched a slot meanwhile.
   for (size_t i = 0; i < _links.size(); ++i) {
-    if (_links[i].CpTexture) continue;
+    if (_links[i].CpTexture || _links[i].ImageUrl.empty()) continue;
     auto request = Download(_links[i].ImageUrl, kPictureBytes);
     while (!request->Done()) co_await cp::WaitFrame{};
     if (auto picture = PictureOf(*this, *request)) _links[i].CpTexture = picture;
@@ -113,7 +119,7 @@ cp::Routine cpManager::GetTexture() {
 
 cp::Routine cpManager::GetText() {
   for (size_t i = 0; i < _links.size(); ++i) {
-    if (_links[i].Link) continue;
+    if (_links[i].Link || _links[i].TextUrl.empty()) continue;
     auto request = Download(_links[i].TextUrl, kTextBytes);
     while (!request->Done()) co_await cp::WaitFrame{};
     if (auto text = TextOf(*this, *request, false)) _links[i].Link = text;
@@ -121,6 +127,7 @@ cp::Routine cpManager::GetText() {
 }
 
 cp::Routine cpManager::checkAdsStatus() {
+  if (AdsStatusLink.empty()) co_return;
   auto request = Download(AdsStatusLink, kTextBytes);
   while (!request->Done()) co_await cp::WaitFrame{};
   getAdsStatus = TextOf(*this, *request, true).value_or("");
@@ -128,6 +135,7 @@ cp::Routine cpManager::checkAdsStatus() {
 }
 
 cp::Routine cpManager::checkBannerAds() {
+  if (bannerAdLink.empty()) co_return;
   auto request = Download(bannerAdLink, kTextBytes);
   while (!request->Done()) co_await cp::WaitFrame{};
   getBannerStatus = TextOf(*this, *request, true).value_or("");
@@ -183,7 +191,7 @@ void LoadCp::ShowPicture() {
 
 cp::Routine LoadCp::GetTextureOnline() {
   Links* slot = Slot();
-  if (!slot) co_return;
+  if (!slot || slot->ImageUrl.empty()) co_return;
   auto request = cpManager::Download(slot->ImageUrl, kPictureBytes);
   while (!request->Done()) co_await cp::WaitFrame{};
   auto picture = cpManager::PictureOf(*this, *request);
@@ -195,7 +203,7 @@ cp::Routine LoadCp::GetTextureOnline() {
 
 cp::Routine LoadCp::GetTextOnline() {
   Links* slot = Slot();
-  if (!slot) co_return;
+  if (!slot || slot->TextUrl.empty()) co_return;
   auto request = cpManager::Download(slot->TextUrl, kTextBytes);
   while (!request->Done()) co_await cp::WaitFrame{};
   auto text = cpManager::TextOf(*this, *request, false);

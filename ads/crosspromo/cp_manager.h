@@ -51,6 +51,8 @@ class cpManager : public cp::Script {
   cp::Routine checkAdsStatus();
   cp::Routine checkBannerAds();
 
+  // The ads-status reply read as a plain decimal number ("2", "2.5"), or none for anything else.
+  static std::optional<float> StatusNumber(const std::string& reply);
   // Starts a download with the manager's time limit and the given size limit.
   static std::shared_ptr<cp::http::Request> Download(const std::string& url, size_t maxBytes);
   // The picture of a finished download, or none (with a debug line saying why).

@@ -9,6 +9,7 @@
 
 #include "ads/crosspromo/cp_manager.h"
 #include "platform/sdl/offscreen.h"
+#include "support/hostile_pictures.h"
 #include "support/http_server.h"
 #include "support/test_world.h"
 
@@ -134,6 +135,28 @@ TEST(CrossPromotion, bad_downloads_leave_the_tile_hidden_and_nothing_unsafe_is_o
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
+TEST(CrossPromotion, the_ads_status_reply_is_a_plain_decimal_number_or_nothing) {
+  const std::string digits47(47, '9');
+  struct Case {
+    std::string reply;
+    std::optional<float> number;
+  } cases[] = {
+      {"2.5", 2.5f},         {" 3\n", 3.0f},        {"-1", -1.0f},         {digits47, std::nullopt},
+      {"1e5", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt}, {"1.2.3", std::nullopt},
+      {"-", std::nullopt},   {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cpManager::StatusNumber(c.reply), c.number) << c.reply;
+  // Through the manager: the switch keeps its value and nothing faults.
+  HttpServer server;
+  server.Route("/status", HttpServer::Reply{200, digits47});
+  cp::test::TestWorld w;
+  w.Load(ManagerScene("", true, server.Url("/status")));
+  cpManager& m = *cpManager::instance.get();
+  ASSERT_TRUE(StepUntil(w, [&] { return !m.getAdsStatus.empty(); }));
+  EXPECT_EQ(m.AdsVersionID, 0);
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
 TEST(CrossPromotion, remote_switches_and_the_lower_case_removeads_key) {
   HttpServer server;
   server.Route("/status", HttpServer::Reply{200, "2.5"});
@@ -173,3 +196,29 @@ TEST(CrossPromotion, a_downloaded_picture_is_drawn_on_its_tile) {
 }
 
 }  // namespace
+
+TEST(CrossPromotion, hostile_pictures_are_refused_from_their_headers_and_leave_their_slots_empty) {
+  HttpServer server;
+  auto pictures = cp::test::HostilePictures();
+  std::string slots;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    std::string path = "/hostile" + std::to_string(i);
+    server.Route(path, HttpServer::Reply{200, pictures[i].bytes, "image/png"});
+    slots += (i ? "," : "") + Slot(pictures[i].name, "", server.Url(path));
+  }
+  cp::test::TestWorld w;
+  w.Load(ManagerScene(slots, false));
+  ASSERT_TRUE(
+      StepUntil(w, [&] { return server.Count("/hostile" + std::to_string(pictures.size() - 1)) == 1; }));
+  w.Run(0.5);
+  cpManager& m = *cpManager::instance.get();
+  for (auto& slot : m._links) EXPECT_FALSE(slot.CpTexture) << slot.name;
+  size_t refusals = 0, texts = 0;
+  for (auto& l : w->trace().Lines()) {
+    refusals += l.value("text", "").find("Promotion picture http") == 0;
+    texts += l.value("text", "").find("Promotion text") == 0;
+  }
+  EXPECT_EQ(refusals, pictures.size());
+  EXPECT_EQ(texts, 0u) << "the empty link addresses request nothing and log nothing";
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
