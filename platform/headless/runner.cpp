@@ -1,7 +1,9 @@
 #include "platform/headless/runner.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -27,6 +29,15 @@ bool ParseDouble(const std::string& s, double& out) {
 
 bool ParseInt(const std::string& s, int& out) {
   return ParseWhole(s, [&](const std::string& w, size_t* used) { out = std::stoi(w, used); });
+}
+
+// A whole number in [lo, hi] written as digits (a sign allowed), or false.
+bool ParseWholeIn(const std::string& s, long long lo, long long hi, long long& out) {
+  long long v = 0;
+  if (!ParseWhole(s, [&](const std::string& w, size_t* used) { v = std::stoll(w, used); })) return false;
+  if (v < lo || v > hi) return false;
+  out = v;
+  return true;
 }
 
 Value ParseArg(const std::string& s) {
@@ -101,6 +112,17 @@ void ActionRunner::Step(int frames) {
     world_.Step(kStep);
     if (options_.afterStep) options_.afterStep();
   }
+}
+
+bool ActionRunner::StepFor(double seconds, int framesDone) {
+  // Whole frames covering the time, counted in doubles so any finite length is well defined; the
+  // time limit ends the stepping within the line.
+  double frames = std::ceil(seconds / kStep - 1e-6) - framesDone;
+  for (double i = 0; i < frames; ++i) {
+    if (world_.Time() > options_.maxSeconds) return false;
+    Step();
+  }
+  return true;
 }
 
 bool ActionRunner::StepUntil(const std::function<bool()>& done, double seconds) {
@@ -242,21 +264,30 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
     return i < w.size() && ParseDouble(w[i], d) ? d : fallback;
   };
   std::string err;
-  // A number where one is required; a word that is not a number is an error, never a silent 0.
+  // A number where one is required; a word that is not a finite number is an error, never a
+  // silent 0 (nor infinity or NaN).
   auto bad = [&](size_t i, const char* what) {
     double d;
-    return i < w.size() && !ParseDouble(w[i], d) ? cmd + " needs " + what + ", not '" + w[i] + "'"
-                                                 : std::string();
+    return i < w.size() && !(ParseDouble(w[i], d) && std::isfinite(d))
+               ? cmd + " needs " + what + ", not '" + w[i] + "'"
+               : std::string();
   };
+  // Seconds are finite and not negative.
+  auto badSeconds = [&](size_t i) {
+    std::string e = bad(i, "a number of seconds");
+    if (e.empty() && i < w.size() && num(i, 0) < 0) e = cmd + " needs seconds, 0 or more, not '" + w[i] + "'";
+    return e;
+  };
+  const std::string timeLimit =
+      "the simulated time limit of " + std::to_string(options_.maxSeconds) + " s was reached";
   if (cmd == "wait") {
     if (!need(2)) return "wait needs seconds";
-    if (auto e = bad(1, "a number of seconds"); !e.empty()) return e;
-    Step(static_cast<int>(std::ceil(num(1, 0) / kStep - 1e-6)));
-    return {};
+    if (auto e = badSeconds(1); !e.empty()) return e;
+    return StepFor(num(1, 0)) ? "" : timeLimit;
   }
   if (cmd == "until") {
     if (!need(3)) return "until needs 'active PATH' or 'scene NAME'";
-    if (auto e = bad(3, "a number of seconds"); !e.empty()) return e;
+    if (auto e = badSeconds(3); !e.empty()) return e;
     double limit = num(3, 60);
     std::string limitText = w.size() > 3 ? w[3] : "60";
     if (w[1] == "active") {
@@ -281,15 +312,16 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
     if (!o) return err;
     if (!o->IsActiveInScene()) return w[1] + " is not active, so it cannot be touched";
     if (cmd == "hold")
-      if (auto e = bad(2, "a number of seconds"); !e.empty()) return e;
+      if (auto e = badSeconds(2); !e.empty()) return e;
     Vec2 p = PressPoint(*o);
     world_.input().Press(p);
     Step();
     if (cmd == "press") return {};
-    if (cmd == "hold") Step(std::max(0, static_cast<int>(std::ceil(num(2, 1) / kStep - 1e-6)) - 1));
+    // The press frame counts towards the hold; the finger lifts even when the time limit ends it.
+    bool inTime = cmd != "hold" || StepFor(num(2, 1), 1);
     world_.input().Release(p);
     Step();
-    return {};
+    return inTime ? "" : timeLimit;
   }
   if (cmd == "release") {
     world_.input().Release(world_.input().Position());
@@ -311,7 +343,10 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
       if (!a->IsActiveInScene()) return w[1] + " is not active, so it cannot be dragged";
       Vec2 from = PressPoint(*a);
       for (size_t i : {3u, 4u})
-        if (auto e = bad(i, "offsets DX DY"); !e.empty()) return e;
+        if (auto e = bad(i, "offsets DX DY"); !e.empty() || std::fabs(num(i, 0)) > kMaxOffset)
+          return !e.empty()
+                     ? e
+                     : "drag needs offsets within " + std::to_string(kMaxOffset) + ", not '" + w[i] + "'";
       float dx = static_cast<float>(num(3, 0)), dy = static_cast<float>(num(4, 0));
       Vec2 to = a->IsUi() ? Vec2{from.x + dx, from.y - dy}
                           : from + Vec2{dx * world_.camera().PixelsPerUnit(),
@@ -389,9 +424,12 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
   }
   if (cmd == "monkey") {
     if (!need(2)) return "monkey needs a count";
-    for (size_t i : {1u, 2u})
-      if (auto e = bad(i, "a count and a seed"); !e.empty()) return e;
-    return Monkey(static_cast<int>(num(1, 0)), static_cast<uint32_t>(num(2, 1)));
+    long long count = 0, seed = 1;
+    if (!ParseWholeIn(w[1], 0, INT32_MAX, count))
+      return "monkey needs a whole count from 0 to " + std::to_string(INT32_MAX) + ", not '" + w[1] + "'";
+    if (w.size() > 2 && !ParseWholeIn(w[2], 0, UINT32_MAX, seed))
+      return "monkey needs a whole seed from 0 to " + std::to_string(UINT32_MAX) + ", not '" + w[2] + "'";
+    return Monkey(static_cast<int>(count), static_cast<uint32_t>(seed));
   }
   if (auto it = Commands().find(cmd); it != Commands().end()) return it->second(*this, w);
   return "unknown command '" + cmd + "'";

@@ -17,6 +17,7 @@ namespace cp {
 class ActionRunner {
  public:
   static constexpr float kStep = 1.0f / 60.0f;
+  static constexpr double kMaxOffset = 100000;  // drag offsets, world units or canvas pixels
 
   struct Options {
     double maxSeconds = 3600;                           // simulated time limit
@@ -42,6 +43,9 @@ class ActionRunner {
   // Helpers for commands.
   World& world() { return world_; }
   void Step(int frames = 1);
+  // Steps the whole frames covering `seconds`, less `framesDone` already stepped; false when the
+  // time limit stopped it first.
+  bool StepFor(double seconds, int framesDone = 0);
   bool StepUntil(const std::function<bool()>& done, double seconds);
   Obj Resolve(const std::string& path, std::string& error);
   Vec2 PressPoint(const Object& o) const;  // where a finger presses on an object

@@ -146,7 +146,7 @@ TEST(ActionRunner, each_expectation_holds_or_fails_with_a_reason) {
       {"tap Nowhere", false, "no object 'Nowhere'"},
       {"wait soon", false, "seconds"},
       {"setting Coins many", false, "number"},
-      {"monkey lots", false, "monkey needs a count and a seed, not 'lots'"},
+      {"monkey lots", false, "monkey needs a whole count from 0 to 2147483647, not 'lots'"},
       {"monkey 3 x", false, "not 'x'"},
       {"monkey 3 7", true, ""},
   };
@@ -180,6 +180,46 @@ TEST(ActionRunner, the_simulated_time_limit_fails_the_run) {
   RunnerFixture f(1);
   EXPECT_FALSE(f.Run("wait 0.5\nwait 2\nwait 5"));
   EXPECT_NE(f.runner.Error().find("case:2:"), std::string::npos) << f.runner.Error();
+}
+
+TEST(ActionRunner, numbers_out_of_range_are_refused_and_the_time_limit_ends_a_line) {
+  struct Case {
+    const char* script;
+    bool ok;
+    const char* reason;
+    double seconds;  // game time when the run ended
+  };
+  const Case cases[] = {
+      {"wait nan", false, "wait needs a number of seconds, not 'nan'", 0},
+      {"wait inf", false, "not 'inf'", 0},
+      {"wait -1", false, "0 or more", 0},
+      {"wait 1e400", false, "not '1e400'", 0},
+      {"wait 1e30", false, "time limit", 5},
+      {"wait 3000", false, "time limit", 5},
+      {"hold Door 3000", false, "time limit", 5},
+      {"hold Door nan", false, "not 'nan'", 0},
+      {"until active Secret inf", false, "not 'inf'", 0},
+      {"until active Secret 1e30", false, "did not become active", 5},
+      {"monkey 1e30", false, "whole count", 0},
+      {"monkey -1", false, "whole count", 0},
+      {"monkey 99999999999", false, "whole count", 0},
+      {"monkey 2 4294967296", false, "whole seed", 0},
+      {"monkey 2 4294967295", true, "", -1},
+      {"drag Spoon by 1e300 0", false, "offsets within", 0},
+      {"drag Spoon by 0 nan", false, "not 'nan'", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    RunnerFixture f(5);
+    EXPECT_EQ(f.Run(c.script), c.ok) << f.runner.Error();
+    if (!c.ok) {
+      EXPECT_NE(f.runner.Error().find(c.reason), std::string::npos) << f.runner.Error();
+    }
+    if (c.seconds >= 0) {
+      EXPECT_NEAR(f.w->Time(), c.seconds, 0.1);
+    }
+    EXPECT_FALSE(f.w->input().Held()) << "no finger is left on the screen";
+  }
 }
 
 TEST(ActionRunner, path_forms_resolve_to_objects) {
