@@ -1,6 +1,7 @@
 // The device the game runs on: vibration, screen wake, opening addresses, app identity, network
 // reachability, run-in-background and the clocks. Opening an address is limited to http, https and
-// the store's own scheme; anything else is refused with a debug line. The backend may hook
+// a store page (market://details?id=PACKAGE), in plain text without control or bidirectional
+// characters; anything else is refused with a debug line. The backend may hook
 // vibration and address opening; headless they only reach the trace.
 #pragma once
 

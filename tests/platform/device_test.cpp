@@ -30,6 +30,21 @@ TEST(Device, opens_only_web_and_store_addresses_and_logs_the_refused_ones) {
       {"https://example.com/a b", false},
       {"https://example.com/\n", false},
       {"", false},
+      {"https://example.com/caf\xc3\xa9", true},
+      {"market:javascript:alert(1)", false},
+      {"market://details?id=com.example&referrer=x", false},
+      {"market://details?id=com", false},
+      {"market://details?id=com..example", false},
+      {"market://details?id=1com.example", false},
+      {"market://search?q=chefpop", false},
+      {"https://example.com/\x7f", false},
+      {"https://example.com/\xc2\x85", false},
+      {"https://example.com/\xe2\x80\xaegpj.exe", false},
+      {"https://example.com/\xe2\x81\xa6x", false},
+      {"https://example.com/\xe2\x80\x8b", false},
+      {"https://example.com/\xc0\xaf", false},
+      {"https://example.com/\xed\xa0\x80", false},
+      {"https://example.com/\xff", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
