@@ -198,6 +198,19 @@ std::vector<std::string> Analytics::PendingNames() const {
   return names;
 }
 
+std::vector<int64_t> Analytics::Acknowledged(const std::string& reply, const std::set<int64_t>& sent) {
+  std::vector<int64_t> ack;
+  auto j = nlohmann::json::parse(reply, nullptr, false);
+  if (!j.is_object() || !j.contains("ack") || !j["ack"].is_array()) return ack;
+  std::set<int64_t> seen;
+  for (auto& v : j["ack"]) {
+    if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<uint64_t>() > INT64_MAX)) continue;
+    int64_t id = v.get<int64_t>();
+    if (sent.count(id) && seen.insert(id).second) ack.push_back(id);
+  }
+  return ack;
+}
+
 size_t Analytics::Flush(size_t batchSize) {
   std::lock_guard sending(sendMutex_);
   std::string url;
@@ -210,6 +223,8 @@ size_t Analytics::Flush(size_t batchSize) {
   int64_t after = 0;
   failed_ = false;
   for (;;) {
+    // Once the game is stopping no new batch starts; what is left waits in the outbox.
+    if (quitting_) break;
     std::vector<Row> rows = Oldest(batchSize, after);
     if (rows.empty()) break;
     nlohmann::json batch = {{"source", source_}, {"events", nlohmann::json::array()}};
@@ -220,18 +235,14 @@ size_t Analytics::Flush(size_t batchSize) {
     }
     http::Response reply =
         http::Post(url, batch.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-                   "application/json", {.seconds = 10, .maxBytes = 1u << 20});
+                   "application/json", {.seconds = 10, .maxBytes = 1u << 20, .cancel = &cancel_});
     if (!reply.ok) {
       Log("Analytics: the collector did not take " + std::to_string(rows.size()) + " events (" + reply.error +
           ")");
       failed_ = true;
       break;
     }
-    std::vector<int64_t> ack;
-    auto j = nlohmann::json::parse(reply.body, nullptr, false);
-    if (j.is_object() && j.contains("ack") && j["ack"].is_array())
-      for (auto& v : j["ack"])
-        if (v.is_number_integer() && sent.count(v.get<int64_t>())) ack.push_back(v.get<int64_t>());
+    std::vector<int64_t> ack = Acknowledged(reply.body, sent);
     if (ack.empty()) {
       Log("Analytics: the collector acknowledged none of " + std::to_string(rows.size()) + " events");
       break;
@@ -250,8 +261,10 @@ bool Analytics::HasCollector() const {
 
 void Analytics::SetCollector(const std::string& url, double intervalSeconds) {
   StopSender();
-  sending_ = url.empty() ? Sending::Nowhere : Sending::ToCollector;
-  if (!url.empty() && !http::IsWebAddress(url)) {
+  // An address nothing can be sent to counts as none: the outbox stays capped.
+  bool usable = http::IsWebAddress(url);
+  sending_ = usable ? Sending::ToCollector : Sending::Nowhere;
+  if (!url.empty() && !usable) {
     Log("Analytics: the collector address is not http or https: " + url);
     return;
   }
@@ -259,22 +272,38 @@ void Analytics::SetCollector(const std::string& url, double intervalSeconds) {
   collector_ = url;
   interval_ = intervalSeconds > 0 ? intervalSeconds : 30;
   if (url.empty()) return;
-  stopping_ = false;
+  stopping_ = senderDone_ = false;
   nudged_ = Pending() > 0;
   sender_ = std::thread([this] { SenderLoop(); });
 }
 
 void Analytics::StopSender() {
   {
-    std::lock_guard lock(senderMutex_);
+    std::unique_lock lock(senderMutex_);
     stopping_ = true;
+    quitting_ = true;
     wake_.notify_all();
+    // A batch under way may finish for about a second; then its request is cut off.
+    if (sender_.joinable() && !wake_.wait_for(lock, kStopGrace, [this] { return senderDone_; }))
+      cancel_ = true;
   }
   if (sender_.joinable()) sender_.join();
+  std::lock_guard lock(senderMutex_);
+  quitting_ = false;
+  cancel_ = false;
 }
 
 void Analytics::SenderLoop() {
   std::unique_lock lock(senderMutex_);
+  struct Done {
+    Analytics& a;
+    std::unique_lock<std::mutex>& lock;
+    ~Done() {
+      if (!lock.owns_lock()) lock.lock();
+      a.senderDone_ = true;
+      a.wake_.notify_all();
+    }
+  } done{*this, lock};
   while (!stopping_) {
     // After a failed send, new events wait for the next round instead of retrying at once.
     wake_.wait_for(lock, std::chrono::duration<double>(interval_),

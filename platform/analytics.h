@@ -6,18 +6,22 @@
 //   reply    2xx  {"ack": [N, ...]}   (the ids it has stored; anything else deletes nothing)
 // Ids are unique per outbox and never reused, so a collector can drop a batch it has seen before.
 // Without a collector nothing can leave the outbox, so once the game has said there is none
-// (SetCollector with an empty address) it keeps only the newest `UnsentLimit` events and drops the
-// oldest; with a collector set, or before either is said, nothing is ever dropped.
-// Submit and Flush are safe from any thread (the ad SDKs report from their own threads).
+// (SetCollector with an empty address or one that is not http or https) it keeps only the newest
+// `UnsentLimit` events and drops the oldest; with a collector set, or before either is said, nothing is ever
+// dropped. Stopping never holds the game for long: no batch starts once it stops, and the one under way gets
+// about a second before its request is cut off; the rest waits in the outbox. Submit and Flush are safe from
+// any thread (the ad SDKs report from their own threads).
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,6 +53,11 @@ class Analytics {
   size_t Pending() const;                         // events still in the outbox
   std::vector<std::string> PendingNames() const;  // their names, oldest first
   const std::string& Source() const { return source_; }
+  // The ids of a collector's reply that are among those `sent`, each once; none for a reply that
+  // is not {"ack": [N, ...]}.
+  static std::vector<int64_t> Acknowledged(const std::string& reply, const std::set<int64_t>& sent);
+  // How long stopping (the destructor, a new collector) lets a batch under way finish.
+  static constexpr std::chrono::milliseconds kStopGrace{1000};
 
  private:
   struct Row {
@@ -73,8 +82,10 @@ class Analytics {
   std::condition_variable wake_;
   std::string collector_;
   double interval_ = 30;
-  bool stopping_ = false, nudged_ = false;
-  std::atomic<bool> failed_{false};  // the last flush could not reach the collector
+  bool stopping_ = false, nudged_ = false, senderDone_ = false;
+  std::atomic<bool> quitting_{false};  // no new batch starts
+  std::atomic<bool> cancel_{false};    // the request under way ends now
+  std::atomic<bool> failed_{false};    // the last flush could not reach the collector
   enum class Sending { Undecided, Nowhere, ToCollector };
   std::atomic<Sending> sending_{Sending::Undecided};
   std::atomic<size_t> unsentLimit_{20000};

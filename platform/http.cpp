@@ -67,11 +67,34 @@ Response Perform(const std::string& url, const std::string* postBody, const std:
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, postBody->data());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
   }
-  CURLcode code = curl_easy_perform(curl);
+  // Driven through a multi handle so that a cancelled request stops between two short waits.
+  CURLcode code = CURLE_OK;
+  bool cancelled = false;
+  CURLM* multi = curl_multi_init();
+  if (!multi || curl_multi_add_handle(multi, curl) != CURLM_OK) code = CURLE_FAILED_INIT;
+  for (int running = 1; code == CURLE_OK && running;) {
+    if (curl_multi_perform(multi, &running) != CURLM_OK) {
+      code = CURLE_FAILED_INIT;
+      break;
+    }
+    if (!running) break;
+    if (limits.cancel && limits.cancel->load()) {
+      cancelled = true;
+      break;
+    }
+    curl_multi_poll(multi, nullptr, 0, limits.cancel ? 20 : 1000, nullptr);
+  }
+  if (code == CURLE_OK && !cancelled) {
+    int left = 0;
+    while (CURLMsg* m = curl_multi_info_read(multi, &left))
+      if (m->msg == CURLMSG_DONE && m->easy_handle == curl) code = m->data.result;
+  }
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
   char* type = nullptr;
   if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) r.contentType = type;
-  if (code != CURLE_OK) {
+  if (cancelled) {
+    r.error = "cancelled";
+  } else if (code != CURLE_OK) {
     if (sink.tooBig || code == CURLE_FILESIZE_EXCEEDED)
       r.error = "the response is larger than " + std::to_string(limits.maxBytes) + " bytes";
     else if (code == CURLE_OPERATION_TIMEDOUT)
@@ -84,6 +107,10 @@ Response Perform(const std::string& url, const std::string* postBody, const std:
     r.ok = true;
   }
   if (!r.ok) r.body.clear();
+  if (multi) {
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+  }
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
   return r;

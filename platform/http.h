@@ -16,6 +16,8 @@ struct Limits {
   double seconds = 10;         // whole request, connection included
   size_t maxBytes = 2u << 20;  // body bytes; a larger body fails the request
   int maxRedirects = 5;        // followed only to http or https
+  // When set, the request ends (failed) within a few milliseconds of this turning true.
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 struct Response {

@@ -126,6 +126,8 @@ TEST(Analytics, without_a_collector_only_the_newest_events_are_kept) {
       {"no collector", "", {"e3", "e4", "e5", "e6"}},
       {"a collector, unreachable", "http://127.0.0.1:1/", all},
       {"not said yet", "-", all},
+      {"an address without a scheme", "collector.example/events", {"e3", "e4", "e5", "e6"}},
+      {"an address of another scheme", "ftp://collector.example/", {"e3", "e4", "e5", "e6"}},
   };
   for (const Case& c : cases) {
     cp::Analytics a({}, {});
@@ -134,6 +136,45 @@ TEST(Analytics, without_a_collector_only_the_newest_events_are_kept) {
     for (auto& e : all) a.Submit(e);
     EXPECT_EQ(a.PendingNames(), c.kept) << c.what;
   }
+}
+
+TEST(Analytics, only_ids_of_the_batch_are_acknowledged_and_each_once) {
+  const std::set<int64_t> sent = {1, 2, 3};
+  struct Case {
+    const char* reply;
+    std::vector<int64_t> ack;
+  } cases[] = {
+      {R"({"ack":[1,3]})", {1, 3}},
+      {R"({"ack":[3,3,3,1]})", {3, 1}},
+      {R"({"ack":[4,0,-1,2]})", {2}},
+      {R"({"ack":[1.0,"2",true,null,[3]]})", {}},
+      {R"({"ack":[18446744073709551615,9223372036854775807,-9223372036854775808,1e400]})", {}},
+      {R"({"ack":2})", {}},
+      {R"([1,2,3])", {}},
+      {R"({"ack":[1,2)", {}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cp::Analytics::Acknowledged(c.reply, sent), c.ack) << c.reply;
+}
+
+TEST(Analytics, stopping_waits_about_a_second_for_a_slow_collector_and_keeps_the_rest) {
+  HttpServer slow;
+  std::atomic<int> posts{0};
+  slow.Route("/events", HttpServer::Handler([&](const HttpServer::Received&) {
+               ++posts;
+               std::this_thread::sleep_for(std::chrono::seconds(5));
+               return HttpServer::Reply{200, R"({"ack":[]})", "application/json"};
+             }));
+  auto a = std::make_unique<cp::Analytics>(std::filesystem::path{}, cp::Analytics::LogFn{});
+  for (int i = 0; i < 2000; ++i) a->Submit("e" + std::to_string(i));
+  a->SetCollector(slow.Url("/events"), 0.01);
+  for (int i = 0; i < 200 && posts == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(posts, 1);
+  auto start = std::chrono::steady_clock::now();
+  a.reset();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 3) << "the batch under way is cut off after about a second, not after 5";
+  EXPECT_EQ(posts, 1) << "no batch starts once the game is stopping";
 }
 
 TEST(Analytics, the_sender_delivers_new_events_in_the_background) {
