@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -104,7 +105,8 @@ bool Parse(int argc, char** argv, AppOptions& o) {
       o.seed = static_cast<uint32_t>(seed);
     } else if (a == "--max-seconds") {
       if (!value(v)) return false;
-      if (!WholeWord(v, [&](size_t* used) { o.maxSeconds = std::stod(v, used); }) || !(o.maxSeconds > 0))
+      if (!WholeWord(v, [&](size_t* used) { o.maxSeconds = std::stod(v, used); }) || !(o.maxSeconds > 0) ||
+          !std::isfinite(o.maxSeconds))
         return BadValue(a, v, "a number of seconds above 0");
     } else if (a == "--describe") {
       o.describe = true;
@@ -241,8 +243,9 @@ int main(int argc, char** argv) {
   wo.contentDir = FindContent(opt, argv[0]);
   wo.dataDir = opt.dataDir.empty() ? DefaultDataDir() : fs::path(opt.dataDir);
   wo.seed = opt.seed;
+  wo.trace = opt.trace;
   cp::World world(wo);
-  if (!opt.trace.empty() && !world.trace().OpenFile(opt.trace)) {
+  if (!world.TraceOpen()) {
     std::fprintf(stderr, "chefpop: cannot write the trace to %s\n", opt.trace.c_str());
     return 2;
   }

@@ -60,6 +60,7 @@ World::World(WorldOptions options)
       rng_(options_.seed),
       scheduler_(*this) {
   trace_.SetClock([this] { return clockTime_.load(std::memory_order_relaxed); });
+  traceOpen_ = options_.trace.empty() || trace_.OpenFile(options_.trace);
   auto log = [this](const std::string& line) { Log(line); };
   settings_ = options_.dataDir.empty() ? std::make_unique<Settings>()
                                        : std::make_unique<Settings>(options_.dataDir, log);

@@ -50,6 +50,9 @@ struct WorldOptions {
   std::filesystem::path contentDir;  // the content folder
   std::filesystem::path dataDir;     // stored settings live here; empty keeps them in memory
   uint32_t seed = 1;
+  // Where the trace is written from the start ("-" for standard output; empty: nowhere), so that
+  // what opening the stored data reports reaches it. TraceOpen() says whether it could be opened.
+  std::string trace;
 };
 
 class World {
@@ -120,6 +123,7 @@ class World {
   // --- services ---
   Settings& settings() { return *settings_; }
   Trace& trace() { return trace_; }
+  bool TraceOpen() const { return traceOpen_; }  // false when WorldOptions::trace could not be opened
   Device& device() { return device_; }
   Input& input() { return input_; }
   Camera& camera() { return camera_; }
@@ -184,6 +188,7 @@ class World {
 
   WorldOptions options_;
   Trace trace_;
+  bool traceOpen_ = true;
   Content content_;
   std::unique_ptr<Settings> settings_;
   Device device_;

@@ -89,6 +89,8 @@ TEST_F(ChefpopBinary, a_bad_command_line_exits_2_and_says_what_is_wrong) {
       {"--seed 7x --scene EngineCheck", "--seed needs a whole number, not '7x'"},
       {"--max-seconds -1 --scene EngineCheck", "--max-seconds needs a number of seconds above 0"},
       {"--max-seconds soon --scene EngineCheck", "--max-seconds needs a number of seconds above 0"},
+      {"--max-seconds inf --scene EngineCheck", "--max-seconds needs a number of seconds above 0"},
+      {"--max-seconds nan --scene EngineCheck", "--max-seconds needs a number of seconds above 0"},
       {"--frobnicate", "unknown option --frobnicate"},
       {"--scene", "usage:"},
       {"--scene NoSuchScene", "the scene 'NoSuchScene' could not be loaded"},
@@ -115,9 +117,16 @@ TEST_F(ChefpopBinary, a_broken_scene_file_exits_2_naming_file_object_and_field) 
 TEST_F(ChefpopBinary, a_damaged_settings_file_is_set_aside_and_the_game_runs_from_defaults) {
   fs::create_directories(dir_ / "data");
   std::ofstream(dir_ / "data" / "settings.db") << std::string(4096, 'x');
-  Outcome o = Run("expect setting Stars 0\nsetting Stars 2\nwait 1\n");
+  fs::path script = dir_ / "damaged.txt", trace = dir_ / "trace.jsonl";
+  std::ofstream(script) << "expect setting Stars 0\nsetting Stars 2\nwait 1\n";
+  Outcome o = Raw("--scene EngineCheck --script '" + script.string() + "' --data-dir '" +
+                  (dir_ / "data").string() + "' --trace '" + trace.string() + "'");
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_TRUE(fs::exists(dir_ / "data" / "settings.db.damaged-1"));
+  std::ifstream in(trace);
+  std::stringstream lines;
+  lines << in.rdbuf();
+  EXPECT_NE(lines.str().find("renamed it to"), std::string::npos) << "the notice reaches the trace";
   EXPECT_EQ(Run("expect setting Stars 2\n").status, 0);
 }
 
