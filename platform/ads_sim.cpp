@@ -9,6 +9,8 @@ namespace cp::ads {
 
 namespace {
 
+constexpr const char* kConsentKey = "status";  // in the consent store: the player's last answer
+
 std::filesystem::path SettingsFile(World& world) {
   std::error_code ec;
   const auto& db = world.settings().Path();
@@ -31,6 +33,7 @@ SimulatedSdks& SimulatedSdks::Of(World& world) {
       std::string error = j.is_discarded() ? "not valid JSON" : sdks->Configure(j);
       if (!error.empty()) world.Log("Ad simulation settings " + file.string() + " ignored: " + error);
     }
+    sdks->RememberConsent();
     // The settings are the only place a collector comes from: without one the outbox is capped.
     if (!world.analytics().HasCollector()) world.analytics().SetCollector("");
     SimulatedSdks* self = sdks.get();
@@ -63,6 +66,23 @@ SimulatedSdks::SimulatedSdks(World& world, int threads) : world_(world) {
 
 SimulatedSdks::~SimulatedSdks() {
   worker_->Shutdown();
+}
+
+void SimulatedSdks::RememberConsent() {
+  const auto& db = world_.settings().Path();
+  if (db.empty()) return;
+  consentStore_ = std::make_unique<Settings>(db.parent_path() / "consent",
+                                             [this](const std::string& line) { world_.Log(line); });
+  std::optional<consent::ConsentStatus> answer;
+  int stored = consentStore_->GetInt(kConsentKey, -1);
+  if (stored >= 0 && stored <= static_cast<int>(consent::ConsentStatus::Obtained))
+    answer = static_cast<consent::ConsentStatus>(stored);
+  // Answers arrive on an SDK thread; the store is written on the main thread.
+  World* world = &world_;
+  Settings* store = consentStore_.get();
+  consent_->Remember(answer, [world, store](consent::ConsentStatus status) {
+    world->executor().Post([store, status] { store->SetInt(kConsentKey, static_cast<int>(status)); });
+  });
 }
 
 std::optional<Reachability> SimulatedSdks::NetworkFromName(const std::string& name) {

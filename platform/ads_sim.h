@@ -23,6 +23,7 @@
 #include "platform/ads_sdk.h"
 #include "platform/consent.h"
 #include "platform/handle.h"
+#include "platform/settings.h"
 
 namespace cp {
 class World;
@@ -51,6 +52,7 @@ class SimulatedSdks {
 
  private:
   void SyncOverlay();
+  void RememberConsent();  // hands the consent SDK the stored answer and a way to store new ones
   Obj OverlayPart(const std::string& name, bool wanted);
 
   World& world_;
@@ -60,6 +62,7 @@ class SimulatedSdks {
   std::shared_ptr<SdkWorker> worker_;
   std::shared_ptr<AdsSdk> ads_;
   std::shared_ptr<consent::ConsentSdk> consent_;
+  std::unique_ptr<Settings> consentStore_;  // the player's consent answer, beside the game's settings
 };
 
 }  // namespace cp::ads

@@ -176,6 +176,7 @@ void ConsentSdk::Dismiss(uint64_t session, std::optional<ConsentStatus> outcome)
     onDismissed_ = nullptr;
   }
   Trace("formDismissed", {{"status", StatusName(status)}});
+  if (store_) store_(status);
   if (done) done(std::nullopt);
 }
 
@@ -213,6 +214,12 @@ void ConsentSdk::SetStatus(ConsentStatus status) {
       if (auto self = weak.lock()) self->Dismiss(session, status);
     });
   }
+}
+
+void ConsentSdk::Remember(std::optional<ConsentStatus> answer, std::function<void(ConsentStatus)> store) {
+  std::lock_guard lock(mutex_);
+  if (answer) status_ = config_.configured = *answer;
+  store_ = std::move(store);
 }
 
 void ConsentSdk::SetReachability(Reachability network) {

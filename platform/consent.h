@@ -83,6 +83,9 @@ class ConsentSdk : public std::enable_shared_from_this<ConsentSdk> {
   // unless it is `Required` (the player closed it without choosing).
   void SetStatus(ConsentStatus status);
   void SetReachability(Reachability network);
+  // The player's answer from an earlier launch (real SDKs keep it on the device): reported from the
+  // start and by updates in the consent area. `store` is told every later answer, to keep it.
+  void Remember(std::optional<ConsentStatus> answer, std::function<void(ConsentStatus)> store);
   bool FormShowing() const;         // the dialog is on screen
   bool AnswerForm(bool consented);  // the player consents or closes the dialog; false if none showed
 
@@ -109,6 +112,7 @@ class ConsentSdk : public std::enable_shared_from_this<ConsentSdk> {
   bool showing_ = false;
   uint64_t session_ = 0;
   ErrorCallback onDismissed_;
+  std::function<void(ConsentStatus)> store_;
 };
 
 }  // namespace cp::consent

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
 
 #include "ads/consent/app_open.h"
 #include "ads/consent/gdpr_qor_manager.h"
@@ -155,6 +159,37 @@ TEST(Consent, the_form_shows_while_consent_is_required_and_again_after_a_dismiss
     }
     EXPECT_EQ(w.Faults(), 0) << w.LastFault();
   }
+}
+
+TEST(Consent, the_players_answer_is_kept_from_one_launch_to_the_next) {
+  std::string dir = (std::filesystem::temp_directory_path() / "chefpop-consent-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const std::string scene =
+      R"({"scene":"C","objects":[{"name":"GDPR","scripts":[{"type":"GDPR_QorManager"}]}]})";
+  struct Launch {
+    std::optional<bool> answer;  // what the player does with a form, if one shows
+    ConsentStatus before;        // the status the SDK reports before its first update
+    int forms;
+  };
+  const Launch launches[] = {
+      {true, ConsentStatus::Unknown, 1},           // consents
+      {std::nullopt, ConsentStatus::Obtained, 0},  // remembered: no form
+      {std::nullopt, ConsentStatus::Obtained, 0},
+  };
+  for (const Launch& l : launches) {
+    cp::test::TestWorld w(dir);
+    auto& consent = cp::ads::SimulatedSdks::Of(*w).consent();
+    EXPECT_EQ(consent.GetConsentStatus(), l.before);
+    w.Load(scene);
+    w.Run(1.2);
+    if (l.answer && consent.FormShowing()) {
+      consent.AnswerForm(*l.answer);
+      w.Run(0.5);
+    }
+    EXPECT_EQ(SdkCount(*w, "consent", "showForm"), l.forms);
+    EXPECT_EQ(consent.GetConsentStatus(), ConsentStatus::Obtained);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Consent, an_update_error_ends_the_flow_with_one_error_line) {
