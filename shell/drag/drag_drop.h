@@ -123,14 +123,24 @@ class WorldDrag : public WorldDragScript {
   static inline cp::ClassWide<cp::Ref<T>> instance;
   void OnCreated() override { instance = static_cast<T*>(this); }
 
+  // A row may name a controller that is still only declared where the member is (its screen's
+  // file defines both); the controller is reached through functions made when the member is
+  // registered, where the controller is complete, so no other file needs its definition.
+  template <class B>
+  static void Bind(B& b) {
+    WorldDragScript::Bind(b);
+    Reach::find = [](const cp::World& w) -> cp::Script* {
+      return w.template FindScript<typename Row::Controller>(true);
+    };
+    Reach::type = &typeid(typename Row::Controller);
+  }
+
   const drag::Rules& Rules() const override { return Row::Rules(); }
-  const std::type_info& ControllerType() const override { return typeid(typename Row::Controller); }
+  const std::type_info& ControllerType() const override { return Reach::type ? *Reach::type : typeid(void); }
   bool HasGuard() const override { return kGuarded; }
 
  protected:
-  cp::Script* FindController() const override {
-    return world().template FindScript<typename Row::Controller>(true);
-  }
+  cp::Script* FindController() const override { return Reach::find ? Reach::find(world()) : nullptr; }
   bool Landed(int item) const override {
     if constexpr (kGuarded)
       return Row::Guard();
@@ -144,6 +154,10 @@ class WorldDrag : public WorldDragScript {
 
  private:
   static constexpr bool kGuarded = requires { Row::Guard(); };
+  struct Reach {
+    static inline cp::Script* (*find)(const cp::World&) = nullptr;
+    static inline const std::type_info* type = nullptr;
+  };
 };
 
 // Moves a decoration character with the finger inside a box of local positions; never drops.
