@@ -1,7 +1,8 @@
 // The action-script runner on arbitrary script text, against a small scene with a touch area, a
-// button and a script: every line runs or fails with a reason, within a short simulated time limit.
+// button: every line runs or fails with a reason, within a short simulated time limit.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/headless/runner.h"
@@ -16,13 +17,18 @@ constexpr const char* kScene = R"({"scene":"Fuzz","objects":[
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  cp::WorldOptions o;
-  o.contentDir = CHEFPOP_FUZZ_CONTENT;
-  cp::World world(o);
-  if (!world.LoadSceneText(kScene, "fuzz")) __builtin_trap();
+  // One world for every input (making one per input is most of the time); the scene is loaded
+  // afresh each time and the time limit counts from the input's start.
+  static std::unique_ptr<cp::World> world = [] {
+    cp::WorldOptions o;
+    o.contentDir = CHEFPOP_FUZZ_CONTENT;
+    return std::make_unique<cp::World>(o);
+  }();
+  if (!world->LoadSceneText(kScene, "fuzz")) __builtin_trap();
   cp::ActionRunner::Options ro;
-  ro.maxSeconds = 2;
-  cp::ActionRunner runner(world, ro);
+  ro.maxSeconds = world->Time() + 2;
+  cp::ActionRunner runner(*world, ro);
   runner.Run(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
+  world->input().Release(world->input().Position());
   return 0;
 }
