@@ -158,6 +158,11 @@ class FruitsCuttingScreen : public cp::Script {
   static const FruitCuttingMember& Member();
 };
 
+// The ice cream member's templates are instantiated in its own file (with its traits); files that
+// only see the member must not instantiate them.
+class FruitsCutting_IceCreamMaking;
+extern template class FruitsCuttingScreen<FruitsCutting_IceCreamMaking>;
+
 // The ice cream member; the chosen fruit and the knife guard are its own class-wide fields.
 class FruitsCutting_IceCreamMaking : public FruitsCuttingScreen<FruitsCutting_IceCreamMaking> {
  public:
@@ -204,6 +209,7 @@ class FruitCuttingButton : public cp::Script {
  private:
   cp::Routine SayFruitName();
 };
+extern template class FruitCuttingButton<FruitsCutting_IceCreamMaking>;
 class ItemSelectionFruitsCutting_IceCreamMaking : public FruitCuttingButton<FruitsCutting_IceCreamMaking> {};
 
 // The fruit-cutting relay: the knife's and the fruit buttons' clips call its operations by name;

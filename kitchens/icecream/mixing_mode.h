@@ -159,6 +159,11 @@ class MixingStation : public cp::Script, public kitchen::TweenOperations<Station
   void CrackEgg(int egg);
 };
 
+// The ice cream station is instantiated in its own file (with its traits); files that only see it
+// must not instantiate it.
+class MixingMode_IceCreamMaking;
+extern template class MixingStation<MixingMode_IceCreamMaking>;
+
 class MixingMode_IceCreamMaking : public MixingStation<MixingMode_IceCreamMaking> {
  public:
   template <class B>
