@@ -4,6 +4,7 @@ particle banks, the step loading bar and the cake's constants (shapes, fruits, c
 
 import kit
 from icecream import bank as icecream_bank
+import shop_sounds
 
 CONTROLLER = "CakeMaking"
 BANK = "SoundController"
@@ -13,6 +14,10 @@ SOUND_LISTS["GameSounds"][0] = "pour"        # batter leaves the bowl
 SOUND_LISTS["CookingSounds"][41] = "machine"  # the oven's hum, looped while it bakes
 SOUND_LISTS["OtherzSounds"][28] = "drop"      # candies land on the cake
 SOUND_LISTS["TaskSounds"][0] = "chime"        # a reward lock opens
+# The shops' bank is of the same class; whichever comes first serves the run, so this one also
+# carries the shops' entries where the cake has none.
+for _name, _entries in shop_sounds.SHOP_ENTRIES.items():
+    SOUND_LISTS[_name] = {**_entries, **SOUND_LISTS.get(_name, {})}
 FILLER = icecream_bank.FILLER
 LOOPING = icecream_bank.LOOPING
 

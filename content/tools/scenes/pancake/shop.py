@@ -6,7 +6,9 @@ hints, bursts and the customer with her three animations.
 """
 
 import kit
+from cake import bank as cake_bank
 from kit import obj, script, sprite, track, tween
+from shop_sounds import FILLER, LOOPING, SHOP_ENTRIES
 
 ROOTS = ["CharacterShopping_PanCake", "PanCake_WeightMode", "PanCake_PaymentMode"]
 PX = 108  # canvas pixels per world unit
@@ -27,22 +29,8 @@ GOODS = [
 ]
 
 # The bank's entries the shop's scripts play, by list; the rest filled with a neutral sound.
-SOUND_LISTS = {
-    "GameSounds": {32: "tick"},
-    "Buttons": {0: "click"},
-    "CookingSounds": {30: "machine", 35: "pour", 40: "scissors"},
-    "OtherzSounds": {2: "bell", 14: "tick", 24: "bubble", 25: "bell", 28: "pop", 36: "slide", 38: "drop",
-                     39: "voice_shop_oops"},
-    "ParticlesSounds": {0: "sparkle", 1: "chime", 2: "sparkle", 3: "coin", 4: "chime"},
-    "PopupSounds": {0: "pop"},
-    "TaskSounds": {0: "fanfare", 2: "chime", 6: "bell", 7: "chime", 9: "cheer"},
-    "VoiceSounds": {2: "voice_awesome", 3: "voice_super", 4: "voice_well_done", 6: "voice_well_done",
-                    9: "voice_good_job", 11: "voice_super", 14: "voice_lets_go", 17: "voice_great",
-                    18: "voice_awesome", 19: "voice_great"},
-}
-FILLER = {"GameSounds": "pop", "Buttons": "click", "CookingSounds": "drop", "OtherzSounds": "pop",
-          "ParticlesSounds": "sparkle", "PopupSounds": "pop", "TaskSounds": "chime", "VoiceSounds": "voice_good_job"}
-LOOPING = {"machine", "blender", "sizzle"}
+# The shops' entries over the cake bank's: the two banks are of one class (see shop_sounds.py).
+SOUND_LISTS = {name: {**cake_bank.SOUND_LISTS.get(name, {}), **entries} for name, entries in SHOP_ENTRIES.items()}
 
 # `ShoppingSounds`: entry -> clip; the voice lines' captions (entry -> (caption number, text)).
 SHOPPING_SOUNDS = {
