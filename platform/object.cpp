@@ -47,6 +47,13 @@ Obj Object::Parent() const {
   return parent_.generation ? Obj(&world_, parent_) : Obj();
 }
 
+void Object::SetAsFirstSibling() {
+  Object* par = world_.Get(parent_);
+  if (!par) return;
+  std::erase(par->children_, id_);
+  par->children_.insert(par->children_.begin(), id_);
+}
+
 void Object::SetParent(Obj parent, bool keepWorldPlacement) {
   Object* np = parent.Get();
   for (Object* a = np; a; a = world_.Get(a->parent_))

@@ -47,6 +47,7 @@ class Object {
   // Hierarchy.
   Obj Parent() const;
   void SetParent(Obj parent, bool keepWorldPlacement = true);
+  void SetAsFirstSibling();  // first among its parent's children (drawn before them); roots: nothing
   int ChildCount() const { return static_cast<int>(children_.size()); }
   Obj Child(int index) const;                          // throws ScriptFault when out of range
   Obj FindChild(const std::string& pathOrName) const;  // "A/B" below this object, or empty

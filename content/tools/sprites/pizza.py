@@ -1,0 +1,456 @@
+"""The pizza kitchen's counter (world sprites, 100 px per unit): the dough bowl and what goes in
+it, the sauce pan and its bottle, the rolling pin, the sauce and cheese spoons, the dough in its
+three layers (plain, with sauce, with cheese: the same disc, so they stack exactly), the topping
+bowls and layers, the oven with its glow, door and clock, the serving cloth and the baked pizza."""
+import math
+import random
+from kit import (OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line, group, at, shine,
+                 lighten, darken, scallop_circle_path, round_star_path)
+from dishes import pizza as pizza_dish
+
+SPRITES = {}
+
+
+def sprite(name):
+    def reg(fn):
+        SPRITES["pizza/" + name] = fn
+        return fn
+    return reg
+
+
+DOUGH = "#f6dca4"
+SAUCE = "#e0442c"
+CHEESE = "#ffd84a"
+
+
+# -- the dough bowl ---------------------------------------------------------------------------
+
+@sprite("bowl")
+def bowl():
+    d = Svg(420, 260)
+    body = d.lin([(0, "#9fd8ff"), (1, "#4a9be0")], 0, 0, 0, 1)
+    d.add(ellipse(210, 70, 196, 50, "#2f6fae", sw=SW))
+    d.add(path("M14,70Q24,246 210,250Q396,246 406,70Q396,120 210,120Q24,120 14,70Z", body, sw=SW))
+    d.add(path("M60,150Q120,200 200,206", "none", sw=10, stroke=WHITE, opacity=0.45))
+    return d
+
+
+def bowl_fill(col, rx=170, ry=38, lumps=False, seed=1):
+    d = Svg(360, 100)
+    d.add(ellipse(180, 50, rx, ry, col, sw=5, stroke=darken(col, 0.3)))
+    if lumps:
+        rnd = random.Random(seed)
+        for _ in range(9):
+            x, y = rnd.uniform(60, 300), rnd.uniform(34, 66)
+            d.add(ellipse(x, y, rnd.uniform(14, 24), rnd.uniform(7, 11), lighten(col, 0.2), sw=0))
+    d.add(ellipse(130, 40, 50, 9, WHITE, sw=0, opacity=0.35))
+    return d
+
+
+sprite("flour_in_bowl")(lambda: bowl_fill("#fbf6ea", lumps=True, seed=3))
+sprite("water_in_bowl")(lambda: bowl_fill("#8fd3ff", rx=150, ry=30))
+sprite("oil_in_bowl")(lambda: bowl_fill("#ffd34d", rx=90, ry=20))
+sprite("salt_in_bowl")(lambda: bowl_fill("#ffffff", rx=40, ry=10))
+
+
+@sprite("flour_bag")
+def flour_bag():
+    d = Svg(220, 280)
+    d.add(path("M30,60L190,60L205,262Q110,276 15,262Z", "#f4efe2", sw=SW))
+    d.add(path("M30,60L50,20L170,20L190,60Z", "#e2d8c0", sw=SW))
+    d.add(circle(110, 160, 50, "#ffcf5c", sw=5))
+    d.add(path("M80,170Q110,120 140,170Q110,150 80,170Z", "#e8a23a", sw=4))
+    d.add(shine(60, 110, 14, 40, 0.4))
+    return d
+
+
+@sprite("oil_jar")
+def oil_jar():
+    d = Svg(160, 300)
+    glass = d.lin([(0, "#fff1a6"), (1, "#f2b820")], 0, 0, 1, 0)
+    d.add(rect(60, 10, 40, 40, 8, "#6bbf59", sw=SW))
+    d.add(path("M62,50L98,50L98,90Q150,110 150,170L150,270Q150,290 130,290L30,290Q10,290 10,270"
+               "L10,170Q10,110 62,90Z", glass, sw=SW))
+    d.add(rect(30, 170, 100, 70, 14, "#ffffff", sw=5))
+    d.add(circle(80, 205, 20, "#6bbf59", sw=4))
+    d.add(shine(40, 140, 10, 30, 0.5))
+    return d
+
+
+@sprite("water_jug")
+def water_jug():
+    d = Svg(240, 280)
+    glass = d.lin([(0, "#dff4ff"), (1, "#7cc7f5")], 0, 0, 1, 0)
+    d.add(path("M200,80Q236,90 232,140Q228,190 190,200", "none", sw=16, stroke=OUT))
+    d.add(path("M200,80Q236,90 232,140Q228,190 190,200", "none", sw=8, stroke="#bfe6ff"))
+    d.add(path("M30,30L200,30L190,260Q110,276 40,260Z", glass, sw=SW))
+    d.add(path("M30,30L6,20L40,56Z", glass, sw=5))
+    d.add(path("M44,120L186,120L180,250Q110,262 50,250Z", "#49aef0", sw=0, opacity=0.8))
+    d.add(shine(70, 90, 12, 40, 0.6))
+    return d
+
+
+@sprite("salt_bottle")
+def salt_bottle():
+    d = Svg(130, 220)
+    d.add(path("M25,70Q25,40 65,36Q105,40 105,70L110,200Q65,214 20,200Z", WHITE, sw=SW))
+    d.add(path("M30,40Q65,6 100,40Z", "#ff8a8a", sw=SW))
+    for x in (52, 65, 78):
+        d.add(circle(x, 28, 3.5, OUT, sw=0))
+    d.add(rect(34, 110, 62, 50, 10, "#7fc8ff", sw=4))
+    d.add(shine(42, 80, 7, 20, 0.5))
+    return d
+
+
+@sprite("mixture")
+def mixture():
+    d = Svg(300, 160)
+    rnd = random.Random(7)
+    d.add(ellipse(150, 84, 130, 62, DOUGH, sw=SW))
+    for _ in range(10):
+        x, y = rnd.uniform(60, 240), rnd.uniform(50, 118)
+        d.add(ellipse(x, y, rnd.uniform(14, 26), rnd.uniform(8, 14), lighten(DOUGH, 0.3), sw=0))
+    d.add(ellipse(110, 60, 40, 12, WHITE, sw=0, opacity=0.4))
+    return d
+
+
+@sprite("dough_ball")
+def dough_ball():
+    d = Svg(240, 180)
+    body = d.rad([(0, lighten(DOUGH, 0.35)), (1, darken(DOUGH, 0.08))], 0.4, 0.35, 0.7)
+    d.add(ellipse(120, 96, 108, 76, body, sw=SW))
+    d.add(path("M60,120Q120,150 180,118", "none", sw=5, stroke=darken(DOUGH, 0.2), opacity=0.6))
+    d.add(ellipse(86, 62, 30, 14, WHITE, sw=0, opacity=0.5))
+    return d
+
+
+# -- the stove and the sauce ------------------------------------------------------------------
+
+@sprite("pan")
+def pan():
+    d = Svg(460, 160)
+    metal = d.lin([(0, "#6a6f7a"), (1, "#2f323a")], 0, 0, 0, 1)
+    d.add(rect(300, 58, 156, 30, 14, "#3a2a2a", sw=SW))
+    d.add(path("M10,50Q10,150 160,150Q310,150 310,50Z", metal, sw=SW))
+    d.add(ellipse(160, 50, 150, 30, "#23252b", sw=SW))
+    d.add(path("M40,96Q90,132 160,136", "none", sw=7, stroke=WHITE, opacity=0.3))
+    return d
+
+
+def pan_fill(col, ry=20, bubbles=False):
+    d = Svg(300, 60)
+    d.add(ellipse(150, 30, 138, ry, col, sw=0))
+    d.add(ellipse(110, 24, 50, 6, WHITE, sw=0, opacity=0.4))
+    if bubbles:
+        for x in (70, 130, 190, 230):
+            d.add(circle(x, 32, 6, lighten(col, 0.25), sw=2, stroke=darken(col, 0.3)))
+    return d
+
+
+sprite("oil_in_pan")(lambda: pan_fill("#ffd34d", 16))
+sprite("sauce_in_pan")(lambda: pan_fill(SAUCE, 24, True))
+
+
+@sprite("sauce_bottle")
+def sauce_bottle():
+    d = Svg(140, 300)
+    body = d.lin([(0, "#ff7a5c"), (1, "#c92a1a")], 0, 0, 1, 0)
+    d.add(path("M56,10L84,10L92,60L48,60Z", "#ffffff", sw=SW))
+    d.add(path("M48,60L92,60Q132,90 130,150L126,280Q70,296 14,280L10,150Q8,90 48,60Z", body, sw=SW))
+    d.add(rect(26, 150, 88, 70, 14, "#fff4d6", sw=5))
+    d.add(circle(70, 185, 22, SAUCE, sw=4))
+    d.add(path("M64,168Q70,158 78,166", "none", sw=4, stroke="#3fb54a"))
+    d.add(shine(34, 110, 8, 26, 0.5))
+    return d
+
+
+@sprite("salt_pinch")
+def salt_pinch():
+    d = Svg(80, 40)
+    rnd = random.Random(5)
+    for _ in range(12):
+        d.add(circle(rnd.uniform(8, 72), rnd.uniform(8, 32), rnd.uniform(2.5, 4.5), WHITE, sw=1.5))
+    return d
+
+
+@sprite("sauce_bowl")
+def sauce_bowl():
+    d = Svg(300, 170)
+    body = d.lin([(0, "#fff4d6"), (1, "#f0c98a")], 0, 0, 0, 1)
+    d.add(ellipse(150, 50, 136, 34, darken(SAUCE, 0.15), sw=SW))
+    d.add(ellipse(150, 54, 120, 26, SAUCE, sw=0))
+    d.add(path("M14,50Q24,164 150,164Q276,164 286,50Q276,84 150,84Q24,84 14,50Z", body, sw=SW))
+    d.add(ellipse(110, 46, 40, 8, WHITE, sw=0, opacity=0.45))
+    return d
+
+
+@sprite("empty_bowl")
+def empty_bowl():
+    d = Svg(300, 170)
+    body = d.lin([(0, "#fff4d6"), (1, "#f0c98a")], 0, 0, 0, 1)
+    d.add(ellipse(150, 50, 136, 34, "#e9d3a6", sw=SW))
+    d.add(path("M14,50Q24,164 150,164Q276,164 286,50Q276,84 150,84Q24,84 14,50Z", body, sw=SW))
+    return d
+
+
+@sprite("flame")
+def flame():
+    d = Svg(160, 60)
+    for x in (20, 50, 80, 110, 140):
+        d.add(path(f"M{x - 12},56Q{x - 14},24 {x},4Q{x + 14},24 {x + 12},56Z", "#ff8a2a", sw=0))
+        d.add(path(f"M{x - 6},56Q{x - 7},36 {x},22Q{x + 7},36 {x + 6},56Z", "#ffe066", sw=0))
+    return d
+
+
+# -- rolling, sauce and cheese ----------------------------------------------------------------
+
+def dough_disc(d, sauce=False, cheese=False):
+    out = []
+    crust = d.rad([(0.7, lighten(DOUGH, 0.2)), (1, darken(DOUGH, 0.12))], 0.5, 0.5, 0.5)
+    out.append(circle(0, 0, 190, crust, sw=SW))
+    if sauce:
+        out.append(path(scallop_circle_path(0, 0, 160, 16, 7), SAUCE, sw=4, stroke=darken(SAUCE, 0.3)))
+        for (x, y) in [(-60, -40), (50, -70), (70, 50), (-30, 80), (-90, 30), (10, 0)]:
+            out.append(ellipse(x, y, 20, 8, lighten(SAUCE, 0.25), sw=0, opacity=0.7))
+    if cheese:
+        rnd = random.Random(11)
+        for _ in range(70):
+            a, r = rnd.uniform(0, 2 * math.pi), 150 * math.sqrt(rnd.uniform(0, 1))
+            x, y = r * math.cos(a), r * math.sin(a)
+            out.append(ellipse(x, y, rnd.uniform(12, 20), rnd.uniform(4, 6), CHEESE, sw=2,
+                               stroke=darken(CHEESE, 0.25), transform=f"rotate({rnd.uniform(0, 180):.0f} {x:.1f} {y:.1f})"))
+    if not sauce:
+        out.append(ellipse(-70, -90, 50, 16, WHITE, sw=0, opacity=0.35))
+    return out
+
+
+def dough_layer(sauce, cheese):
+    d = Svg(400, 400)
+    d.add(at(dough_disc(d, sauce, cheese), 200, 200))
+    return d
+
+
+sprite("dough_flat")(lambda: dough_layer(False, False))
+sprite("dough_sauce")(lambda: dough_layer(True, False))
+sprite("dough_cheese")(lambda: dough_layer(True, True))
+
+
+@sprite("rolling_pin")
+def rolling_pin():
+    d = Svg(460, 90)
+    wood = d.lin([(0, "#f2c48a"), (1, "#c7884a")], 0, 0, 0, 1)
+    d.add(rect(6, 32, 80, 26, 12, "#b8733c", sw=SW))
+    d.add(rect(374, 32, 80, 26, 12, "#b8733c", sw=SW))
+    d.add(rect(80, 10, 300, 70, 30, wood, sw=SW))
+    d.add(path("M110,26L350,26", "none", sw=6, stroke=WHITE, opacity=0.5))
+    return d
+
+
+def spoon(col):
+    d = Svg(320, 120)
+    d.add(rect(120, 48, 190, 24, 12, "#c7884a", sw=SW))
+    d.add(ellipse(70, 60, 62, 46, "#dfe6ee", sw=SW))
+    d.add(ellipse(70, 60, 46, 32, col, sw=3, stroke=darken(col, 0.3)))
+    d.add(ellipse(56, 48, 16, 7, WHITE, sw=0, opacity=0.5))
+    return d
+
+
+sprite("spoon_sauce")(lambda: spoon(SAUCE))
+sprite("spoon_cheese")(lambda: spoon(CHEESE))
+
+
+@sprite("cheese_bowl")
+def cheese_bowl():
+    d = Svg(300, 170)
+    body = d.lin([(0, "#c9f0d8"), (1, "#5cbf84")], 0, 0, 0, 1)
+    d.add(ellipse(150, 50, 136, 34, "#3f9f66", sw=SW))
+    d.add(path("M14,50Q24,164 150,164Q276,164 286,50Q276,84 150,84Q24,84 14,50Z", body, sw=SW))
+    return d
+
+
+@sprite("cheese_heap")
+def cheese_heap():
+    d = Svg(260, 80)
+    rnd = random.Random(4)
+    for _ in range(26):
+        x, y = rnd.uniform(30, 230), rnd.uniform(24, 60)
+        d.add(ellipse(x, y, rnd.uniform(14, 22), 5, CHEESE, sw=2, stroke=darken(CHEESE, 0.25),
+                      transform=f"rotate({rnd.uniform(-40, 40):.0f} {x:.1f} {y:.1f})"))
+    return d
+
+
+@sprite("hand")
+def hand():
+    d = Svg(140, 160)
+    skin = "#ffd2b0"
+    d.add(rect(52, 4, 36, 90, 18, skin, sw=SW))
+    d.add(path("M30,80Q30,60 52,64L120,70Q136,74 134,100L130,140Q126,156 100,156L60,156Q30,150 30,120Z",
+               skin, sw=SW))
+    d.add(path("M66,20L74,20", "none", sw=6, stroke=WHITE, opacity=0.6))
+    return d
+
+
+# -- toppings ---------------------------------------------------------------------------------
+
+TOPPINGS = {
+    "tomato": ("#e8402c", "#ffb3a6"),
+    "onion": ("#b57ad0", "#f3e3f8"),
+    "capsicum": ("#3fb54a", "#c8f0c0"),
+    "mushroom": ("#c9a27a", "#f6e7d2"),
+}
+
+
+def topping_piece(kind, x, y, s=1.0, rot=0):
+    col, inner = TOPPINGS[kind]
+    tr = f"translate({x:.1f} {y:.1f}) rotate({rot:.0f}) scale({s:.2f})"
+    if kind == "tomato":
+        items = [circle(0, 0, 18, col, sw=3), circle(0, 0, 11, inner, sw=0),
+                 circle(-4, -3, 2.5, "#ffe6a0", sw=0), circle(4, 3, 2.5, "#ffe6a0", sw=0)]
+    elif kind == "onion":
+        items = [path("M-18,6A18,18 0 0 1 18,6", "none", sw=6, stroke=col),
+                 path("M-11,6A11,11 0 0 1 11,6", "none", sw=4, stroke=inner)]
+    elif kind == "capsicum":
+        items = [path("M-16,-4Q0,-18 16,-4Q8,14 0,8Q-8,14 -16,-4Z", col, sw=3),
+                 path("M-8,-2Q0,-8 8,-2", "none", sw=3, stroke=inner)]
+    else:
+        items = [path("M-16,0Q-16,-16 0,-16Q16,-16 16,0Z", col, sw=3),
+                 rect(-6, -1, 12, 14, 4, inner, sw=3)]
+    return group(items, transform=tr)
+
+
+def topping_layer(kind, seed):
+    d = Svg(400, 400)
+    rnd = random.Random(seed)
+    for i in range(9):
+        a = i / 9 * 2 * math.pi + rnd.uniform(-0.2, 0.2)
+        r = rnd.uniform(40, 130) if i else 0
+        d.add(topping_piece(kind, 200 + r * math.cos(a), 200 + r * math.sin(a), 1.4, rnd.uniform(0, 360)))
+    return d
+
+
+def topping_bowl(kind):
+    d = Svg(240, 150)
+    body = d.lin([(0, "#fff4d6"), (1, "#f0c98a")], 0, 0, 0, 1)
+    d.add(ellipse(120, 46, 108, 28, "#e9d3a6", sw=SW))
+    rnd = random.Random(len(kind))
+    for i in range(6):
+        d.add(topping_piece(kind, 56 + i * 26, 40 + rnd.uniform(-8, 6), 1.2, rnd.uniform(0, 360)))
+    d.add(path("M12,46Q20,144 120,144Q220,144 228,46Q220,74 120,74Q20,74 12,46Z", body, sw=SW))
+    return d
+
+
+def topping_handful(kind):
+    d = Svg(140, 100)
+    rnd = random.Random(len(kind) + 7)
+    for i in range(5):
+        d.add(topping_piece(kind, 30 + i * 20, 50 + rnd.uniform(-18, 18), 1.3, rnd.uniform(0, 360)))
+    return d
+
+
+for _i, _kind in enumerate(TOPPINGS):
+    sprite(f"topping_{_kind}")(lambda k=_kind, s=_i: topping_layer(k, s + 20))
+    sprite(f"bowl_{_kind}")(lambda k=_kind: topping_bowl(k))
+    sprite(f"handful_{_kind}")(lambda k=_kind: topping_handful(k))
+
+
+@sprite("plate_tick")
+def plate_tick():
+    d = Svg(120, 120)
+    d.add(circle(60, 60, 52, "#5ccf6a", sw=SW))
+    d.add(path("M34,62L54,82L88,40", "none", sw=12, stroke=WHITE))
+    return d
+
+
+# -- the oven ---------------------------------------------------------------------------------
+
+@sprite("oven")
+def oven():
+    d = Svg(560, 520)
+    body = d.lin([(0, "#ff9a6b"), (1, "#d9583a")], 0, 0, 0, 1)
+    d.add(rect(10, 30, 540, 480, 46, body, sw=SW))
+    d.add(rect(10, 30, 540, 90, 40, "#ffd0b0", sw=SW))
+    for x in (80, 160, 240):
+        d.add(circle(x, 75, 22, "#fff4d6", sw=5))
+        d.add(line(x, 75, x, 58, OUT, 5))
+    d.add(rect(60, 160, 440, 300, 30, "#3a2a2a", sw=SW))
+    d.add(rect(80, 180, 400, 260, 22, "#5a3a2a", sw=0))
+    d.add(rect(40, 470, 480, 20, 10, "#a33a22", sw=0, opacity=0.7))
+    return d
+
+
+@sprite("oven_glow")
+def oven_glow():
+    d = Svg(400, 260)
+    g = d.rad([(0, "#ffe066", 0.95), (0.6, "#ff8a2a", 0.6), (1, "#ff5a2a", 0)], 0.5, 0.6, 0.6)
+    d.add(rect(0, 0, 400, 260, 22, g, sw=0))
+    return d
+
+
+@sprite("oven_door")
+def oven_door():
+    d = Svg(460, 320)
+    d.add(rect(10, 10, 440, 300, 30, "#ffb48a", sw=SW))
+    d.add(rect(50, 50, 360, 200, 22, "#9fd8ff", sw=SW, opacity=0.55))
+    d.add(rect(130, 270, 200, 24, 12, "#e9eef5", sw=5))
+    d.add(path("M80,80L180,80", "none", sw=10, stroke=WHITE, opacity=0.6))
+    return d
+
+
+@sprite("oven_button")
+def oven_button():
+    d = Svg(160, 160)
+    d.add(circle(80, 80, 70, "#5ccf6a", sw=SW))
+    d.add(poly([(62, 46), (62, 114), (118, 80)], WHITE, sw=5))
+    return d
+
+
+@sprite("oven_button_stop")
+def oven_button_stop():
+    d = Svg(160, 160)
+    d.add(circle(80, 80, 70, "#ff6b6b", sw=SW))
+    d.add(rect(52, 52, 56, 56, 10, WHITE, sw=5))
+    return d
+
+
+@sprite("clock")
+def clock():
+    d = Svg(220, 220)
+    d.add(circle(110, 116, 96, WHITE, sw=SW))
+    d.add(rect(90, 2, 40, 22, 8, "#ff6b6b", sw=5))
+    for i in range(12):
+        a = math.radians(i * 30)
+        d.add(line(110 + 78 * math.sin(a), 116 - 78 * math.cos(a), 110 + 88 * math.sin(a),
+                   116 - 88 * math.cos(a), OUT, 5))
+    d.add(circle(110, 116, 9, OUT, sw=0))
+    return d
+
+
+@sprite("clock_hand")
+def clock_hand():
+    d = Svg(220, 220)
+    d.add(line(110, 110, 110, 40, "#ff6b6b", 9))
+    return d
+
+
+@sprite("cloth")
+def cloth():
+    d = Svg(620, 300)
+    d.add(path("M40,40L580,20L600,270L20,286Z", "#ffffff", sw=SW))
+    for i in range(6):
+        d.add(rect(40 + i * 92, 30, 46, 250, 0, "#ff6b6b", sw=0, opacity=0.55))
+    d.add(path("M40,40L580,20L600,270L20,286Z", "none", sw=SW))
+    return d
+
+
+@sprite("pizza_raw")
+def pizza_raw():
+    d = Svg(400, 400)
+    d.add(at(dough_disc(d, True, True), 200, 200))
+    return d
+
+
+@sprite("pizza_baked")
+def pizza_baked():
+    d = Svg(400, 400)
+    d.add(at(pizza_dish(d), 200, 200, 1.95))
+    return d
