@@ -1,22 +1,58 @@
-"""The pizza kitchen, PizzaMakingMode: for now its interface manager with the Home button, the
-popup and the loading bar."""
+"""The pizza kitchen, PizzaMakingMode: eight mode screens in one chain (the manager's
+`PizzaMakingModes`), with the loading bar between the kitchen modes, and the eating screen after
+the oven, from which the level-complete popup is reached.
+
+    dough -> stove choice -> stove (sauce) -> knife choice -> vegetable cutting -> rolling, sauce
+    and cheese -> toppings -> oven -> eating -> popup
+
+Each mode is a module whose `build(scene)` returns its root objects and canvas elements.
+"""
 
 import kit
-from kit import call, obj, script, sprite
+from kit import call, obj, script, sprite, voice
 
-MANAGER = "UIManager_PizzaMakingMode"
+from . import common, cutting, dough, oven, sauce, stove, toppings
+
+MODULES = [dough, stove, cutting, sauce, toppings, oven]
+# The manager's list, in chain order: the root object of each mode screen.
+MODES = ["DoughMode", "Canvas/StoveSelection", "StoveMode", "Canvas/KnifeSelection", "VegetableCutting",
+         "SauceTopping", "VegetablesTopping", "OvenMode"]
+
+
+def _selection_effects():
+    """The choice burst and the two sounds of the selection screens."""
+    return obj("SelectionEffects", children=[
+        obj("Sparkle", [0, 0], particles={"sprite": "icecream/sparkle", "color": [1, 0.85, 0.3, 1], "burst": 30,
+                                          "duration": 0.3, "speed": 400, "life": 0.9, "size": 40, "spread": 360,
+                                          "rate": 0}),
+        voice("ChoiceSound", "sparkle"),
+        voice("RewardSound", "fanfare"),
+    ])
 
 
 def build_scene():
-    scene = kit.Scene("PizzaMakingMode", "pizza kitchen; its eight modes come with the kitchen")
+    scene = kit.Scene("PizzaMakingMode", "pizza kitchen; written by content/tools/scenes/build.py")
+    objects, ui = [], []
+    for module in MODULES:
+        part = module.build(scene)
+        objects.extend(part["objects"])
+        ui.extend(part.get("ui", []))
     canvas = [
-        kit.ui_button("HomeButton", [-820, 400], [180, 180], "ui/btn_home", [call(MANAGER, "HomeButtonClicked")]),
+        *ui,
+        _selection_effects(),
+        kit.ui_button("HomeButton", [-820, 400], [180, 180], "ui/btn_home", [call(common.UI, "HomeButtonClicked")]),
         kit.level_complete_popup(),
         kit.loading_bar("LoadingOBJ", "LoadingScript_PizzaMakingMode", 0.5),
     ]
     return scene.finish([
         obj("Background", sprite=sprite("kitchen/pizza_bg", -100)),
-        obj(MANAGER, scripts=[script(MANAGER, LoadingOBJ="Canvas/LoadingOBJ", NextSceneName="ModeSelection")]),
+        obj(common.UI, scripts=[script(common.UI, LoadingOBJ="Canvas/LoadingOBJ", NextSceneName="ModeSelection")]),
+        obj(common.MANAGER, scripts=[script(common.MANAGER, PizzaMakingModes=MODES)]),
+        common.sound_manager(),
+        common.voice_player(),
+        common.music(),
+        *objects,
+        common.particle_bank(),
         obj("Canvas", canvas={}, children=canvas),
     ])
 
