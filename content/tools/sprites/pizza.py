@@ -454,3 +454,72 @@ def pizza_baked():
     d = Svg(400, 400)
     d.add(at(pizza_dish(d), 200, 200, 1.95))
     return d
+
+
+# -- the cutting board ------------------------------------------------------------------------
+
+WHOLE = {
+    "tomato": lambda: [circle(0, 6, 50, "#e8402c", sw=SW), path("M-16,-40Q0,-30 16,-40Q6,-52 0,-62Q-6,-52 -16,-40Z",
+                                                               "#3fb54a", sw=5), shine(-18, -10, 12, 8, 0.5, -30)],
+    "onion": lambda: [path("M0,-62Q-8,-40 -40,-20Q-60,10 -40,40Q0,64 40,40Q60,10 40,-20Q8,-40 0,-62Z", "#b57ad0", sw=SW),
+                      path("M0,-50Q-4,0 0,50", "none", sw=4, stroke="#8e4fb0"), shine(-22, -4, 8, 16, 0.45)],
+    "capsicum": lambda: [path("M-44,-20Q-50,50 -20,56Q0,44 20,56Q50,50 44,-20Q30,-40 0,-34Q-30,-40 -44,-20Z",
+                              "#3fb54a", sw=SW),
+                         rect(-8, -56, 16, 24, 6, "#2f8a3a", sw=5), shine(-24, -6, 8, 16, 0.45)],
+    "mushroom": lambda: [rect(-18, 0, 36, 52, 12, "#f6e7d2", sw=SW),
+                         path("M-60,10Q-60,-56 0,-56Q60,-56 60,10Z", "#c9a27a", sw=SW),
+                         circle(-24, -24, 7, "#f6e7d2", sw=0), circle(14, -36, 6, "#f6e7d2", sw=0)],
+}
+
+
+def whole(kind):
+    d = Svg(140, 140)
+    d.add(at(WHOLE[kind](), 70, 76))
+    return d
+
+
+def piece(kind):
+    col, inner = TOPPINGS[kind]
+    d = Svg(60, 110)
+    d.add(rect(6, 6, 48, 98, 16, col, sw=5))
+    d.add(rect(14, 16, 32, 78, 10, inner, sw=0))
+    return d
+
+
+def slices(kind):
+    d = Svg(180, 90)
+    rnd = random.Random(len(kind) + 3)
+    for i in range(6):
+        d.add(topping_piece(kind, 30 + i * 24, 46 + rnd.uniform(-12, 12), 1.2, rnd.uniform(0, 360)))
+    return d
+
+
+for _kind in TOPPINGS:
+    sprite(f"veg_{_kind}")(lambda k=_kind: whole(k))
+    sprite(f"veg_{_kind}_piece")(lambda k=_kind: piece(k))
+    sprite(f"slices_{_kind}")(lambda k=_kind: slices(k))
+
+
+@sprite("cut_dots")
+def cut_dots():
+    d = Svg(20, 130)
+    for y in range(10, 130, 22):
+        d.add(rect(6, y, 8, 12, 4, WHITE, sw=2, stroke=OUT))
+    return d
+
+
+@sprite("plate")
+def plate():
+    d = Svg(240, 110)
+    d.add(ellipse(120, 58, 112, 44, "#e9eef5", sw=SW))
+    d.add(ellipse(120, 54, 78, 28, WHITE, sw=4, stroke="#c9d3df"))
+    return d
+
+
+@sprite("veg_bowl")
+def veg_bowl():
+    d = Svg(400, 220)
+    body = d.lin([(0, "#ffe08a"), (1, "#f0a83a")], 0, 0, 0, 1)
+    d.add(ellipse(200, 70, 186, 46, "#c77a1a", sw=SW))
+    d.add(path("M14,70Q24,214 200,214Q376,214 386,70Q376,116 200,116Q24,116 14,70Z", body, sw=SW))
+    return d
