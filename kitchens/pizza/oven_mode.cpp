@@ -67,6 +67,7 @@ void Eat_PizzaMaking::OnPointerDown() {
   cp::Obj bite = world().Copy(BiteMark, Self());
   bite->SetPosition(at);
   bite->SetEuler({0, 0, 0});
+  bite->SetActive(true);  // a copy keeps the hidden template's own flag
 }
 
 CP_SCRIPT(OvenMode_PizzaMakingMode);

@@ -8,7 +8,7 @@ Eating: Next of the oven hides the oven screen and shows the eating screen (the 
 no loading bar). Every tap on the pizza bites it where the finger is; a Done button comes after
 a few seconds and opens the level-complete popup, the kitchen's end."""
 
-from kit import event, obj, pulse, script, set_active, sprite, touch, track, tween, world_button
+from kit import call, event, obj, pulse, script, set_active, sprite, touch, track, tween
 from .common import hint, prop
 
 ROOT = "OvenMode"
@@ -60,9 +60,10 @@ def build(scene):
     fields = {"Oven": f"{ROOT}/Oven", "OvenBtn": f"{ROOT}/OvenBtn", "OvenBtn2": f"{ROOT}/OvenBtn2",
               "PizzaBefore": f"{ROOT}/PizzaBefore", "Clock": f"{ROOT}/ClockFace/Clock", "EndRomal": f"{ROOT}/Cloth",
               "PizzaParticl": f"{ROOT}/Oven/Glow", "NextButton_OvenMode": f"{ROOT}/NextButton_OvenMode"}
-    next_button = world_button("NextButton_OvenMode", [7.4, -3.0], "ui/btn_next", ROOT, "NextButtonClicked_OvenMode",
-                               active=False, size=[2.0, 2.0])
-    next_button["touch"]["onTap"] = [set_active("EatingMode")]
+    # The oven's Next starts no loading bar: its tap shows the eating screen, then hands over.
+    next_button = obj("NextButton_OvenMode", [7.4, -3.0], active=False, sprite=sprite("ui/btn_next", 70),
+                      touch=dict(touch([2.0, 2.0]), onTap=[set_active("EatingMode"),
+                                                           call(ROOT, "NextButtonClicked_OvenMode")]))
     root = obj(ROOT, active=False,
                animator={"states": {"OvenIn": intro, "Bake": bake, "TakeOut": take_out}, "default": "OvenIn"},
                scripts=[script("OvenMode_PizzaMakingMode", **fields), script(HANDLER)], children=[
@@ -83,10 +84,8 @@ def build(scene):
         prop("Cloth", [0, -1.6], "pizza/cloth", 10),
         obj("ServedPizza", [0, -0.6], scale=[1.3, 1.3], sprite=sprite("pizza/pizza_baked", 20),
             touch=touch([3.8, 3.8]), scripts=[script("Eat_PizzaMaking", BiteMark=bite)]),
-        dict(world_button("DoneButton", [7.2, -2.6], "ui/tick", "EatingMode", "", size=[2.0, 2.0]),
-             tweens=[tween("In", "scale", [1, 1], 0.5, ease="OutBack", delay=3, **{"from": [0, 0]}, autoPlay=True),
-                     pulse([1.1, 1.1], 0.6)]),
+        obj("DoneButton", [7.2, -2.6], scale=[0, 0], sprite=sprite("ui/tick", 70),
+            touch=dict(touch([2.0, 2.0]), onTap=[set_active("Canvas/Level_completepop")]),
+            tweens=[tween("In", "scale", [1, 1], 0.5, ease="OutBack", delay=3, autoPlay=True), pulse([1.1, 1.1], 0.6)]),
     ])
-    eating["children"][-1]["touch"]["onTap"] = [set_active("Canvas/Level_completepop")]
-    eating["children"][-1].pop("scripts")
     return {"objects": [root, eating]}
