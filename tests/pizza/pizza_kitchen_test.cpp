@@ -66,8 +66,9 @@ TEST_F(PizzaKitchen, next_in_each_kitchen_mode_silences_every_loop_and_hands_ove
     for (int e : loops) EXPECT_FALSE(Effect(e).IsPlaying()) << c.handler << " left effect " << e;
     EXPECT_FALSE(At(kModes[c.mode])->IsActive()) << c.handler;
     EXPECT_EQ(loading->IsActive(), c.next >= 0) << c.handler;
-    if (c.next >= 0)
+    if (c.next >= 0) {
       EXPECT_EQ(loading->NeedScript<LoadingBar>().Active_NextObject, At(kModes[c.next])) << c.handler;
+    }
   }
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
@@ -75,19 +76,20 @@ TEST_F(PizzaKitchen, next_in_each_kitchen_mode_silences_every_loop_and_hands_ove
 TEST_F(PizzaKitchen, counters_reset_when_their_mode_first_runs_and_not_when_it_is_shown_again) {
   struct Case {
     int mode;
-    cp::ClassWide<int>* counter;
+    std::vector<cp::ClassWide<int>*> counters;
   };
-  const Case cases[] = {{2, &StoveMode_PizzaMakingMode::SaltsCount},
-                        {6, &VegetablesTopping_PizzaMakingMode::PlatesCount},
-                        {6, &VegetablesTopping_PizzaMakingMode::PizaPlateCount}};
+  const Case cases[] = {{2, {&StoveMode_PizzaMakingMode::SaltsCount}},
+                        {6,
+                         {&VegetablesTopping_PizzaMakingMode::PlatesCount,
+                          &VegetablesTopping_PizzaMakingMode::PizaPlateCount}}};
   for (const Case& c : cases) {
-    *c.counter = 5;
+    for (auto* counter : c.counters) *counter = 5;
     ShowMode(c.mode);
-    EXPECT_EQ(c.counter->get(), 0) << kModes[c.mode];
-    *c.counter = 2;
+    for (auto* counter : c.counters) EXPECT_EQ(counter->get(), 0) << kModes[c.mode];
+    for (auto* counter : c.counters) *counter = 2;
     ShowMode(0);
     ShowMode(c.mode);
-    EXPECT_EQ(c.counter->get(), 2) << kModes[c.mode] << " shown again";
+    for (auto* counter : c.counters) EXPECT_EQ(counter->get(), 2) << kModes[c.mode] << " shown again";
   }
 }
 
@@ -120,12 +122,19 @@ TEST_F(PizzaKitchen, handler_events_show_their_objects_and_play_their_effects) {
     ShowMode(c.mode);
     if (c.shown) At(c.shown)->SetActive(false);
     for (int e = 0; e <= 38; ++e) Effect(e).Stop();
+    size_t before = w->trace().Lines().size();
     At(c.caller)->Call(c.handler);
     if (c.effect >= 0) {
-      EXPECT_TRUE(Effect(c.effect).IsPlaying()) << c.handler;
-      EXPECT_EQ(Effect(c.effect).loop, c.loops) << c.handler;
+      std::string source = "SoundManager_PizzaMakingMode/Effect_" + std::to_string(c.effect), action;
+      const auto& lines = w->trace().Lines();
+      for (size_t i = before; i < lines.size(); ++i)
+        if (lines[i].value("type", "") == "sound" && lines[i].value("object", "") == source)
+          action = lines[i].value("action", "");
+      EXPECT_EQ(action, c.loops ? "loop" : "once") << c.handler;
     }
-    if (c.shown) EXPECT_TRUE(At(c.shown)->IsActive()) << c.handler;
+    if (c.shown) {
+      EXPECT_TRUE(At(c.shown)->IsActive()) << c.handler;
+    }
   }
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
