@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Checks the trace of the pizza playthrough: the ad manager started the ads SDK once and every
 ad request was filled, interstitials were shown, the kitchen's events appear in the chain's order
-(trailing spaces kept), the scratch surface was rubbed through its layers when the script gets
-that far, and no fault was reported.
+(trailing spaces kept), the pizza was bitten, and no fault was reported.
 
     check_playthrough.py TRACE.jsonl [EVENT...]
 
@@ -15,7 +14,7 @@ CHAIN = ["Pizza_ModeSelected", "pizza Making Stove Selected ", "pizza Making kni
 
 
 def main(path, chain):
-    events, faults = [], []
+    events, faults, bites = [], [], 0
     ads = {"initialize": 0, "failed": 0, "interstitial shown": 0}
     with open(path, encoding="utf-8") as f:
         for line in f:
@@ -23,6 +22,8 @@ def main(path, chain):
             kind = rec.get("type")
             if kind == "event" and rec.get("name") in chain:
                 events.append(rec["name"])
+            elif kind == "sound" and rec.get("clip") == "bite":
+                bites += 1
             elif kind == "fault":
                 faults.append(rec)
             elif kind == "ad" and rec.get("sdk") == "ads":
@@ -41,6 +42,8 @@ def main(path, chain):
     firsts = [e for i, e in enumerate(events) if e not in events[:i]]
     if firsts != chain:
         problems.append(f"events in this order: {firsts!r}, expected {chain!r}")
+    if not bites:
+        problems.append("the pizza was never bitten")
     for fault in faults:
         problems.append(f"fault: {fault}")
     for p in problems:

@@ -42,31 +42,17 @@ def dot_x(cuts, k):
     return round((piece_x(cuts, k) + piece_x(cuts, k + 1)) / 2, 3)
 
 
-def selection(full=True):
+def selection():
     knives = {"KnifeOBJ": f"{STAGE}/Knife", "KnifeSprites": [f"tools/knife_{n}" for n in (1, 2, 3)],
               "ALL_KnifeOBJs": [f"{STAGE}/MatBoard/{t.capitalize()}Knife{k}" for t, cuts, *_ in TOPPINGS
                                 for k in range(cuts)]}
-    if not full:
-        knives = {"KnifeOBJ": f"{ROOT}/Knife", "KnifeSprites": knives["KnifeSprites"]}
     return kit.row_selection_screen(
         "KnifeSelection", "KnifeSelection_PizzaMakingMode", [f"tools/knife_{n}" for n in (1, 2, 3)], ROOT,
         False, "Pick a knife", extra_fields=knives,
         effects="Canvas/SelectionEffects")
 
 
-# The cutting scripts come with the vegetable-cutting family's shared body; until it is in the
-# game the mode is the board alone, and the chain stops there.
-WITH_SCRIPTS = False
-
-
 def build(scene):
-    if not WITH_SCRIPTS:
-        return {"objects": [obj(ROOT, active=False, comment="the vegetable cutting; its scripts are still to come",
-                                children=[obj("Table", [0, -3.4], sprite=sprite("kitchen/table", -50)),
-                                          obj("MatBoard", [0, -1.4], scale=[1.4, 1.4],
-                                              sprite=sprite("icecream/cutting_board", 2)),
-                                          obj("Knife", [2.5, -0.2], sprite=sprite("tools/knife_1", 10))])],
-                "ui": [selection(WITH_SCRIPTS)]}
     idle = scene.clip("PizzaKnifeIdle", 0.1, [track("", "pos", [[0, [KNIFE_X, KNIFE_Y]]]), track("", "rot", [[0, -80]])])
     knife_states = {"tomKnifeIdle": idle}
     bowl_children, board_children, plates, fields, knife_fields = [], [], [], {}, {}

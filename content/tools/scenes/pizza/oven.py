@@ -6,9 +6,9 @@ and handlers, which sit on the same object.
 
 Eating: Next of the oven hides the oven screen and shows the eating screen (the oven's Next starts
 no loading bar). Every tap on the pizza bites it where the finger is; a Done button comes after
-a few seconds and opens the level-complete popup, the kitchen's end."""
+two seconds and opens the level-complete popup, the kitchen's end."""
 
-from kit import call, event, obj, pulse, script, set_active, sprite, touch, track, tween
+from kit import call, event, obj, script, set_active, sprite, touch, track, tween
 from .common import hint, prop
 
 ROOT = "OvenMode"
@@ -86,6 +86,6 @@ def build(scene):
             touch=touch([3.8, 3.8]), scripts=[script("Eat_PizzaMaking", BiteMark=bite)]),
         obj("DoneButton", [7.2, -2.6], scale=[0, 0], sprite=sprite("ui/tick", 70),
             touch=dict(touch([2.0, 2.0]), onTap=[set_active("Canvas/Level_completepop")]),
-            tweens=[tween("In", "scale", [1, 1], 0.5, ease="OutBack", delay=3, autoPlay=True), pulse([1.1, 1.1], 0.6)]),
+            tweens=[tween("In", "scale", [1, 1], 0.5, ease="OutBack", delay=2, autoPlay=True)]),
     ])
     return {"objects": [root, eating]}
