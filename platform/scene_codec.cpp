@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 #include <map>
 
 #include "platform/scene.h"
@@ -27,11 +25,11 @@ void CheckKeys(const json& j, std::initializer_list<std::string_view> allowed, c
 
 float Num(const json& j, const Where& w) {
   if (!j.is_number()) w.Fail("expected a number");
-  if (j.is_number_float()) {
-    double v = j.get<double>();
-    if (!(std::abs(v) <= std::numeric_limits<float>::max())) w.Fail("a number out of range");
+  try {
+    return FieldFloat(j);
+  } catch (const FieldError& e) {
+    w.Fail(e.what());
   }
-  return j.get<float>();
 }
 
 int Int(const json& j, const Where& w) {
@@ -65,12 +63,11 @@ Color Col(const json& j, const Where& w) {
 }
 
 int WholeNumber(const json& j, const Where& w) {
-  bool fits = j.is_number_unsigned()
-                  ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
-                  : j.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                        j.get<int64_t>() <= std::numeric_limits<int>::max();
-  if (!fits) w.Fail("a whole number out of range");
-  return j.get<int>();
+  try {
+    return FieldInt(j);
+  } catch (const FieldError& e) {
+    w.Fail(e.what());
+  }
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "platform/script.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/object.h"
 #include "platform/world.h"
@@ -95,7 +97,7 @@ void FieldCodec<Vec3>::Load(Vec3& v, const nlohmann::json& j, FieldContext&) {
   if (!j.is_array() || j.size() < 2 || j.size() > 3) throw FieldError("expected [x, y] or [x, y, z]");
   for (auto& e : j)
     if (!e.is_number()) throw FieldError("expected numbers in [x, y, z]");
-  v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.f};
+  v = {FieldFloat(j[0]), FieldFloat(j[1]), j.size() == 3 ? FieldFloat(j[2]) : 0.f};
 }
 std::string FieldCodec<Color>::Show(const Color& v) {
   return "[" + Num(v.r) + "," + Num(v.g) + "," + Num(v.b) + "," + Num(v.a) + "]";
@@ -104,7 +106,22 @@ void FieldCodec<Color>::Load(Color& v, const nlohmann::json& j, FieldContext&) {
   if (!j.is_array() || j.size() < 3 || j.size() > 4) throw FieldError("expected [r, g, b] or [r, g, b, a]");
   for (auto& e : j)
     if (!e.is_number()) throw FieldError("expected numbers in [r, g, b, a]");
-  v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.f};
+  v = {FieldFloat(j[0]), FieldFloat(j[1]), FieldFloat(j[2]), j.size() == 4 ? FieldFloat(j[3]) : 1.f};
+}
+
+float FieldFloat(const nlohmann::json& j) {
+  if (j.is_number_float() && !(std::abs(j.get<double>()) <= std::numeric_limits<float>::max()))
+    throw FieldError("a number out of range");
+  return j.get<float>();
+}
+
+int FieldInt(const nlohmann::json& j) {
+  bool fits = j.is_number_unsigned()
+                  ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                  : j.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                        j.get<int64_t>() <= std::numeric_limits<int>::max();
+  if (!fits) throw FieldError("a whole number out of range");
+  return j.get<int>();
 }
 
 ScriptRegistry& ScriptRegistry::Get() {

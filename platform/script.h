@@ -206,6 +206,10 @@ class FieldError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A number of scene data that fits a float, and a whole number that fits an int; else a FieldError.
+float FieldFloat(const nlohmann::json& j);
+int FieldInt(const nlohmann::json& j);
+
 // What a field needs from the scene loader: object paths, sprite and clip ids.
 class FieldContext {
  public:
@@ -235,7 +239,7 @@ struct FieldCodec<int> {
   static std::string Type() { return "int"; }
   static void Load(int& v, const nlohmann::json& j, FieldContext&) {
     if (!j.is_number_integer()) throw FieldError("expected a whole number");
-    v = j.get<int>();
+    v = FieldInt(j);
   }
   static std::string Show(const int& v) { return std::to_string(v); }
 };
@@ -244,7 +248,7 @@ struct FieldCodec<float> {
   static std::string Type() { return "float"; }
   static void Load(float& v, const nlohmann::json& j, FieldContext&) {
     if (!j.is_number()) throw FieldError("expected a number");
-    v = j.get<float>();
+    v = FieldFloat(j);
   }
   static std::string Show(const float& v);
 };
@@ -296,7 +300,7 @@ struct FieldCodec<Vec2> {
   static void Load(Vec2& v, const nlohmann::json& j, FieldContext&) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
       throw FieldError("expected [x, y]");
-    v = {j[0].get<float>(), j[1].get<float>()};
+    v = {FieldFloat(j[0]), FieldFloat(j[1])};
   }
   static std::string Show(const Vec2& v);
 };

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -104,14 +105,33 @@ TEST_F(ChefpopBinary, a_bad_command_line_exits_2_and_says_what_is_wrong) {
 }
 
 TEST_F(ChefpopBinary, a_broken_scene_file_exits_2_naming_file_object_and_field) {
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += R"({"name":"Lamp","children":[)";
+  for (int i = 0; i < 20000; ++i) deep += "]}";
+  const struct {
+    std::string lamp;  // the lamp object under Room
+    std::vector<std::string> says;
+  } cases[] = {
+      {R"({"name":"Lamp","sprite":{"idd":"x"}})",
+       {"object 'Room/Lamp'", "field 'sprite'", "unknown key 'idd'"}},
+      {R"({"name":"Lamp","pos":[1e400,0]})", {"object 'Room/Lamp'", "field 'pos'", "1e400"}},
+      {R"({"name":"Lamp","ui":"yes"})", {"object 'Room/Lamp'", "field 'ui'"}},
+      {R"({"name":"Lamp","keep":1})", {"object 'Room/Lamp'", "field 'keep'"}},
+      {R"({"name":"Lamp","ui":true,"button":{"interactable":"no"}})",
+       {"object 'Room/Lamp'", "field 'button'"}},
+      {deep, {"object 'Room/Lamp/Lamp", "field 'children'", "nested deeper"}},
+  };
   fs::create_directories(dir_ / "content" / "scenes");
-  std::ofstream(dir_ / "content" / "scenes" / "Broken.json")
-      << R"({"scene":"Broken","objects":[{"name":"Room","children":[{"name":"Lamp","sprite":{"idd":"x"}}]}]})";
-  Outcome o = Raw("--content '" + (dir_ / "content").string() + "' --scene Broken --data-dir '" +
-                  (dir_ / "data").string() + "'");
-  EXPECT_EQ(o.status, 2) << o.err;
-  for (const char* part : {"Broken.json", "object 'Room/Lamp'", "field 'sprite'", "unknown key 'idd'"})
-    EXPECT_NE(o.err.find(part), std::string::npos) << part << " in: " << o.err;
+  for (const auto& c : cases) {
+    std::ofstream(dir_ / "content" / "scenes" / "Broken.json")
+        << R"({"scene":"Broken","objects":[{"name":"Room","children":[)" + c.lamp + "]}]}";
+    Outcome o = Raw("--content '" + (dir_ / "content").string() + "' --scene Broken --data-dir '" +
+                    (dir_ / "data").string() + "'");
+    EXPECT_EQ(o.status, 2) << c.lamp.substr(0, 80) << ": " << o.err;
+    EXPECT_NE(o.err.find("Broken.json"), std::string::npos) << o.err.substr(0, 400);
+    for (const std::string& part : c.says)
+      EXPECT_NE(o.err.find(part), std::string::npos) << part << " in: " << o.err.substr(0, 400);
+  }
 }
 
 TEST_F(ChefpopBinary, a_damaged_settings_file_is_set_aside_and_the_game_runs_from_defaults) {

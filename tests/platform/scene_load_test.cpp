@@ -41,6 +41,16 @@ std::string Scene(const std::string& fields, const std::string& extraOnA = "", c
          "}}]}" + (more.empty() ? "" : "," + more) + "]}]}";
 }
 
+// Objects nested `depth` deep, each named "n".
+std::string Nested(int depth) {
+  std::string open, close;
+  for (int i = 0; i < depth; ++i) {
+    open += R"({"name":"n","children":[)";
+    close += "]}";
+  }
+  return R"({"objects":[)" + open + close + "]}";
+}
+
 TEST(SceneLoad, every_kind_of_mistake_names_file_object_and_field) {
   const std::string hop = R"({"Hop":{"length":1,"events":[{"t":0.5,"call":"Go"}]}})";
   const std::string jumpy = R"({"Hop":{"length":1,"events":[{"t":0.5,"call":"Jump"}]}})";
@@ -115,6 +125,64 @@ TEST(SceneLoad, every_kind_of_mistake_names_file_object_and_field) {
       {"two children with one name",
        R"({"objects":[{"name":"R","children":[{"name":"C"},{"name":"C"}]}]})",
        {"object 'R'", "'C'"}},
+      {"an image outside a canvas",
+       Scene("", R"("image":{})"),
+       {"object 'Room/A'", "field 'image'", "user-interface element"}},
+      {"a button outside a canvas",
+       Scene("", R"("button":{})"),
+       {"object 'Room/A'", "field 'button'", "user-interface element"}},
+      // Values the JSON reader holds but the game cannot: wrong types and numbers out of range.
+      {"a number beyond any double",
+       Scene("", R"("pos":[1e400,0])"),
+       {"object 'Room/A'", "field 'pos'", "1e400"}},
+      {"a number beyond a float",
+       Scene("", R"("pos":[1e300,0])"),
+       {"object 'Room/A'", "field 'pos'", "out of range"}},
+      {"a turn beyond a float",
+       Scene("", R"("rot":-1e39)"),
+       {"object 'Room/A'", "field 'rot'", "out of range"}},
+      {"ui that is not a boolean",
+       Scene("", R"("ui":"yes")"),
+       {"object 'Room/A'", "field 'ui'", "true or false"}},
+      {"keep that is not a boolean",
+       Scene("", R"("keep":1)"),
+       {"object 'Room/A'", "field 'keep'", "true or false"}},
+      {"a button's interactable that is not a boolean",
+       Scene("", R"("ui":true,"button":{"interactable":"no"})"),
+       {"object 'Room/A'", "field 'button'", "true or false"}},
+      {"a sorting order beyond an int",
+       Scene("", R"("sprite":{"order":1e12})"),
+       {"object 'Room/A'", "field 'sprite'", "out of range"}},
+      {"a canvas order that is not a number",
+       Scene("", R"("canvas":{"order":"top"})"),
+       {"object 'Room/A'", "field 'canvas'", "number"}},
+      {"a texture that is not a string",
+       Scene("", R"("ui":true,"rawImage":{"texture":5})"),
+       {"object 'Room/A'", "field 'rawImage'", "string"}},
+      {"scratch layers that are not a list",
+       Scene("", R"("scratch":{"layers":"x"})"),
+       {"object 'Room/A'", "field 'scratch'", "list"}},
+      {"tween loops beyond an int",
+       Scene("", R"("tweens":[{"id":"Grow","kind":"scale","to":2,"loops":10000000000}])"),
+       {"field 'tweens.Grow'", "out of range"}},
+      {"a tween's autoPlay that is not a boolean",
+       Scene("", R"("tweens":[{"id":"Grow","kind":"scale","to":2,"autoPlay":1}])"),
+       {"field 'tweens.Grow'", "true or false"}},
+      {"a script's enabled that is not a boolean",
+       R"({"objects":[{"name":"A","scripts":[{"type":"LoadProbe","enabled":"no"}]}]})",
+       {"object 'A'", "field 'scripts'", "true or false"}},
+      {"a script field beyond a float",
+       Scene(R"("speed":1e300)"),
+       {"field 'LoadProbe.speed'", "out of range"}},
+      {"an event argument beyond an int",
+       Scene("", R"("animator":{"states":{"Run":"Hop"}})", "",
+             R"({"Hop":{"events":[{"t":0,"call":"Go","arg":99999999999}]}})"),
+       {"field 'clips.Hop'", "out of range"}},
+      // Nesting deep enough to exhaust the stack of a recursive reader is refused before reading.
+      {"objects nested 20,000 deep", Nested(20000), {"object 'n/n/n/n", "nested deeper than 100 levels"}},
+      {"lists nested 100,000 deep in a comment",
+       R"({"comment":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+       {"field 'comment'", "nested deeper than 100 levels"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
