@@ -2,8 +2,6 @@
 
 #include "kitchens/burger/burger_make.h"
 
-using selection::HandOver;
-using selection::Layout;
 using selection::Member;
 using selection::Repaint;
 using B = BurgerMake_BurgerMaking;
@@ -14,14 +12,10 @@ namespace {
 constexpr Member Screen(const keys::ToolScreenKeys& k, cp::ClassWide<int>* choice, bool storesNumber,
                         const char* event, Repaint repaint) {
   return {.keys = &k,
-          .layout = Layout::Row,
           .buttonsUi = true,
-          .icons = 3,
           .choice = choice,
           .storesNumber = storesNumber,
           .event = event,
-          .adEvent = selection::kAdEvent,
-          .handOver = HandOver::NextMode,
           .repaint = repaint};
 }
 

@@ -5,7 +5,6 @@
 #include "platform/world.h"
 
 using selection::HandOver;
-using selection::Layout;
 using selection::Member;
 
 namespace {
@@ -20,16 +19,7 @@ void GiveBeaterToMixingStation(cp::World& w) {
 // A cake screen: an icon row of three, the choice in `CakeMaking`, the common ad event.
 constexpr Member Screen(const keys::ToolScreenKeys& k, cp::ClassWide<int>* choice, const char* event,
                         HandOver handOver, int mode = 0) {
-  return {.keys = &k,
-          .layout = Layout::Row,
-          .buttonsUi = false,
-          .icons = 3,
-          .choice = choice,
-          .storesNumber = false,
-          .event = event,
-          .adEvent = selection::kAdEvent,
-          .handOver = handOver,
-          .mode = mode};
+  return {.keys = &k, .choice = choice, .event = event, .handOver = handOver, .mode = mode};
 }
 
 constexpr Member Beater() {

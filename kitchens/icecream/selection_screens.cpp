@@ -30,12 +30,8 @@ constexpr Member Preview(const keys::ToolScreenKeys& k, cp::ClassWide<int>* choi
                          selection::PictureList front = nullptr) {
   return {.keys = &k,
           .layout = Layout::Preview,
-          .buttonsUi = false,
-          .icons = 3,
           .choice = choice,
-          .storesNumber = false,
           .event = event,
-          .adEvent = selection::kAdEvent,
           .handOver = HandOver::Chain,
           .previewSprites = sprites,
           .previewFrontSprites = front,

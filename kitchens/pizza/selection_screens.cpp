@@ -1,7 +1,5 @@
 #include "kitchens/pizza/selection_screens.h"
 
-using selection::HandOver;
-using selection::Layout;
 using selection::Member;
 using selection::Repaint;
 
@@ -11,14 +9,10 @@ namespace {
 constexpr Member Screen(const keys::ToolScreenKeys& k, cp::ClassWide<int>* choice, const char* event,
                         Repaint repaint) {
   return {.keys = &k,
-          .layout = Layout::Row,
           .buttonsUi = true,
-          .icons = 3,
           .choice = choice,
-          .storesNumber = false,
           .event = event,
           .adEvent = "interstitial Ad is Called ",
-          .handOver = HandOver::NextMode,
           .repaint = repaint};
 }
 

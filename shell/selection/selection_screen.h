@@ -36,16 +36,18 @@ enum class Repaint { None, Stove, Patty, Knife };  // tool pictures repainted fr
 // A list of tool pictures a preview screen paints from, found in the loaded scene.
 using PictureList = const std::vector<cp::SpriteId>& (*)(const cp::World&);
 
+inline constexpr const char* kAdEvent = "interstitial_Ad_is_Called";
+
 struct Member {
   const keys::ToolScreenKeys* keys;  // its reward icons' keys and where the choice is stored
-  Layout layout;
-  bool buttonsUi;  // user-interface buttons: Next leaves its button visible
-  int icons;
-  cp::ClassWide<int>* choice;  // receives the icon number
-  bool storesNumber;           // stores the icon number rather than its index
-  const char* event;
-  const char* adEvent;  // logged after `event` when an interstitial is asked for
-  HandOver handOver;
+  Layout layout = Layout::Row;
+  bool buttonsUi = false;  // user-interface buttons: Next leaves its button visible
+  int icons = 3;
+  cp::ClassWide<int>* choice = nullptr;  // receives the icon number
+  bool storesNumber = false;             // stores the icon number rather than its index
+  const char* event = nullptr;
+  const char* adEvent = kAdEvent;  // logged after `event` when an interstitial is asked for
+  HandOver handOver = HandOver::NextMode;
   int mode = 0;                              // `LoadingBar`: the mode screen shown after the bar
   void (*handOverTo)(cp::World&) = nullptr;  // `Custom`: what Next hands over to
   Highlight highlight = Highlight::Buttons;
@@ -58,8 +60,6 @@ struct Member {
   bool paintsBakedCake = false;               // first run paints `Cake_Objs`[1] and `Tray_Objs`[1]
   bool clearsChoiceOnFirstRun = false;
 };
-
-inline constexpr const char* kAdEvent = "interstitial_Ad_is_Called";
 
 }  // namespace selection
 
