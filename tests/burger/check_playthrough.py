@@ -6,8 +6,11 @@ popup reached, and no fault.
 
     check_playthrough.py TRACE.jsonl
 """
-import json
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import playthrough  # noqa: E402
 
 CHAIN = [
     "BurgerMaking_ModeSelected",
@@ -24,45 +27,19 @@ CUTS = 3 + 4 + 3 + 3
 
 
 def main(path):
-    events, faults = [], []
-    cuts = bites = shown = failed = 0
-    popup = False
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            rec = json.loads(line)
-            kind = rec.get("type")
-            if kind == "event" and rec.get("name") in CHAIN:
-                events.append(rec["name"])
-            elif kind == "fault":
-                faults.append(rec)
-            elif kind == "sound" and rec.get("action") != "stop":
-                if rec.get("object") == "VegetableMode/KnifeCutSound":
-                    cuts += 1
-                elif rec.get("clip") == "bite":
-                    bites += 1
-            elif kind == "ad" and rec.get("sdk") == "ads":
-                if rec.get("action") == "failed":
-                    failed += 1
-                elif rec.get("action") == "show" and rec.get("format") == "interstitial" and "error" not in rec:
-                    shown += 1
-            elif kind == "action" and rec.get("text", "").startswith("until active Canvas/Level_completepop"):
-                popup = rec.get("ok", False)
-    problems = []
-    firsts = [e for i, e in enumerate(events) if e not in events[:i]]
-    if firsts != CHAIN:
-        problems.append(f"events in this order: {firsts}, expected {CHAIN}")
+    trace = playthrough.Trace(path)
+    sounds = [r for r in trace.of("sound") if r.get("action") != "stop"]
+    cuts = sum(r.get("object") == "VegetableMode/KnifeCutSound" for r in sounds)
+    bites = sum(r.get("clip") == "bite" for r in sounds)
+    problems = playthrough.chain_problems(trace, CHAIN)
     if cuts != CUTS:
         problems.append(f"{cuts} knife cuts, expected {CUTS}")
     if not bites:
         problems.append("the burger was not bitten")
-    if failed or not shown:
-        problems.append(f"{failed} ad requests failed, {shown} interstitials shown")
-    if not popup:
+    problems += playthrough.ads_problems(trace, initialised_once=False)
+    if not trace.reached("until active Canvas/Level_completepop"):
         problems.append("the level-complete popup was not reached")
-    problems += [f"fault: {fault}" for fault in faults]
-    for p in problems:
-        print(p)
-    return 1 if problems else 0
+    return playthrough.finish(trace, problems)
 
 
 if __name__ == "__main__":

@@ -5,8 +5,11 @@ filled, and no fault was reported.
 
     check_playthrough.py TRACE.jsonl
 """
-import json
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import playthrough  # noqa: E402
 
 CHAIN = [
     "FruitCutting_NextButtonClicked",
@@ -32,33 +35,11 @@ FINAL_SETTINGS = {"UnlockPanCakeMode": 1, "CakeMakingButton": 2}
 
 
 def main(path):
-    events, faults, failed, settings = [], [], 0, {}
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            rec = json.loads(line)
-            kind = rec.get("type")
-            if kind == "event" and rec.get("name") in CHAIN:
-                events.append(rec["name"])
-            elif kind == "fault":
-                faults.append(rec)
-            elif kind == "setting":
-                settings[rec.get("key")] = rec.get("value")
-            elif kind == "ad" and rec.get("sdk") == "ads" and rec.get("action") == "failed":
-                failed += 1
-    problems = []
-    firsts = [e for i, e in enumerate(events) if e not in events[:i]]
-    if firsts != CHAIN:
-        problems.append(f"step events in this order: {firsts}, expected {CHAIN}")
-    for key, value in FINAL_SETTINGS.items():
-        if settings.get(key) != value:
-            problems.append(f"{key} last stored as {settings.get(key)}, expected {value}")
-    if failed:
-        problems.append(f"{failed} ad requests failed on a network that fills every request")
-    for fault in faults:
-        problems.append(f"fault: {fault}")
-    for p in problems:
-        print(p)
-    return 1 if problems else 0
+    trace = playthrough.Trace(path)
+    problems = playthrough.chain_problems(trace, CHAIN)
+    problems += playthrough.settings_problems(trace, FINAL_SETTINGS)
+    problems += playthrough.ads_problems(trace, interstitials=False, initialised_once=False)
+    return playthrough.finish(trace, problems)
 
 
 if __name__ == "__main__":

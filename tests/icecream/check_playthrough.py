@@ -5,8 +5,11 @@ in the chain's order, "UnlockPanCakeMode" ends stored as 1, and no fault was rep
 
     check_playthrough.py TRACE.jsonl
 """
-import json
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import playthrough  # noqa: E402
 
 CHAIN = [
     "FruitCutting_NextButtonClicked",
@@ -22,41 +25,11 @@ CHAIN = [
 
 
 def main(path):
-    events, faults, unlock = [], [], None
-    ads = {"initialize": 0, "failed": 0, "interstitial shown": 0, "reward": 0}
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            rec = json.loads(line)
-            kind = rec.get("type")
-            if kind == "event" and rec.get("name") in CHAIN:
-                events.append(rec["name"])
-            elif kind == "fault":
-                faults.append(rec)
-            elif kind == "setting" and rec.get("key") == "UnlockPanCakeMode":
-                unlock = rec.get("value")
-            elif kind == "ad" and rec.get("sdk") == "ads":
-                action = rec.get("action")
-                if action in ("initialize", "failed", "reward"):
-                    ads[action] += 1
-                elif action == "show" and rec.get("format") == "interstitial" and "error" not in rec:
-                    ads["interstitial shown"] += 1
-    problems = []
-    if ads["initialize"] != 1:
-        problems.append(f"the ads SDK was initialised {ads['initialize']} times, expected once")
-    if ads["failed"]:
-        problems.append(f"{ads['failed']} ad requests failed on a network that fills every request")
-    if not ads["interstitial shown"] or not ads["reward"]:
-        problems.append(f"no interstitial shown or no reward paid: {ads}")
-    firsts = [e for i, e in enumerate(events) if e not in events[:i]]
-    if firsts != CHAIN:
-        problems.append(f"step events in this order: {firsts}, expected {CHAIN}")
-    if unlock != 1:
-        problems.append(f"UnlockPanCakeMode last stored as {unlock}, expected 1")
-    for fault in faults:
-        problems.append(f"fault: {fault}")
-    for p in problems:
-        print(p)
-    return 1 if problems else 0
+    trace = playthrough.Trace(path)
+    problems = playthrough.ads_problems(trace, reward=True)
+    problems += playthrough.chain_problems(trace, CHAIN)
+    problems += playthrough.settings_problems(trace, {"UnlockPanCakeMode": 1})
+    return playthrough.finish(trace, problems)
 
 
 if __name__ == "__main__":

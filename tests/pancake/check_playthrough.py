@@ -6,9 +6,12 @@ stored, the level-complete popup shown, and no fault.
 
     check_playthrough.py TRACE.jsonl [STEP_EVENT...]
 """
-import json
+import os
 import re
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import playthrough  # noqa: E402
 
 CHAIN = [
     "Shopping_ModeSelected",
@@ -20,47 +23,26 @@ GOODS = 11
 
 
 def main(path, chain):
-    events, faults, settings, prices, totals, lines = [], [], {}, [], [], []
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            rec = json.loads(line)
-            kind = rec.get("type")
-            if kind == "event" and rec.get("name") in chain:
-                events.append(rec["name"])
-            elif kind == "fault":
-                faults.append(rec)
-            elif kind == "setting":
-                settings[rec.get("key")] = rec.get("value")
-            elif kind == "log":
-                text = rec.get("text", "")
-                if m := re.fullmatch(r"AsignValue :(-?\d+)", text):
-                    prices.append(int(m.group(1)))
-                elif m := re.fullmatch(r"GameManager\.TotalIngreidentsPrice :(-?\d+)", text):
-                    totals.append(int(m.group(1)))
-            elif kind == "action":
-                lines.append(rec)
-    problems = []
-    firsts = [e for i, e in enumerate(events) if e not in events[:i]]
-    if firsts != chain:
-        problems.append(f"step events in this order: {firsts}, expected {chain}")
-    weights = [a for a in lines if "PanCakeShoppingManager.Items_TotalWeight" in a.get("text", "")]
+    trace = playthrough.Trace(path)
+    prices, totals = [], []
+    for r in trace.of("log"):
+        text = r.get("text", "")
+        if m := re.fullmatch(r"AsignValue :(-?\d+)", text):
+            prices.append(int(m.group(1)))
+        elif m := re.fullmatch(r"GameManager\.TotalIngreidentsPrice :(-?\d+)", text):
+            totals.append(int(m.group(1)))
+    problems = playthrough.chain_problems(trace, chain)
+    weights = [a for a in trace.of("action") if "PanCakeShoppingManager.Items_TotalWeight" in a.get("text", "")]
     if not weights or not all(a.get("ok") for a in weights):
         problems.append("the recorded weights were not checked, or did not hold")
     if len(prices) != GOODS:
         problems.append(f"{len(prices)} goods went on the bill, expected {GOODS}")
     if not totals or totals[-1] != sum(prices):
         problems.append(f"the bill's total is {totals[-1] if totals else None}, the prices add up to {sum(prices)}")
-    if settings.get("UnlockPanCakeMode") != 1 or settings.get("CakeMakingButton") != 2:
-        problems.append(f"UnlockPanCakeMode / CakeMakingButton stored as {settings.get('UnlockPanCakeMode')} / "
-                        f"{settings.get('CakeMakingButton')}, expected 1 / 2")
-    popup = [a for a in lines if a.get("text", "").startswith("until active Canvas/Level_completepop")]
-    if not popup or not all(a.get("ok") for a in popup):
+    problems += playthrough.settings_problems(trace, {"UnlockPanCakeMode": 1, "CakeMakingButton": 2})
+    if not trace.reached("until active Canvas/Level_completepop"):
         problems.append("the level-complete popup was not seen")
-    for fault in faults:
-        problems.append(f"fault: {fault}")
-    for p in problems:
-        print(p)
-    return 1 if problems else 0
+    return playthrough.finish(trace, problems)
 
 
 if __name__ == "__main__":
