@@ -14,17 +14,16 @@ void ShowNext(const std::vector<cp::Obj>& list, int& count, const char* name) {
   ++count;
 }
 
-// 1.6 s after the celebration the pizza is sent on by its tween.
-cp::Routine Afterparticl2(cp::Obj pizzaObj) {
-  co_await cp::WaitSeconds{1.6f};
-  pizza::PlayOwnTweens(pizzaObj);
-}
-
 }  // namespace
 
 void VegetablesTopping_PizzaMakingMode::OnFirstRun() {
   PlatesCount = 0;
   PizaPlateCount = 0;
+}
+
+cp::Routine VegetablesTopping_PizzaMakingMode::Afterparticl2() {
+  co_await cp::WaitSeconds{1.6f};
+  pizza::PlayOwnTweens(PizaaObj);
 }
 
 void AnimationsCompleted_VegetablesTopping_PMM::OnPlates() {
@@ -44,7 +43,7 @@ void AnimationsCompleted_VegetablesTopping_PMM::PlayPartcle() {
 void AnimationsCompleted_VegetablesTopping_PMM::CompletePartcle() {
   pizza::BigStar();
   // The wait runs on the mode, which outlives this object when a clip destroys it.
-  Mode().StartRoutine(Afterparticl2(Mode().PizaaObj));
+  Mode().StartRoutine(Mode().Afterparticl2());
 }
 
 void AnimationsCompleted_VegetablesTopping_PMM::ketchupOn() {

@@ -17,6 +17,7 @@ class VegetablesTopping_PizzaMakingMode : public PizzaModeController<VegetablesT
 
   void OnFirstRun() override;
   void NextButtonClicked_VegetablesTopping() { pizza::NextMode(pizza::kToppings, pizza::kOven); }
+  cp::Routine Afterparticl2();  // 1.6 s after the celebration the pizza is sent on by its tween
 
   template <class B>
   static void Bind(B& b) {
