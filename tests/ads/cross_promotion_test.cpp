@@ -208,16 +208,24 @@ TEST(CrossPromotion, hostile_pictures_are_refused_from_their_headers_and_leave_t
   }
   cp::test::TestWorld w;
   w.Load(ManagerScene(slots, false));
-  ASSERT_TRUE(
-      StepUntil(w, [&] { return server.Count("/hostile" + std::to_string(pictures.size() - 1)) == 1; }));
+  size_t refusals = 0, texts = 0;
+  auto count = [&] {
+    refusals = texts = 0;
+    for (auto& l : w->trace().Lines()) {
+      refusals += l.value("text", "").find("Promotion picture http") == 0;
+      texts += l.value("text", "").find("Promotion text") == 0;
+    }
+  };
+  // The downloads finish on their own thread, so a loaded machine may refuse the last ones a few
+  // frames after their requests arrived.
+  StepUntil(w, [&] {
+    count();
+    return refusals >= pictures.size();
+  });
   w.Run(0.5);
+  count();
   cpManager& m = *cpManager::instance.get();
   for (auto& slot : m._links) EXPECT_FALSE(slot.CpTexture) << slot.name;
-  size_t refusals = 0, texts = 0;
-  for (auto& l : w->trace().Lines()) {
-    refusals += l.value("text", "").find("Promotion picture http") == 0;
-    texts += l.value("text", "").find("Promotion text") == 0;
-  }
   EXPECT_EQ(refusals, pictures.size());
   EXPECT_EQ(texts, 0u) << "the empty link addresses request nothing and log nothing";
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
