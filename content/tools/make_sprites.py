@@ -21,6 +21,7 @@ import burger    # noqa: E402
 import cake      # noqa: E402
 import shop      # noqa: E402
 import pizza     # noqa: E402
+import fruit_shop  # noqa: E402
 from outputs import write_or_check  # noqa: E402
 
 OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "sprites"))
@@ -28,7 +29,7 @@ OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "sprites"))
 
 def all_sprites():
     table = {}
-    for mod in (ui, kitchen, icecream, tools, steps, parlour, burger, cake, shop, pizza):
+    for mod in (ui, kitchen, icecream, tools, steps, parlour, burger, cake, shop, pizza, fruit_shop):
         for name, fn in mod.SPRITES.items():
             assert name not in table, name
             table[name] = fn

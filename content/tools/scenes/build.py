@@ -33,6 +33,7 @@ PACKAGES = [
     "burger",
     "cake",
     "icecream",
+    "icecream_shop",
     "menus",
     "pancake",
     "pizza",

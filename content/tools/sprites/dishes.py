@@ -229,10 +229,24 @@ def trolley(d, sw=7):
     return out
 
 
+def fruit_basket(d, sw=7):
+    """A basket heaped with fruit: the ice cream shop's fruit counter."""
+    out = [circle(-44, -34, 30, "#ff4d5e", sw=6), circle(6, -50, 32, "#ffa62b", sw=6),
+           circle(52, -30, 28, "#9b59d0", sw=6), shine(-54, -44, 8, 5, 0.7, -30), shine(-4, -60, 9, 6, 0.7, -30),
+           path("M-70,-20Q-30,-60 20,-30Q60,-10 88,-36", "none", sw=14, stroke="#ffd23f")]
+    weave = d.lin([(0, "#f3c27a"), (1, "#c98a3e")], 0, 0, 0, 1)
+    out.append(path("M-96,-14L96,-14L76,70L-76,70Z", weave, sw=sw))
+    for y in (14, 42):
+        out.append(line(-88 + (y + 14) * 0.2, y, 88 - (y + 14) * 0.2, y, "#a06a2a", 5, opacity=0.8))
+    out.append(rect(-104, -24, 208, 22, 11, "#ffd596", sw=sw))
+    return out
+
+
 DISHES = {
     "icecream": icecream,
     "cake": cake,
     "burger": burger,
     "pizza": pizza,
     "shop": trolley,
+    "fruitshop": fruit_basket,
 }

@@ -14,9 +14,9 @@ SPRITES, sprite, register = SHEET.sprites, SHEET.sprite, SHEET.register
 CANDY = ["#ff4d5e", "#ff7eb6", "#ff9f2e", "#ffd23f", "#5ccf6a", "#3fa9f5", "#a56bf0"]
 
 DISH_COL = {"icecream": "#ff7eb6", "cake": "#a56bf0", "burger": "#ff9f2e",
-            "pizza": "#5ccf6a", "shop": "#3fa9f5"}
+            "pizza": "#5ccf6a", "shop": "#3fa9f5", "fruitshop": "#ffb627"}
 DISH_BG = {"icecream": "#fff0f6", "cake": "#f6efff", "burger": "#fff5e6",
-           "pizza": "#effbea", "shop": "#eaf6ff"}
+           "pizza": "#effbea", "shop": "#eaf6ff", "fruitshop": "#fff8e0"}
 
 
 # -- shared bits -------------------------------------------------------------

@@ -5,6 +5,10 @@ crossed so that each pair takes a little looking. Dragging a cable onto its sock
 onto its cable) joins them: both loose ends go and the finished wire shows, plugged in. When
 all four are joined a burst plays and Next shows; Next scales the board off, and at the end of
 that tween the puzzle closes and the cone machine screen comes in.
+
+`puzzle` builds the screen for any member of the puzzle (the ice cream shop builds its two copies
+with it): the member's class names, the operation its Next button calls and what follows the
+board's "ScaleOff".
 """
 
 import math
@@ -31,7 +35,7 @@ ENDS = [
 PAIRS = [(0, 5), (1, 6), (2, 7), (3, 4)]
 
 
-def _end(ctx, k):
+def _end(drag_class, k):
     x, y, col = ENDS[k]
     left = k < 4
     held = kit.obj(
@@ -49,12 +53,12 @@ def _end(ctx, k):
         scale=[1.1, 1.1] if left else [0.8, 0.8],
         # As large as the rows allow (1.25 apart), so a small finger finds each end.
         touch=kit.touch([1.4, 1.1] if left else [1.5, 1.5]),
-        scripts=[kit.script("WireDrag_IceCreamMaking")],
+        scripts=[kit.script(drag_class)],
         children=[held],
     )
 
 
-def _zone(ctx, k):
+def _zone(k):
     x, y, col = ENDS[k]
     return kit.obj(
         f"Zone{k}",
@@ -66,7 +70,7 @@ def _zone(ctx, k):
     )
 
 
-def _wire(ctx, n):
+def _wire(n):
     a, b = PAIRS[n]
     (ax, ay, col), (bx, by, _) = ENDS[a], ENDS[b]
     x0, x1 = ax + 0.6, bx - 0.35
@@ -90,17 +94,21 @@ def _wire(ctx, n):
     )
 
 
-def build(ctx):
-    ends = [_end(ctx, k) for k in range(8)]
-    zones = [_zone(ctx, k) for k in range(8)]
-    wires = [_wire(ctx, n) for n in range(4)]
+def puzzle(root, classes, next_op, after_scale_off, comment):
+    """The puzzle screen `root` (inactive) of the member whose puzzle, drag and flags classes are
+    `classes`; its Next button calls `next_op`, and `after_scale_off` runs when the board has
+    scaled off."""
+    puzzle_class, drag_class, flags_class = classes
+    ends = [_end(drag_class, k) for k in range(8)]
+    zones = [_zone(k) for k in range(8)]
+    wires = [_wire(n) for n in range(4)]
     next_button = kit.obj(
         "NextButton",
         active=False,
         pos=[0, -3.0],
         scale=[0.6, 0.6],
         sprite=kit.sprite("ui/btn_next", 20),
-        touch=kit.touch([2, 2]) | {"onTap": [kit.call(ROOT, "NextButton_WireConnection_IceCreamMaking")]},
+        touch=kit.touch([2, 2]) | {"onTap": [kit.call(root, next_op)]},
         tweens=[
             kit.tween("Pulse", "scale", [0.7, 0.7], 0.5, loops=-1, loopKind="backAndForth", ease="InOutSine",
                       autoPlay=True)
@@ -130,7 +138,7 @@ def build(ctx):
                 [0, 0],
                 0.4,
                 ease="InBack",
-                onComplete=[kit.call(ROOT, "NextButton_WireConnection"), kit.set_active("PouringMode", True)],
+                onComplete=after_scale_off,
             ),
         ],
         children=zones + wires + ends + [next_button, hand],
@@ -156,15 +164,22 @@ def build(ctx):
         "NextButton": f"./{BOARD}/NextButton",
         "HandIndication": f"./{BOARD}/HandIndication",
     }
-    root = kit.screen(
-        ROOT, "WireConnection_IceCreamMaking", fields,
-        comment="wire-connection puzzle; the freezing screen's loading bar shows it",
+    return kit.screen(
+        root, puzzle_class, fields,
+        comment=comment,
         children=[
-            kit.obj("WireManager_IceCreamMaking", scripts=[kit.script("WireManager_IceCreamMaking")]),
+            kit.obj(flags_class, scripts=[kit.script(flags_class)]),
             kit.obj("Pivot", comment="remembers where the held end was picked up"),
             kit.obj("Sounds", children=sounds),
             burst,
             board,
         ],
     )
+
+
+def build(ctx):
+    root = puzzle(ROOT, ("WireConnection_IceCreamMaking", "WireDrag_IceCreamMaking", "WireManager_IceCreamMaking"),
+                  "NextButton_WireConnection_IceCreamMaking",
+                  [kit.call(ROOT, "NextButton_WireConnection"), kit.set_active("PouringMode", True)],
+                  "wire-connection puzzle; the freezing screen's loading bar shows it")
     return {"objects": [root], "ui": []}

@@ -1,28 +1,36 @@
-"""ModeSelection: a button per kitchen and shop, each loading its scene through the bar."""
+"""ModeSelection: a button per kitchen and shop, each loading its scene through the bar.
+
+The sixth tile, the fruit basket, leads to the ice cream shop. No code names that scene: the tile
+shows a second loading bar of the screen's class whose scene is set here, so the shop is reached
+by touch like every other mode and loads through the same bar."""
 
 import kit
-from kit import call, image, obj, script
+from kit import call, image, obj, script, set_active
 
 from .main_menu import MENU_MUSIC
 
-# (button, picture, operation of `ModeSelection`, position), left to right.
+ICE_CREAM_SHOP = "09_IceCreamShopping"
+
+# (button, picture, what a tap does, position), left to right.
 MODES = [
-    ("IceCreamButton", "ui/mode_icecream", "IceCreamMaking_ButtonClicked", [-720, 40]),
-    ("CakeButton", "ui/mode_cake", "CakeMaking_ButtonClicked", [-360, -80]),
-    ("BurgerButton", "ui/mode_burger", "BurgerMaking_ButtonClicked", [0, 40]),
-    ("ShoppingButton", "ui/mode_shop", "Shopping_ButtonClicked", [360, -80]),
-    ("PizzaButton", "ui/mode_pizza", "Pizza_ButtonClicked", [720, 40]),
+    ("IceCreamButton", "ui/mode_icecream", [call("ModeSelection", "IceCreamMaking_ButtonClicked")], [-800, 40]),
+    ("CakeButton", "ui/mode_cake", [call("ModeSelection", "CakeMaking_ButtonClicked")], [-480, -80]),
+    ("BurgerButton", "ui/mode_burger", [call("ModeSelection", "BurgerMaking_ButtonClicked")], [-160, 40]),
+    ("ShoppingButton", "ui/mode_shop", [call("ModeSelection", "Shopping_ButtonClicked")], [160, -80]),
+    ("PizzaButton", "ui/mode_pizza", [call("ModeSelection", "Pizza_ButtonClicked")], [480, 40]),
+    ("FruitShopButton", "ui/mode_fruitshop", [set_active("Canvas/ShopLoadingObj")], [800, -80]),
 ]
 
 
 def build_scene():
     scene = kit.Scene("ModeSelection")
     # Each button pulses a little slower than the one before, so they do not beat together.
-    buttons = [kit.ui_button(name, pos, [320, 320], picture, [call("ModeSelection", op)],
+    buttons = [kit.ui_button(name, pos, [300, 300], picture, calls,
                              tweens=[kit.pulse([1.05, 1.05], 0.8 + 0.1 * i)])
-               for i, (name, picture, op, pos) in enumerate(MODES)]
+               for i, (name, picture, calls, pos) in enumerate(MODES)]
     canvas = [obj("ModeBg", [0, 0], image=image("ui/mode_bg"), size=kit.SCREEN), *buttons,
-              kit.loading_bar("LoadingObj", "LoadingScript_CakeMaker", 0.5)]
+              kit.loading_bar("LoadingObj", "LoadingScript_CakeMaker", 0.5),
+              kit.loading_bar("ShopLoadingObj", "LoadingScript_CakeMaker", 0.5, scene=ICE_CREAM_SHOP)]
     return scene.finish([
         obj("ModeSelection", scripts=[script("ModeSelection", LoadingObj="Canvas/LoadingObj")]),
         obj("Music", audio=MENU_MUSIC),
