@@ -155,6 +155,43 @@ TEST_F(PancakeShop, the_egg_basket_is_drawn_over_everything_while_held_and_as_be
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(b->Child(i)->Need<cp::SpriteRenderer>().order, 5);
 }
 
+// --- every screen -----------------------------------------------------------------------------------
+
+TEST_F(PancakeShop, a_good_dropped_beside_its_target_goes_back_where_it_came_from) {
+  struct Case {
+    const char* screen;  // shown in place of the trolley, or "" for the trolley itself
+    std::string good, target;
+    cp::Vec3 beside;
+  };
+  const Case cases[] = {
+      {"", kTrolley + "/Shelves/Flour", kZone, {-2.6f, 2.4f, 0}},
+      {"PanCake_WeightMode", kWeigh + "/Goods/WeighMilk", kWeigh + "/Scale/ScaleZone", {-2.2f, 2.0f, 0}},
+      {"PanCake_PaymentMode", kPay + "/Goods/DragItem_1", kPay + "/Scanner/ScanZone", {2.5f, 2.5f, 0}},
+      {"CashCount", "CashCount/Cash1", "CashCount/Rack/Place1", {0, 3.2f, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.good);
+    SetUp();  // the scene afresh
+    if (*c.screen) {
+      Open(c.screen);
+    } else {
+      StartTrolley();
+    }
+    cp::Vec3 home = At(c.good)->Position();
+    Drag(c.good, At(c.target)->Position() + c.beside);
+    w.Run(1.0);
+    EXPECT_TRUE(Active(c.good));
+    EXPECT_NEAR(At(c.good)->Position().x, home.x, 1e-3);
+    EXPECT_NEAR(At(c.good)->Position().y, home.y, 1e-3);
+    // nothing was taken anywhere
+    EXPECT_FALSE(Active(kTrolley + "/Trolly/TrollyBody/InTrolly_Flour"));
+    EXPECT_TRUE(PanCakeShoppingManager::instance->Items_TotalWeight.empty());
+    EXPECT_EQ(GameManager::TotalIngreidentsPrice, 0);
+    EXPECT_FALSE(Active("CashCount/Rack/InRack1"));
+    EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+  }
+}
+
 // --- the scale ------------------------------------------------------------------------------------
 
 TEST_F(PancakeShop, the_display_counts_up_to_the_weight_and_stops_there) {
