@@ -25,6 +25,7 @@ struct MixingTraits<MixingMode_CakeMaking> {
                                         1,
                                         /*threeBeaterPaths=*/false};
   static CakeMaking& Controller() { return *CakeMaking::instance.get(); }
+  static bool HasController() { return static_cast<bool>(CakeMaking::instance.get()); }
   static void StartFreezing(MixingMode_CakeMaking&) {}
   // Next goes through the loading bar to the cake chain's mode 4.
   static void Next(MixingMode_CakeMaking& station) {

@@ -16,6 +16,12 @@ using kitchen::At;
 
 void FreezingMode_IceCreamMaking::OnFirstRun() {
   GameManager_IceCreamMaking::Item_1_Dragged = false;
+  Paint();
+}
+
+// Batter, bowl, freezer and door are painted as the screen shows, so its first frame has them.
+void FreezingMode_IceCreamMaking::Paint() {
+  if (!IceCream_MakingMode::instance.get()) return;
   auto& controller = *IceCream_MakingMode::instance.get();
   kitchen::SetSprite(At(MainBowl_Ingredients, 1, "MainBowl_Ingredients"),
                      At(Fruits_MixingAnims, GameManager_IceCreamMaking::FruitSelected_IceCreamMakng - 1,

@@ -27,6 +27,8 @@ class FreezingMode_IceCreamMaking : public cp::Script {
 
   void OnCreated() override { instance = this; }
   void OnFirstRun() override;  // clears the drop flag, paints batter, bowl, freezer and door
+  void OnActivated() override { Paint(); }
+  void Paint();
 
   void FreezerDoor_ButtonClicked();
   void Item_1_Dragged();  // the bowl landed inside the freezer

@@ -22,6 +22,7 @@ struct MixingTraits<MixingMode_IceCreamMaking> {
                                         0,
                                         /*threeBeaterPaths=*/true};
   static IceCream_MakingMode& Controller() { return *IceCream_MakingMode::instance.get(); }
+  static bool HasController() { return static_cast<bool>(IceCream_MakingMode::instance.get()); }
   static void StartFreezing(MixingMode_IceCreamMaking&) {
     kitchen::Show(IceCream_MakingMode::instance->FreezingMode);
   }

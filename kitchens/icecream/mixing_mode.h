@@ -68,6 +68,8 @@ class MixingStation : public cp::Script, public kitchen::TweenOperations<Station
 
   void OnCreated() override { instance = static_cast<Station*>(this); }
   void OnFirstRun() override;  // clears the drop flags, fruit 1, paints the chosen bowl
+  void OnActivated() override { PaintBowl(); }
+  void PaintBowl();
 
   // 1. Milk.
   void Item_1_Dragged();

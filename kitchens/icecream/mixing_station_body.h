@@ -48,13 +48,20 @@ void MixingStation<Station>::OnFirstRun() {
   Board::Item_4_Dragged = false;
   Board::Item_5_Dragged = false;
   Board::FruitSelected_IceCreamMakng = 1;
+  PaintBowl();
+  if (Member().sceneStartEvent) LogEvent(Member().sceneStartEvent);
+}
+
+// The chosen bowl is painted as the station shows, so its first frame already has it.
+template <class Station>
+void MixingStation<Station>::PaintBowl() {
+  if (!MixingTraits<Station>::HasController()) return;
   auto& controller = MixingTraits<Station>::Controller();
   int bowl = settings().GetInt(Member().bowlKey);
   kitchen::SetSprite(IceCreamBowl,
                      kitchen::At(controller.IceCreamBowl_Sprites, bowl, "IceCreamBowl_Sprites"));
   kitchen::SetSprite(IceCreamBowl_FrontImage,
                      kitchen::At(controller.IceCreamBowlFront_Sprites, bowl, "IceCreamBowlFront_Sprites"));
-  if (Member().sceneStartEvent) LogEvent(Member().sceneStartEvent);
 }
 
 // --- 1. milk ---------------------------------------------------------------------------------

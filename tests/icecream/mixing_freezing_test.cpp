@@ -333,3 +333,23 @@ TEST_F(Kitchen, the_decoration_reward_plays_one_row_of_its_table_and_favours_the
 }
 
 }  // namespace
+
+namespace {
+
+// The chosen bowl and freezer are painted as their screens show: the first frame drawn after the
+// hand-over already has them (no frame of bowl 1 or of the default freezer).
+TEST_F(Kitchen, the_chosen_bowl_and_freezer_are_painted_before_the_first_frame) {
+  Open(false);
+  w->settings().SetInt("CurrentBowlSelected_IceCream", 2);
+  w->settings().SetInt("CurrentFreezerSelected_IceCream", 1);
+  auto& controller = *IceCream_MakingMode::instance.get();
+  auto sprite = [&](const std::string& path) { return At(path)->Need<cp::SpriteRenderer>().sprite; };
+  At("FruitCuttingMode")->SetActive(false);
+  At("MixingMode")->SetActive(true);
+  EXPECT_EQ(sprite("MixingMode/MainBowl/BowlBack"), controller.IceCreamBowl_Sprites[2].id);
+  At("FreezingMode")->SetActive(true);
+  EXPECT_EQ(sprite("FreezingMode/BowlSlot/Bowl/BowlBack"), controller.IceCreamBowl_Sprites[2].id);
+  EXPECT_EQ(sprite("FreezingMode/Freezer"), controller.IceCreamFreezer_Sprites[1].id);
+}
+
+}  // namespace
