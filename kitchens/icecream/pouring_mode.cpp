@@ -222,7 +222,9 @@ cp::Routine PouringMode_IceCreamMaking::Vibration() {
 
 cp::Routine PouringMode_IceCreamMaking::MachineRun() {
   co_await cp::WaitSeconds{10};
+  // The countdown and its box go together, so no empty box stays on the screen.
   Hide(Timer_ConeMachine);
+  Hide(ClockTimer);
   co_await cp::WaitSeconds{1};
   Enable_OffButton();
   StopAllRoutines();  // ends the vibration, and this routine with it

@@ -258,10 +258,12 @@ TEST_F(ConeMachine, the_machine_vibrates_about_every_second_until_off_is_enabled
   EXPECT_TRUE(Get("Part9")->IsActive());
   EXPECT_FALSE(Collider("Part9"));
   EXPECT_TRUE(Get("Timer")->IsActive());
+  EXPECT_TRUE(Get("Clock")->IsActive());
   w.Frame();
   EXPECT_EQ(Vibrations(), 1) << "at once";
   w.Run(10.5);
   EXPECT_FALSE(Get("Timer")->IsActive());
+  EXPECT_FALSE(Get("Clock")->IsActive()) << "no empty countdown box is left on the screen";
   EXPECT_FALSE(Collider("Part9"));
   EXPECT_FALSE(Collider("Part11"));
   int before = Vibrations();
