@@ -31,8 +31,9 @@ constexpr const char* kFirstScene = "Splash";
 
 struct AppOptions {
   bool headless = false;
-  bool fast = false;      // a script in a window runs as fast as it can instead of in real time
-  bool describe = false;  // print the script classes' by-name surface and exit
+  bool fast = false;          // a script in a window runs as fast as it can instead of in real time
+  bool describe = false;      // print the script classes' by-name surface and exit
+  bool checkScreens = false;  // a script runs the screen checks before every line
   std::string scene = kFirstScene;
   std::string script, trace, dataDir, contentDir, screenshotDir;
   std::string renderer = "auto";
@@ -44,7 +45,7 @@ void Usage() {
   std::fputs(
       "usage: chefpop [--headless] [--scene NAME] [--script FILE] [--trace FILE|-] [--data-dir DIR]\n"
       "               [--seed N] [--max-seconds S] [--screenshot-dir DIR] [--content DIR] [--fast]\n"
-      "               [--renderer auto|software|default]\n"
+      "               [--renderer auto|software|default] [--check-screens]\n"
       "       chefpop --describe\n",
       stderr);
 }
@@ -79,6 +80,8 @@ bool Parse(int argc, char** argv, AppOptions& o) {
       o.headless = true;
     } else if (a == "--fast") {
       o.fast = true;
+    } else if (a == "--check-screens") {
+      o.checkScreens = true;
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
     } else if (a == "--script") {
@@ -196,8 +199,8 @@ int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Optio
     }
     audio.Forget(world);
   };
-  // Test ads are drawn in the window; played by hand, their close and consent buttons take taps.
-  cp::ads::SimulatedSdks::Of(world).SetOverlay(true, !scripted);
+  // Test ads are drawn in the window; their close and consent buttons take taps.
+  cp::ads::SimulatedSdks::Of(world).SetOverlay(true);
   if (!scripted) {
     window.Run(opt.maxSeconds > 0 ? opt.maxSeconds : 0);
     return 0;
@@ -257,6 +260,7 @@ int main(int argc, char** argv) {
   }
   cp::ActionRunner::Options ro;
   ro.maxSeconds = opt.maxSeconds > 0 ? opt.maxSeconds : 3600;
+  ro.checkScreens = opt.checkScreens;
   if (!opt.headless) {
 #if CHEFPOP_HAVE_SDL
     return RunInWindow(world, opt, ro);

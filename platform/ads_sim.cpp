@@ -133,7 +133,7 @@ std::string SimulatedSdks::Configure(const nlohmann::json& j) {
       if (std::string e = consent_->Configure(j["consent"], apply); !e.empty()) return e;
   }
   if (network) SetNetwork(*network);
-  if (j.contains("overlay")) SetOverlay(j["overlay"].get<bool>(), interactive_);
+  if (j.contains("overlay")) SetOverlay(j["overlay"].get<bool>());
   if (!collector.empty()) world_.analytics().SetCollector(collector, interval);
   return {};
 }
@@ -144,25 +144,14 @@ namespace {
 
 constexpr float kDp = 2.5f;  // canvas pixels per density-independent pixel of an ad size
 
-Vec2 Place(AdPosition p, Vec2 size) {
-  float x = Camera::kScreenW / 2 - size.x / 2, y = Camera::kScreenH / 2 - size.y / 2;
-  switch (p) {
-    case AdPosition::Top:
-      return {0, y};
-    case AdPosition::Bottom:
-      return {0, -y};
-    case AdPosition::TopLeft:
-      return {-x, y};
-    case AdPosition::TopRight:
-      return {x, y};
-    case AdPosition::BottomLeft:
-      return {-x, -y};
-    case AdPosition::BottomRight:
-      return {x, -y};
-    case AdPosition::Center:
-      return {0, 0};
-  }
-  return {0, 0};
+// The anchored position (canvas pixels around the centre, y up) of a screen rectangle's centre.
+Vec2 AnchoredCentre(const ScreenRect& r) {
+  return {(r.min.x + r.max.x) / 2 - Camera::kScreenW / 2, Camera::kScreenH / 2 - (r.min.y + r.max.y) / 2};
+}
+
+std::string Describe(const ShownAd& a) {
+  std::string kind = a.kind == ShownAd::Kind::Banner ? "banner" : FormatName(a.format);
+  return "the " + kind + " ad " + a.unit;
 }
 
 const char* Title(AdFormat f) {
@@ -183,25 +172,75 @@ const char* Title(AdFormat f) {
 
 }  // namespace
 
-Obj SimulatedSdks::OverlayPart(const std::string& name, bool wanted) {
-  Obj part = overlay_->FindChild(name);
-  if (!wanted) {
-    if (part) world_.Destroy(part);
-    return {};
+ScreenRect BannerRect(const ShownAd& banner, float aspect) {
+  Vec2 size{static_cast<float>(banner.size.width) * kDp, static_cast<float>(banner.size.height) * kDp};
+  // The device screen around the letterboxed game, in screen pixels.
+  float w = Camera::kScreenW, h = Camera::kScreenH;
+  if (aspect > 0 && aspect < w / h) h = w / aspect;
+  if (aspect > w / h) w = h * aspect;
+  float left = (Camera::kScreenW - w) / 2, top = (Camera::kScreenH - h) / 2;
+  float x = left + (w - size.x) / 2, y = top + (h - size.y) / 2;
+  switch (banner.position) {
+    case AdPosition::Top:
+      y = top;
+      break;
+    case AdPosition::Bottom:
+      y = top + h - size.y;
+      break;
+    case AdPosition::TopLeft:
+      x = left, y = top;
+      break;
+    case AdPosition::TopRight:
+      x = left + w - size.x, y = top;
+      break;
+    case AdPosition::BottomLeft:
+      x = left, y = top + h - size.y;
+      break;
+    case AdPosition::BottomRight:
+      x = left + w - size.x, y = top + h - size.y;
+      break;
+    case AdPosition::Center:
+      break;
   }
-  if (part) world_.Destroy(part);
-  return world_.Create(name, overlay_);
+  return {{x, y}, {x + size.x, y + size.y}};
 }
 
-void SimulatedSdks::SetOverlay(bool drawn, bool interactive) {
+std::string SimulatedSdks::CoverOf(const Object& touched) const {
+  for (const Object* o = &touched; o; o = o->Parent().Get())
+    for (auto& [id, what] : covers_)
+      if (o->Id() == id) return what;
+  return {};
+}
+
+// Parts go away at the end of the frame; until then they are inactive, so they take no touch.
+void SimulatedSdks::Remove(Obj part) {
+  part->SetActive(false);
+  part->SetName(part->Name() + " (closed)");
+  world_.Destroy(part);
+}
+
+Obj SimulatedSdks::PickUnderOverlay(Vec2 screen) {
+  if (!overlay_ || !overlay_->IsActive()) return world_.PickAt(screen);
+  overlay_->SetActive(false);
+  Obj hit = world_.PickAt(screen);
+  overlay_->SetActive(true);
+  return hit;
+}
+
+Obj SimulatedSdks::OverlayPart(const std::string& name, bool wanted) {
+  if (Obj part = overlay_->FindChild(name)) Remove(part);
+  return wanted ? world_.Create(name, overlay_) : Obj();
+}
+
+void SimulatedSdks::SetOverlay(bool drawn) {
   drawn_ = drawn;
-  interactive_ = interactive;
-  shownKey_ = "?";  // rebuilt at the next frame
+  if (overlay_)
+    if (CanvasGroup* g = overlay_->Find<CanvasGroup>()) g->alpha = drawn_ ? 1.0f : 0.0f;
 }
 
 void SimulatedSdks::SyncOverlay() {
-  std::vector<ShownAd> shown = drawn_ ? ads_->OnScreen() : std::vector<ShownAd>{};
-  bool form = drawn_ && consent_->FormShowing();
+  std::vector<ShownAd> shown = ads_->OnScreen();
+  bool form = consent_->FormShowing();
   std::string key = form ? "consent;" : "";
   for (auto& a : shown)
     key += std::to_string(static_cast<int>(a.kind)) + FormatName(a.format) + a.unit +
@@ -214,7 +253,10 @@ void SimulatedSdks::SyncOverlay() {
     overlay_->SetUi(true);
     overlay_->KeepAcrossScenes();
     overlay_->Add<Canvas>().order = 10000;
+    // Drawn or not, it takes touches.
+    overlay_->Add<CanvasGroup>().alpha = drawn_ ? 1.0f : 0.0f;
   }
+  covers_.clear();
   auto image = [&](Obj o, const char* sprite, Vec2 pos, Vec2 size, Color color) {
     o->SetUi(true);
     o->SetAnchoredPosition(pos);
@@ -222,7 +264,7 @@ void SimulatedSdks::SyncOverlay() {
     auto& im = o->Add<Image>();
     im.sprite = sprite;
     im.color = color;
-    im.touchable = interactive_;
+    im.touchable = true;
   };
   auto label = [&](Obj parent, const std::string& name, const std::string& text, Vec2 pos, float size,
                    Color color = {1, 1, 1, 1}) {
@@ -236,12 +278,12 @@ void SimulatedSdks::SyncOverlay() {
     tx.color = color;
   };
   auto button = [&](Obj o, std::function<void()> press) {
-    if (!interactive_) return;
     o->Add<UiButton>().listeners.push_back(std::move(press));
   };
   // Banners, in the order the SDK lists them.
   for (auto child : std::vector<ObjectId>(overlay_->ChildIds()))
-    if (Object* c = world_.Get(child); c && c->Name().rfind("TestBanner", 0) == 0) world_.Destroy(c->Self());
+    if (Object* c = world_.Get(child); c && c->IsActive() && c->Name().rfind("TestBanner", 0) == 0)
+      Remove(c->Self());
   int n = 0;
   const ShownAd* full = nullptr;
   for (auto& a : shown) {
@@ -249,12 +291,19 @@ void SimulatedSdks::SyncOverlay() {
       full = &a;
       continue;
     }
-    Vec2 size{a.size.width * kDp, a.size.height * kDp};
+    ScreenRect r = BannerRect(a);
     Obj b = world_.Create("TestBanner" + std::to_string(n++), overlay_);
-    image(b, "ui/panel_small", Place(a.position, size), size, {0.2f, 0.45f, 0.85f, 0.95f});
+    image(b, "ui/panel_small", AnchoredCentre(r), r.max - r.min, {0.2f, 0.45f, 0.85f, 0.95f});
+    covers_.emplace_back(b->Id(), Describe(a));
     label(b, "Label", std::string("Test Ad  ") + a.unit, {0, 0}, a.size.height > 100 ? 30 : 28);
   }
+  // Behind the app-open card and the consent dialog, a shade takes the touches around them.
+  if (Obj shade = OverlayPart("Shade", full || form)) {
+    image(shade, "ui/panel_small", {0, 0}, {Camera::kScreenW, Camera::kScreenH}, {0, 0, 0, 0.35f});
+    covers_.emplace_back(shade->Id(), form ? "the consent form" : Describe(*full));
+  }
   if (Obj f = OverlayPart("TestFullScreenAd", full != nullptr)) {
+    covers_.emplace_back(f->Id(), Describe(*full));
     bool card = full->format == AdFormat::AppOpen;
     Vec2 size = card ? Vec2{1100, 700} : Vec2{Camera::kScreenW, Camera::kScreenH};
     image(f, "ui/popup_panel", {0, 0}, size,
@@ -269,6 +318,7 @@ void SimulatedSdks::SyncOverlay() {
     button(close, [sdk = ads_] { sdk->CloseFullScreen(); });
   }
   if (Obj d = OverlayPart("ConsentDialog", form)) {
+    covers_.emplace_back(d->Id(), "the consent form");
     image(d, "ui/popup_panel", {0, 0}, {1200, 760}, {1, 1, 1, 1});
     label(d, "Title", "Your privacy", {0, 250}, 60, {0.25f, 0.15f, 0.1f, 1});
     label(d, "Body", "We and our partners use data to show ads.", {0, 120}, 36, {0.25f, 0.15f, 0.1f, 1});

@@ -144,6 +144,8 @@ class World {
 
   // The object that receives pointer presses at a screen point, or empty.
   Obj PickAt(Vec2 screen) const;
+  // What the pointer went down on, while it is held (nothing when it went down on nothing).
+  Obj PressedObject() { return Obj(this, pressed_); }
   // Where an object sits on the screen (centre of its sprite, touch area or element).
   Vec2 ScreenPositionOf(const Object& o) const;
 

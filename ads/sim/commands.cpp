@@ -10,12 +10,17 @@
 //   expectbanners N                       N banners are on screen
 //   expectconsentform shown|hidden        whether the consent dialog is on screen
 //   adoverlay on|off                      draw the test ads (pictures of headless runs)
+// and, for the runner's screen walk, the check "banners": no active button or touch area of the
+// game overlaps a banner on screen, on a 16:9 and on a 4:3 device screen.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/ads_sim.h"
+#include "platform/components.h"
 #include "platform/headless/runner.h"
+#include "platform/world.h"
 
 namespace {
 
@@ -111,11 +116,117 @@ std::string ExpectConsentForm(ActionRunner& r, const Words& w) {
 
 std::string AdOverlay(ActionRunner& r, const Words& w) {
   if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "adoverlay needs on or off";
-  Sdks(r).SetOverlay(w[1] == "on", false);
+  Sdks(r).SetOverlay(w[1] == "on");
   return {};
 }
 
+// Where an object takes touches on the reference screen (screen pixels, y down).
+cp::ads::ScreenRect TouchRectOf(cp::World& world, const cp::Object& o) {
+  if (o.IsUi()) {
+    float sf = 1;
+    for (const cp::Object* a = &o; a; a = a->Parent().Get())
+      if (const cp::Canvas* c = a->Find<cp::Canvas>()) {
+        sf = c->scaleFactor;
+        break;
+      }
+    cp::Vec2 c = world.ScreenPositionOf(o);
+    cp::Vec3 s = o.LossyScale();
+    cp::Vec2 half{std::fabs(o.Size().x * s.x * sf) / 2, std::fabs(o.Size().y * s.y * sf) / 2};
+    return {c - half, c + half};
+  }
+  cp::Bounds b = o.TouchBounds();
+  cp::Vec2 a = world.camera().WorldToScreen(b.min), z = world.camera().WorldToScreen(b.max);
+  return {{std::min(a.x, z.x), std::min(a.y, z.y)}, {std::max(a.x, z.x), std::max(a.y, z.y)}};
+}
+
+std::string PathOf(const cp::Object& o) {
+  std::string path = o.Name();
+  for (const cp::Object* a = o.Parent().Get(); a; a = a->Parent().Get()) path = a->Name() + "/" + path;
+  return path;
+}
+
+// What a child can touch: an active, enabled button or touch area of the game, not behind a
+// canvas group that takes no touches.
+bool TakesTouches(const cp::Object& o) {
+  const cp::UiButton* b = o.Find<cp::UiButton>();
+  const cp::TouchArea* t = o.Find<cp::TouchArea>();
+  bool ui = o.IsUi() && b && b->enabled && b->interactable;
+  bool area = !o.IsUi() && t && t->enabled && !t->trigger;
+  if (!ui && !area) return false;
+  for (const cp::Object* a = &o; a; a = a->Parent().Get()) {
+    if (!a->Parent() && a->Name() == "AdOverlay") return false;
+    if (const cp::CanvasGroup* g = a->Find<cp::CanvasGroup>(); g && g->enabled && !g->touchable) return false;
+  }
+  return true;
+}
+
+std::string BannersClear(ActionRunner& r) {
+  std::vector<cp::ads::ShownAd> banners;
+  for (auto& ad : Sdks(r).ads().OnScreen())
+    if (ad.kind == cp::ads::ShownAd::Kind::Banner) banners.push_back(ad);
+  if (banners.empty()) return {};
+  struct Screen {
+    const char* name;
+    float aspect;
+  };
+  const Screen screens[] = {{"16:9", 16.0f / 9}, {"4:3", 4.0f / 3}};
+  // Only the part of a control inside the game's picture can be covered; the rest is cut off.
+  const cp::ads::ScreenRect game{{0, 0}, {cp::Camera::kScreenW, cp::Camera::kScreenH}};
+  std::string found;
+  int count = 0;
+  std::vector<cp::Obj> controls;
+  r.world().ForEachObject([&](cp::Object& o) {
+    if (o.IsActiveInScene() && TakesTouches(o) && TouchRectOf(r.world(), o).Overlaps(game))
+      controls.push_back(o.Self());
+  });
+  // A control counts where a finger would reach it without the banner: not where the game draws
+  // something over it that takes the touch first (a loading screen over a step left active).
+  auto reached = [&](const cp::Object& o, const cp::ads::ScreenRect& area) {
+    for (float fy : {0.1f, 0.5f, 0.9f})
+      for (float fx : {0.1f, 0.5f, 0.9f}) {
+        cp::Vec2 p{area.min.x + (area.max.x - area.min.x) * fx, area.min.y + (area.max.y - area.min.y) * fy};
+        cp::Obj hit = Sdks(r).PickUnderOverlay(p);
+        for (const cp::Object* a = hit.Get(); a; a = a->Parent().Get())
+          if (a == &o) return true;
+        for (const cp::Object* a = &o; a && hit; a = a->Parent().Get())
+          if (a == hit.Get()) return true;
+      }
+    return false;
+  };
+  for (cp::Obj& control : controls) {
+    const cp::Object& o = *control;
+    cp::ads::ScreenRect rect = TouchRectOf(r.world(), o);
+    bool done = false;
+    for (auto& banner : banners)
+      for (auto& screen : screens) {
+        if (done) break;
+        cp::ads::ScreenRect b = cp::ads::BannerRect(banner, screen.aspect);
+        cp::ads::ScreenRect area{
+            {std::max({rect.min.x, b.min.x, game.min.x}), std::max({rect.min.y, b.min.y, game.min.y})},
+            {std::min({rect.max.x, b.max.x, game.max.x}), std::min({rect.max.y, b.max.y, game.max.y})}};
+        if (rect.Overlaps(b) && area.min.x < area.max.x && area.min.y < area.max.y && reached(o, area)) {
+          if (count++ < 4)
+            found += std::string(found.empty() ? "" : "; ") + PathOf(o) + " overlaps the banner ad " +
+                     banner.unit + " on a " + screen.name + " screen";
+          done = true;
+        }
+      }
+  }
+  if (count > 4) found += " (and " + std::to_string(count - 4) + " more)";
+  return found;
+}
+
+// A press meant for a game object that went down on an ad or the consent form names it; the
+// overlay's own buttons are touched like any other object.
+std::string Cover(ActionRunner& r, const cp::Object& touched, const cp::Object& target) {
+  for (const cp::Object* o = &target; o; o = o->Parent().Get())
+    if (!o->Parent() && o->Name() == "AdOverlay") return {};
+  return Sdks(r).CoverOf(touched);
+}
+
 [[maybe_unused]] const bool registered = [] {
+  ActionRunner::AddCover(Cover);
+  ActionRunner::AddScreenCheck("banners", BannersClear);
   ActionRunner::AddCommand("ads", Ads);
   ActionRunner::AddCommand("consent", Consent);
   ActionRunner::AddCommand("network", Network);

@@ -88,6 +88,36 @@ void ActionRunner::AddCommand(const std::string& name, Command command) {
   Commands()[name] = std::move(command);
 }
 
+std::vector<ActionRunner::Cover>& ActionRunner::Covers() {
+  static std::vector<Cover> covers;
+  return covers;
+}
+
+void ActionRunner::AddCover(Cover cover) {
+  Covers().push_back(std::move(cover));
+}
+
+std::map<std::string, ActionRunner::ScreenCheck>& ActionRunner::ScreenChecks() {
+  static std::map<std::string, ScreenCheck> checks;
+  return checks;
+}
+
+void ActionRunner::AddScreenCheck(const std::string& name, ScreenCheck check) {
+  ScreenChecks()[name] = std::move(check);
+}
+
+std::string ActionRunner::Covered(const std::string& path, const Object& target) {
+  Obj touched = world_.PressedObject();
+  if (!touched) return {};
+  for (auto& cover : Covers())
+    if (std::string what = cover(*this, *touched, target); !what.empty()) {
+      world_.input().Release({-1000, -1000});
+      Step();
+      return path + " is under " + what + "; a finger there touches the ad, not the game";
+    }
+  return {};
+}
+
 std::vector<std::string> ActionRunner::CommandNames() {
   std::vector<std::string> names = {"wait",           "until active",
                                     "until scene",    "tap",
@@ -153,7 +183,13 @@ bool ActionRunner::Run(const std::string& text, const std::string& name) {
     ++number;
     auto words = SplitActionLine(line);
     if (words.empty()) continue;
-    std::string err = Execute(words);
+    std::string err;
+    if (options_.checkScreens)
+      for (auto& [check, run] : ScreenChecks())
+        if (err.empty())
+          if (std::string e = run(*this); !e.empty()) err = "before this line, the " + check + " check: " + e;
+
+    if (err.empty()) err = Execute(words);
     if (err.empty() && world_.Time() > options_.maxSeconds)
       err = "the simulated time limit of " + std::to_string(options_.maxSeconds) + " s was reached";
     world_.trace().Emit("action", {{"line", number}, {"text", line}, {"ok", err.empty()}});
@@ -221,9 +257,12 @@ Vec2 ActionRunner::PressPoint(const Object& o) const {
   return world_.ScreenPositionOf(o);
 }
 
-std::string ActionRunner::DragPointer(Vec2 from, Vec2 to, int steps) {
+std::string ActionRunner::DragPointer(Vec2 from, Vec2 to, int steps, const std::string& path,
+                                      const Object* target) {
   world_.input().Press(from);
   Step();
+  if (target)
+    if (auto e = Covered(path, *target); !e.empty()) return e;
   for (int i = 1; i <= steps; ++i) {
     float t = static_cast<float>(i) / static_cast<float>(steps);
     world_.input().MoveTo(from + (to - from) * t);
@@ -316,6 +355,7 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
     Vec2 p = PressPoint(*o);
     world_.input().Press(p);
     Step();
+    if (auto e = Covered(w[1], *o); !e.empty()) return e;
     if (cmd == "press") return {};
     // The press frame counts towards the hold; the finger lifts even when the time limit ends it.
     bool inTime = cmd != "hold" || StepFor(num(2, 1), 1);
@@ -335,7 +375,7 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
       Obj b = Resolve(w[3], err);
       if (!b) return err;
       if (!a->IsActiveInScene()) return w[1] + " is not active, so it cannot be dragged";
-      return DragPointer(PressPoint(*a), CentreOf(*b), 20);
+      return DragPointer(PressPoint(*a), CentreOf(*b), 20, w[1], a.Get());
     }
     if (need(5) && w[2] == "by") {
       Obj a = Resolve(w[1], err);
@@ -351,7 +391,7 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
       Vec2 to = a->IsUi() ? Vec2{from.x + dx, from.y - dy}
                           : from + Vec2{dx * world_.camera().PixelsPerUnit(),
                                         -dy * world_.camera().PixelsPerUnit()};
-      return DragPointer(from, to, 20);
+      return DragPointer(from, to, 20, w[1], a.Get());
     }
     return "drag needs 'PATH to PATH' or 'PATH by DX DY'";
   }

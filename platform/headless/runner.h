@@ -23,6 +23,7 @@ class ActionRunner {
     double maxSeconds = 3600;                           // simulated time limit
     std::function<bool(const std::string& name)> shot;  // writes a picture; false when it cannot
     std::function<void()> afterStep;                    // called after every frame (drawing)
+    bool checkScreens = false;                          // run the screen checks before every line
   };
   // A command gets its words (the first is the command) and returns an error or "".
   using Command = std::function<std::string(ActionRunner&, const std::vector<std::string>& words)>;
@@ -36,6 +37,15 @@ class ActionRunner {
 
   // Adds a command (for subsystems that bring their own, such as ad simulation switches).
   static void AddCommand(const std::string& name, Command command);
+  // Something drawn over the game that takes touches before it (an ad, a form): given the object a
+  // press went down on and the object the line meant to touch, what took the touch instead, or "".
+  // Such a line fails naming it. Added by the subsystem that draws it.
+  using Cover = std::function<std::string(ActionRunner&, const Object& touched, const Object& target)>;
+  static void AddCover(Cover cover);
+  // A check of the screen as it is before a line runs (with Options::checkScreens): returns "" or
+  // what is wrong, which fails the line. The walk of a script's screens runs every check added.
+  using ScreenCheck = std::function<std::string(ActionRunner&)>;
+  static void AddScreenCheck(const std::string& name, ScreenCheck check);
   // Every command the runner accepts: its own (with the kind for `until` and `expect`, such as
   // "expect scene") and those added, sorted.
   static std::vector<std::string> CommandNames();
@@ -54,13 +64,21 @@ class ActionRunner {
  private:
   std::string Execute(const std::vector<std::string>& words);
   std::string Monkey(int count, uint32_t seed);
-  std::string DragPointer(Vec2 from, Vec2 to, int steps);
+  // Presses at `from`, moves in `steps` steps to `to` and releases. With a `target`, the drag
+  // stops at the press when something drawn over the game took it (the error names it).
+  std::string DragPointer(Vec2 from, Vec2 to, int steps, const std::string& path = {},
+                          const Object* target = nullptr);
   std::string ExpectValue(const std::string& typeField, const std::string& expected);
+  // After a press meant for `target`: "" when nothing drawn over the game took it, else the error
+  // (the finger is then lifted away from everything).
+  std::string Covered(const std::string& path, const Object& target);
 
   World& world_;
   Options options_;
   std::string error_;
   static std::map<std::string, Command>& Commands();
+  static std::vector<Cover>& Covers();
+  static std::map<std::string, ScreenCheck>& ScreenChecks();
 };
 
 // Splits a script line into words, honouring "double quoted words" and dropping # comments.

@@ -385,9 +385,9 @@ TEST(Waterfall, an_interstitial_at_a_next_button_shows_over_the_flow_and_the_nex
 
 namespace {
 
-TEST(AdOverlay, test_ads_are_drawn_and_take_taps_only_when_interactive) {
-  for (bool interactive : {false, true}) {
-    cp::test::AdsWorld a([&](auto& s) { s.SetOverlay(true, interactive); });
+TEST(AdOverlay, test_ads_take_taps_whether_drawn_or_not) {
+  for (bool drawn : {false, true}) {
+    cp::test::AdsWorld a([&](auto& s) { s.SetOverlay(drawn); });
     a.w.Run(0.6);
     a.manager().LoadInterstitialAd();
     a.w.Run(1.5);
@@ -395,13 +395,13 @@ TEST(AdOverlay, test_ads_are_drawn_and_take_taps_only_when_interactive) {
     a.w.Frame();
     a.w.Frame();
     cp::Obj close = a.w->FindPath("AdOverlay/TestFullScreenAd/Close");
-    ASSERT_TRUE(close) << interactive;
+    ASSERT_TRUE(close) << drawn;
     a.w->input().Press(a.w->ScreenPositionOf(*close));
     a.w.Frame();
     a.w->input().Release(a.w->ScreenPositionOf(*close));
     a.w.Frame();
     a.w.Frame();
-    EXPECT_EQ(a.SdkCount("closed", "interstitial"), interactive ? 1 : 0) << interactive;
+    EXPECT_EQ(a.SdkCount("closed", "interstitial"), 1) << drawn;
   }
 }
 

@@ -25,15 +25,18 @@ class Trace:
         return {r.get("key"): r.get("value") for r in self.of("setting")}
 
     def ads(self):
-        """How often the ads SDK initialised, failed a request, showed an interstitial, paid a reward."""
-        counts = {"initialize": 0, "failed": 0, "interstitial shown": 0, "reward": 0}
+        """How often the ads SDK initialised, failed a request, showed an interstitial, paid a reward,
+        and failed to show an ad (another on screen, or not ready)."""
+        counts = {"initialize": 0, "failed": 0, "interstitial shown": 0, "reward": 0, "show failed": 0}
         for r in self.of("ad"):
             if r.get("sdk") != "ads":
                 continue
             action = r.get("action")
             if action in ("initialize", "failed", "reward"):
                 counts[action] += 1
-            elif action == "show" and r.get("format") == "interstitial" and "error" not in r:
+            elif action == "show" and "error" in r:
+                counts["show failed"] += 1
+            elif action == "show" and r.get("format") == "interstitial":
                 counts["interstitial shown"] += 1
         return counts
 
@@ -64,6 +67,8 @@ def ads_problems(trace, interstitials=True, reward=False, initialised_once=True)
         problems.append(f"the ads SDK was initialised {ads['initialize']} times, expected once")
     if ads["failed"]:
         problems.append(f"{ads['failed']} ad requests failed on a network that fills every request")
+    if ads["show failed"]:
+        problems.append(f"{ads['show failed']} ads failed to show (a touch went through an ad on screen?)")
     if (interstitials and not ads["interstitial shown"]) or (reward and not ads["reward"]):
         problems.append(f"too few ads shown or paid: {ads}")
     return problems

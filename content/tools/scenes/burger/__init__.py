@@ -72,10 +72,7 @@ def build_scene():
     eat_mode, eat_fields = eating.build(scene)
 
     def row(name, script_name, icons, next_mode, title, active=False, **extra):
-        screen = kit.row_selection_screen(name, script_name, icons, next_mode, active, title, extra_fields=extra)
-        # Next a little higher than the row layout puts it, so that it stays clear of a bottom banner.
-        next(c for c in screen["children"] if c["name"] == "Next")["pos"] = [0, -300]
-        return screen
+        return kit.row_selection_screen(name, script_name, icons, next_mode, active, title, extra_fields=extra)
 
     screens = [
         row("StoveSelection", "StoveSelection_BurgerMaking", STOVES, "Canvas/MeatSelection", "Pick a stove",

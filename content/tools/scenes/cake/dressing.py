@@ -214,7 +214,7 @@ def cream(ctx):
 
 SMEARS = 6
 PALETTE_SLOT = [2.0, -1.2]
-PALETTE_REST = [3.2, -1.6]
+PALETTE_REST = [3.2, -1.3]  # its touch area clear of a bottom banner
 
 
 def topping(ctx):

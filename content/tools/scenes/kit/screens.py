@@ -179,7 +179,8 @@ def preview_selection_screen(kind, tool, hand_over, bursts, choice_clip, reward_
             voice("ChoiceSound", choice_clip),
             voice("RewardSound", reward_clip),
             main_item,
-            obj("SelectionPopup", [0, -330], size=[960, 280], image=image("ui/panel_small"),
+            # the icons' row clear of a bottom banner
+            obj("SelectionPopup", [0, -290], size=[960, 280], image=image("ui/panel_small"),
                 tweens=_scale_on_off("ScaleOn_IconzBG", "ScaleOff_IconzBG"), children=icons),
             obj("NextButton", [760, -330], active=False, size=[200, 200], image=image("ui/btn_next"),
                 button={"onPress": next_calls}, tweens=[pulse([1.1, 1.1], 0.5)]),
@@ -214,7 +215,8 @@ def row_selection_screen(name, script_name, icons, next_mode, active, title, ext
         children.append(obj(f"Reward{n}", [xs[n - 1] + 70, ICON_Y + 70], size=[100, 100],
                             image=image("ui/reward_badge"),
                             button={"onPress": [call(path, f"RewarVideoAdButtonClicked_Icon{n}")]}))
-    children.append(obj("Next", [0, -330], active=False, size=[180, 180], image=image("ui/btn_next"),
+    # Next sits above the bottom edge's band, clear of a bottom banner (125 pixels tall).
+    children.append(obj("Next", [0, -300], active=False, size=[180, 180], image=image("ui/btn_next"),
                         button={"onPress": [call(path, "NextButtonClicked")]}))
     children.extend(extra_children)
     fields = {
