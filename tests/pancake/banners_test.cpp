@@ -69,7 +69,7 @@ TEST(PancakeShopBanners, no_control_of_the_shop_is_under_a_banner_in_either_play
     SCOPED_TRACE(script);
     cp::test::TestWorld w;
     w->trace().KeepLines(false);
-    cp::ads::SimulatedSdks::Of(*w).SetOverlay(true, false);
+    cp::ads::SimulatedSdks::Of(*w).SetOverlay(true);
     std::set<std::string> covered;
     int looked = 0, withBanners = 0, frame = 0;
     bool shown = false;
