@@ -18,6 +18,8 @@ TEST(Random, a_seed_gives_the_recorded_sequences) {
   const Case cases[] = {
       {1, 1, 13, {7, 10, 4, 2, 7, 2}},  // the reward draw's table of thirteen rows
       {7, INT32_MIN, INT32_MAX, {-1819742033, -1171069756, 1202242073, -777508362}},  // the whole range
+      // a span just over half the range: about half of the raw draws are thrown away
+      {5, -1, INT32_MAX, {953453410, 236996813, 887852005, 1562238069, 2097710087, 385778403}},
   };
   for (const Case& c : cases) {
     cp::Random r(c.seed);
