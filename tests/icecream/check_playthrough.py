@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the trace of the ice cream playthrough: the ad manager started the ads SDK and every ad
-request was filled, interstitials and a rewarded ad were shown, the kitchen's step events appear
+request was filled, an interstitial was shown at each Next that asked for one and a rewarded ad
+was shown, the kitchen's step events appear
 in the chain's order, "UnlockPanCakeMode" ends stored as 1, and no fault was reported.
 
     check_playthrough.py TRACE.jsonl
@@ -28,6 +29,8 @@ def main(path):
     trace = playthrough.Trace(path)
     problems = playthrough.ads_problems(trace, reward=True)
     problems += playthrough.chain_problems(trace, CHAIN)
+    # every request is filled and the player closes each ad: each Next that asks gets one
+    problems += playthrough.interstitial_problems(trace, CHAIN)
     problems += playthrough.settings_problems(trace, {"UnlockPanCakeMode": 1})
     return playthrough.finish(trace, problems)
 

@@ -74,6 +74,28 @@ def ads_problems(trace, interstitials=True, reward=False, initialised_once=True)
     return problems
 
 
+def interstitial_problems(trace, steps, interval=0):
+    """Every step event of `steps` that asks for an interstitial ("interstitial_Ad_is_Called" at the
+    same moment) gets one shown at that moment, unless one was shown less than `interval` seconds
+    before (a minimum interval between interstitials)."""
+    problems, last_show, asked = [], None, {}
+    shows = set()
+    for r in trace.records:
+        if r.get("type") == "ad" and r.get("sdk") == "ads" and r.get("action") == "show" \
+                and r.get("format") == "interstitial" and "error" not in r:
+            shows.add(r["t"])
+    for r in trace.of("event"):
+        if r.get("name") in steps:
+            asked[r["t"]] = r["name"]
+        elif r.get("name") == "interstitial_Ad_is_Called" and r["t"] in asked:
+            t = r["t"]
+            if t in shows:
+                last_show = t
+            elif last_show is None or t - last_show >= interval:
+                problems.append(f"{asked[t]} asked for an interstitial at {t} s and none was shown")
+    return problems
+
+
 def finish(trace, problems):
     """Prints every problem and every fault; the exit status for the check."""
     problems = problems + [f"fault: {fault}" for fault in trace.of("fault")]
