@@ -5,6 +5,7 @@
 // may be reported: whatever a child does, every operation the kitchen runs must succeed.
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "icecream/kitchen_fixture.h"
@@ -20,7 +21,19 @@ TEST_P(KitchenMonkey, random_taps_and_drags_on_the_kitchen_end_without_a_crash_o
   const std::string kScene = "03_IceCreamMaking";
   w->trace().KeepLines(false);
   std::map<std::string, int> faults;
+  // Each tool selection screen logs its step event at most once per visit of the kitchen (from one
+  // load of its scene to the next), however the taps fall during its hand-over.
+  std::map<std::string, int> visit, reached;
+  std::set<std::string> twice;
   w->trace().OnLine([&](const nlohmann::json& l) {
+    std::string type = l.value("type", ""), name = l.value("name", "");
+    if (type == "scene" && !l.contains("phase")) visit.clear();
+    if (type == "event" &&
+        (name == "IceCreamMaking_BowlSelection" || name == "IceCreamMaking_BeaterSelection" ||
+         name == "IceCreamMaking_FreezerSelection")) {
+      ++reached[name];
+      if (++visit[name] > 1) twice.insert(name);
+    }
     if (l.value("type", "") == "fault")
       ++faults[l.value("script", "") + " on " + l.value("object", "") + ", " + l.value("operation", "") +
                ": " + l.value("message", "")];
@@ -41,7 +54,10 @@ TEST_P(KitchenMonkey, random_taps_and_drags_on_the_kitchen_end_without_a_crash_o
         << runner.Error();
   }
   std::cout << kActionsPerShard << " actions, " << w->Time() << " s of game time, the kitchen replayed "
-            << replays << " times\n";
+            << replays << " times; selection screens handed over:";
+  for (const auto& [name, n] : reached) std::cout << " " << name << " " << n;
+  std::cout << "\n";
+  for (const auto& name : twice) ADD_FAILURE() << name << " was logged more than once in one visit";
   for (const auto& [fault, n] : faults) ADD_FAILURE() << "fault (" << n << "x): " << fault;
 }
 
