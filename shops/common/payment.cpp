@@ -331,6 +331,33 @@ cp::Routine IceCream_CashManager::ChangeLater() {
   Check_ChangeCurrencyLeft();
 }
 
+void cp::FieldCodec<CashPiece_IceCreamPaymentMode>::Load(CashPiece_IceCreamPaymentMode& v,
+                                                         const nlohmann::json& j, FieldContext& c) {
+  if (!j.is_object()) throw FieldError("expected a cash piece record");
+  v = {};
+  for (auto& [key, value] : j.items()) {
+    try {
+      if (key == "CashName")
+        FieldCodec<std::string>::Load(v.CashName, value, c);
+      else if (key == "CashType")
+        FieldCodec<Obj>::Load(v.CashType, value, c);
+      else if (key == "CashObject_Pivot")
+        FieldCodec<Obj>::Load(v.CashObject_Pivot, value, c);
+      else
+        throw FieldError("unknown field (CashName, CashType, CashObject_Pivot)");
+    } catch (const FieldError& e) {
+      throw FieldError(key + ": " + e.what());
+    }
+  }
+}
+
+std::string cp::FieldCodec<CashPiece_IceCreamPaymentMode>::Show(const CashPiece_IceCreamPaymentMode& v) {
+  return nlohmann::json{{"CashName", v.CashName},
+                        {"CashType", FieldCodec<Obj>::Show(v.CashType)},
+                        {"CashObject_Pivot", FieldCodec<Obj>::Show(v.CashObject_Pivot)}}
+      .dump();
+}
+
 template <class B>
 void IceCream_CashManager::Bind(B& b) {
   using T = IceCream_CashManager;
@@ -338,6 +365,7 @@ void IceCream_CashManager::Bind(B& b) {
   b.field("ChangeText", &T::ChangeText).field("HandIndications_Cashier", &T::HandIndications_Cashier);
   b.field("CashButtons_Cashier", &T::CashButtons_Cashier).field("CashButtons", &T::CashButtons);
   b.field("Change", &T::Change).field("Remainder", &T::Remainder);
+  b.field("CashPieces_Cashier", &T::CashPieces_Cashier).field("CashPieces", &T::CashPieces);
   b.op("SetActiveCashObjects", &T::SetActiveCashObjects);
   b.op("CheckCashGivenByCustomer", &T::CheckCashGivenByCustomer);
   b.op("GiveChangeToCustomer", &T::GiveChangeToCustomer);

@@ -247,12 +247,30 @@ class IceCream_PayCashDrag : public ShopDrag {
   void Released() override;
 };
 
+// A piece of the cash drawer, scene-supplied: its name, the object of its kind and where it goes.
+// The pancake shop's record is the same.
+struct CashPiece_IceCreamPaymentMode {
+  std::string CashName;
+  cp::Obj CashType, CashObject_Pivot;
+};
+using CashPiece_PanCakePaymentMode = CashPiece_IceCreamPaymentMode;
+
+namespace cp {
+template <>
+struct FieldCodec<CashPiece_IceCreamPaymentMode> {
+  static std::string Type() { return "record"; }
+  static void Load(CashPiece_IceCreamPaymentMode& v, const nlohmann::json& j, FieldContext& c);
+  static std::string Show(const CashPiece_IceCreamPaymentMode& v);
+};
+}  // namespace cp
+
 // `IceCream_CashManager`: the cash drawer. Its change check and denomination buttons have no
 // effect; the cash paid by the customer never grows above 0.
 class IceCream_CashManager : public cp::Script {
  public:
   cp::Obj CashObj, HandIndications_Customer, ChangeText;
   std::vector<cp::Obj> HandIndications_Cashier, CashButtons_Cashier, CashButtons;
+  std::vector<CashPiece_IceCreamPaymentMode> CashPieces_Cashier, CashPieces;
   int Change = 0, Remainder = 0;
 
   void SetActiveCashObjects();

@@ -27,6 +27,29 @@ class CharacterShopping : public TrolleyMember<CharacterShopping> {
 class CharacterShopping_CollisionScript : public TrolleyTriggerOf<CharacterShopping> {};
 class CharacterShoppingDrag : public TrolleyDragOf<CharacterShopping> {};
 
+// `CharacterShopping2`: the ice cream list's trolley screen tied to no shop controller. It speaks
+// the list's first line when it first runs rather than when page 1 opens; its Next only hides the
+// button and plays the character's "ShowMode_NextMode" (no event, no ad, no hand-over). Its
+// trigger and drag scripts have no behaviour, so the scene alone drives it.
+class CharacterShopping2 : public TrolleyMember<CharacterShopping2> {
+ public:
+  cp::Obj NextButton_CharacterShopping;
+
+  const trolley::Member& Row() const override;
+  void OnFirstRun() override;
+  void NextButtonClicked_CharacterShopping();
+
+  template <class B>
+  static void Bind(B& b) {
+    using T = CharacterShopping2;
+    TrolleyScreen::Bind(b);
+    b.field("NextButton_CharacterShopping", &T::NextButton_CharacterShopping);
+    b.op("NextButtonClicked_CharacterShopping", &T::NextButtonClicked_CharacterShopping);
+  }
+};
+class CharacterShopping2_CollisionScript : public cp::Script {};
+class CharacterShopping2_Drag : public cp::Script {};
+
 class IceCream_WeightMode : public WeighingMember<IceCream_WeightMode> {
  public:
   cp::Obj NextButton_WeightMode, SkipButton_WeightMode;  // shown by the scene

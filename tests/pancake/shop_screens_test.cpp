@@ -9,6 +9,7 @@
 #include "platform/object.h"
 #include "platform/world.h"
 #include "shell/state/blackboards.h"
+#include "shops/icecream/icecream_shop.h"
 #include "shops/pancake/pancake_shop.h"
 #include "shops/pancake_shopping_manager.h"
 #include "support/test_world.h"
@@ -153,6 +154,30 @@ TEST_F(PancakeShop, the_egg_basket_is_drawn_over_everything_while_held_and_as_be
   EXPECT_EQ(b->Need<cp::SpriteRenderer>().order, before);
   EXPECT_EQ(b->Child(0)->Need<cp::SpriteRenderer>().order, 4);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(b->Child(i)->Need<cp::SpriteRenderer>().order, 5);
+}
+
+// The third member of the trolley family, tied to no shop: it speaks the list's first line when it
+// first runs, and its Next neither logs nor hands over.
+TEST_F(PancakeShop, the_unshopped_trolley_member_speaks_at_once_and_its_next_only_dismisses_the_button) {
+  cp::Obj next = At(kTrolley + "/NextButton");
+  next->SetActive(true);
+  cp::Obj holder = w->Create("SecondTrolley");
+  auto& screen = holder->AddScript<CharacterShopping2>();
+  screen.CharacterObj = At(kTrolley + "/Customer");
+  screen.NextButton_CharacterShopping = next;
+  w.Frame();
+  EXPECT_EQ(Played("ShoppingSoundManager/ShoppingSound_1").size(), 1u);
+  EXPECT_TRUE(Active("Canvas/Captions/Caption_1"));
+  size_t events = 0;
+  for (auto& l : w->trace().Lines()) events += l.value("type", "") == "event";
+  holder->Call("NextButtonClicked_CharacterShopping");
+  EXPECT_FALSE(next->IsActive());
+  EXPECT_TRUE(At(kTrolley + "/Customer")->IsTweenRunning("ShowMode_NextMode"));
+  EXPECT_TRUE(Active(kTrolley));  // no hand-over
+  size_t after = 0;
+  for (auto& l : w->trace().Lines()) after += l.value("type", "") == "event";
+  EXPECT_EQ(after, events);
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
 // --- every screen -----------------------------------------------------------------------------------
@@ -367,6 +392,39 @@ TEST_F(PancakeShop, a_voice_line_shows_its_caption_and_an_empty_event_does_nothi
   At("Canvas/WeighLabels/WeightTag")->Call("FruitMixerAnimationCompleted");
   At("Canvas/WeighLabels/WeightTag")->Call("Active_Spoon3_For_Dragging_1");
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
+}  // namespace
+
+namespace {
+
+// The cash drawer's pieces come from the scene as records; a mistake in one names it.
+TEST(CashDrawerPieces, records_load_with_their_objects_and_a_wrong_one_is_refused_by_name) {
+  auto scene = [](const std::string& piece) {
+    return R"({"scene":"T","objects":[{"name":"Coin"},{"name":"Slot"},{"name":"Drawer","scripts":[)"
+           R"({"type":"IceCream_CashManager","fields":{"CashPieces":[)" +
+           piece + R"(]}}]}]})";
+  };
+  {
+    cp::test::TestWorld w;
+    w.Load(scene(R"({"CashName":"Coin1","CashType":"Coin","CashObject_Pivot":"Slot"})"));
+    auto& drawer = w->FindPath("Drawer")->NeedScript<IceCream_CashManager>();
+    ASSERT_EQ(drawer.CashPieces.size(), 1u);
+    EXPECT_EQ(drawer.CashPieces[0].CashName, "Coin1");
+    EXPECT_EQ(drawer.CashPieces[0].CashType, w->FindPath("Coin"));
+    EXPECT_EQ(drawer.CashPieces[0].CashObject_Pivot, w->FindPath("Slot"));
+  }
+  struct Bad {
+    const char* piece;
+    const char* says;
+  };
+  for (Bad bad : {Bad{R"({"CashNmae":"Coin1"})", "CashNmae"}, Bad{R"({"CashType":"Nowhere"})", "Nowhere"},
+                  Bad{R"("Coin1")", "record"}}) {
+    SCOPED_TRACE(bad.piece);
+    cp::test::TestWorld w;
+    EXPECT_FALSE(w->LoadSceneText(scene(bad.piece), "test-scene"));
+    EXPECT_NE(w.LastFault().find(bad.says), std::string::npos) << w.LastFault();
+  }
 }
 
 }  // namespace
