@@ -9,6 +9,8 @@
 
 #include "icecream/fake_ads.h"
 #include "platform/object.h"
+#include "shell/flow/loading_bar.h"
+#include "shops/icecream/wire_shop.h"
 #include "support/test_world.h"
 
 namespace {
@@ -36,7 +38,11 @@ CP_SCRIPT(WireManager_TestShop);
 CP_SCRIPT(WireConnection_TestShop);
 CP_SCRIPT(WireDrag_TestShop);
 
-std::string WireScene(const std::string& member = "IceCreamMaking") {
+// The puzzle of `member` (its classes named "WireConnection_" and "WireDrag_" + member) with its
+// flags class `flags`, and `extra` root objects after it.
+std::string WireScene(const std::string& member = "IceCreamMaking",
+                      const std::string& flags = "WireManager_IceCreamMaking",
+                      const std::string& extra = "") {
   std::string ends, zones, wires, items, names, zoneList, wireList;
   for (int k = 0; k < 8; ++k) {
     cp::Vec3 p = EndStart(k);
@@ -59,8 +65,8 @@ std::string WireScene(const std::string& member = "IceCreamMaking") {
     wireList += (n ? "," : "") + ("\"Puzzle/Wire" + std::to_string(n + 1) + "\"");
   }
   return R"({"scene":"Wires","objects":[
-    {"name":"WireManager","scripts":[{"type":"WireManager_)" +
-         member + R"("}]},
+    {"name":"WireManager","scripts":[{"type":")" +
+         flags + R"("}]},
     {"name":"Puzzle","scripts":[{"type":"WireConnection_)" +
          member + R"(","fields":{
       "WirePopup":"Puzzle/Popup","Items":[)" +
@@ -74,14 +80,15 @@ std::string WireScene(const std::string& member = "IceCreamMaking") {
                                 {"id":"ScaleOff","kind":"scale","to":[0,0],"duration":0.3}]},
       {"name":"Pivot"},{"name":"Snap","audio":{"clip":"click"}},{"name":"Drag","audio":{"clip":"slide"}},
       {"name":"Burst","particles":{}},{"name":"Next","active":false},{"name":"Hand"},)" +
-         zones + "," + ends + "," + wires + "]}]}";
+         zones + "," + ends + "," + wires + "]}" + extra + "]}";
 }
 
 class WirePuzzle_ : public ::testing::Test {
  protected:
   void SetUp() override { Open(); }
-  void Open(const std::string& member = "IceCreamMaking") {
-    w.Load(WireScene(member));
+  void Open(const std::string& member = "IceCreamMaking",
+            const std::string& flags = "WireManager_IceCreamMaking", const std::string& extra = "") {
+    w.Load(WireScene(member, flags, extra));
     w.Frame();
   }
   cp::Obj Get(const std::string& path) { return w->FindPath(path); }
@@ -182,7 +189,7 @@ TEST_F(WirePuzzle_, next_scales_the_popup_off_and_logs_its_step_only_with_an_ad_
 }
 
 TEST_F(WirePuzzle_, a_second_member_keeps_its_own_flags_and_leaves_through_its_own_row) {
-  Open("TestShop");
+  Open("TestShop", "WireManager_TestShop");
   Drop(0, 5);
   EXPECT_TRUE(WireManager_TestShop::Item_1_Dragged);
   EXPECT_FALSE(WireManager_IceCreamMaking::Item_1_Dragged);
@@ -194,6 +201,54 @@ TEST_F(WirePuzzle_, a_second_member_keeps_its_own_flags_and_leaves_through_its_o
   Get("Puzzle")->Call("NextButton_WireConnection2");
   EXPECT_EQ(TestShopRow::left, 2);
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
+// The ice cream shop's member: the shops' flags, and each copy's Next leaving through the shop's
+// loading screen for its own screen of the chain, with its step event and an interstitial when
+// there is an ad handler.
+TEST_F(WirePuzzle_, the_shop_member_keeps_its_own_flags_and_each_copy_hands_over_to_its_own_screen) {
+  const std::string shop = R"(,{"name":"Shop","scripts":[{"type":"IceCreamShoppingManager","fields":{
+      "ShoppingModes":["Mode0","Mode1","Puzzle","Mode3","Puzzle","Mode5"],"LoadingObj":"Canvas/Loading"}}]},
+    {"name":"Mode0"},{"name":"Mode1"},{"name":"Mode3","active":false},{"name":"Mode5","active":false},
+    {"name":"Canvas","canvas":{},"children":[{"name":"Loading","active":false,
+      "scripts":[{"type":"LoadingScript","fields":{"imageComp":"Canvas/Loading/Fill"}}],
+      "children":[{"name":"Fill","image":{"sprite":"ui/bar_fill","filled":true}}]}]})";
+  struct Copy {
+    const char* handler;
+    const char* event;
+    const char* next;
+  };
+  for (bool ads : {false, true}) {
+    for (Copy c :
+         {Copy{"NextButton_WireConnection", "IceCreamShopping_WeightMode_WireConnection", "Mode3"},
+          Copy{"NextButton_WireConnection2", "IceCreamShopping_PaymentMode_WireConnection", "Mode5"}}) {
+      SCOPED_TRACE(std::string(c.handler) + (ads ? " with ads" : " without ads"));
+      Open("IceCreamShop", "WireManager", shop);
+      const int faults = w.Faults(), called = w->trace().EventCount("interstitial_Ad_is_Called"),
+                steps = w->trace().EventCount(c.event);
+      Drop(0, 5);
+      EXPECT_TRUE(WireManager::Item_1_Dragged);
+      EXPECT_FALSE(WireManager_IceCreamMaking::Item_1_Dragged);
+      FakeAds_IceCreamTests* fake = ads ? &FakeAds_IceCreamTests::AddTo(*w) : nullptr;
+      w.Frame();
+      Get("Puzzle/Next")->SetActive(true);
+      Get("Puzzle")->Call("NextButton_WireConnection_IceCreamMaking");
+      EXPECT_FALSE(Get("Puzzle/Next")->IsActive());
+      EXPECT_EQ(w->trace().EventCount("interstitial_Ad_is_Called"), called)
+          << "closing the board shows no ad";
+      w.Run(0.5);
+      Get("Puzzle")->Call(c.handler);
+      EXPECT_FALSE(Get("Puzzle")->IsActive());
+      ASSERT_TRUE(Get("Canvas/Loading")->IsActive());
+      EXPECT_EQ(Get("Canvas/Loading")->NeedScript<LoadingScript>().Active_NextObject, Get(c.next));
+      EXPECT_EQ(w->trace().EventCount(c.event) - steps, ads ? 1 : 0);
+      EXPECT_EQ(w->trace().EventCount("interstitial_Ad_is_Called") - called, ads ? 1 : 0);
+      if (fake) {
+        EXPECT_EQ(fake->interstitials, 1);
+      }
+      EXPECT_EQ(w.Faults(), faults) << w.LastFault();
+    }
+  }
 }
 
 }  // namespace
