@@ -171,3 +171,39 @@ TEST(BannerWalk, a_control_under_a_banner_on_screen_fails_the_line_before_it) {
 }
 
 }  // namespace
+
+namespace {
+
+// Banners sit at the device screen's edges: on 16:9 at the game's own edges, on 4:3 the small ones
+// fall in the bars above and below the game and only the medium banner's corner reaches into it.
+TEST(BannerWalk, banners_lie_at_the_device_screens_edges) {
+  using cp::ads::AdPosition;
+  using cp::ads::AdSize;
+  struct Row {
+    AdSize size;
+    AdPosition position;
+    float aspect;
+    cp::Vec2 min, max;
+  };
+  const Row rows[] = {
+      {AdSize::Banner(), AdPosition::Bottom, 16.0f / 9, {560, 955}, {1360, 1080}},
+      {AdSize::Banner(), AdPosition::Top, 16.0f / 9, {560, 0}, {1360, 125}},
+      {AdSize::Banner(), AdPosition::Bottom, 4.0f / 3, {560, 1135}, {1360, 1260}},
+      {AdSize::Banner(), AdPosition::Top, 4.0f / 3, {560, -180}, {1360, -55}},
+      {AdSize::MediumRectangle(), AdPosition::BottomRight, 16.0f / 9, {1170, 455}, {1920, 1080}},
+      {AdSize::MediumRectangle(), AdPosition::BottomRight, 4.0f / 3, {1170, 635}, {1920, 1260}},
+  };
+  for (const Row& row : rows) {
+    cp::ads::ShownAd ad;
+    ad.size = row.size;
+    ad.position = row.position;
+    cp::ads::ScreenRect r = cp::ads::BannerRect(ad, row.aspect);
+    SCOPED_TRACE(std::to_string(static_cast<int>(row.position)) + " at " + std::to_string(row.aspect));
+    EXPECT_NEAR(r.min.x, row.min.x, 0.5f);
+    EXPECT_NEAR(r.min.y, row.min.y, 0.5f);
+    EXPECT_NEAR(r.max.x, row.max.x, 0.5f);
+    EXPECT_NEAR(r.max.y, row.max.y, 0.5f);
+  }
+}
+
+}  // namespace
