@@ -1,8 +1,7 @@
 #include "ads/logging/admob_events.h"
 
-#include <atomic>
-
 #include "ads/waterfall/qor_admob_ads_manager.h"
+#include "platform/atomic_access.h"
 #include "platform/world.h"
 
 namespace {
@@ -41,7 +40,7 @@ std::optional<std::string> AdmobEventName(AdmobEvents value) {
 }
 
 void Logging::Log(cp::World& world, const std::string& message) {
-  if (!std::atomic_ref<bool>(QorAdmobAdsManager::Logs.get()).load()) world.Log(message);
+  if (!cp::AtomicLoad(QorAdmobAdsManager::Logs.get())) world.Log(message);
 }
 
 void Admob_LogHelper::LogGAEvent(cp::World& world, const std::string& log) {

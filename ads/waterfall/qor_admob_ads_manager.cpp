@@ -1,11 +1,11 @@
 #include "ads/waterfall/qor_admob_ads_manager.h"
 
-#include <atomic>
 #include <optional>
 
 #include "ads/facade/preference_manager.h"
 #include "ads/logging/admob_events.h"
 #include "platform/ads_sim.h"
+#include "platform/atomic_access.h"
 #include "platform/world.h"
 
 using cp::ads::AdError;
@@ -133,7 +133,7 @@ void QorAdmobAdsManager::OnCreated() {
   world().device().KeepScreenAwake(true);
   object().KeepAcrossScenes();
   // SDK threads read the switch for every line; a later copy of the manager writes it while they run.
-  std::atomic_ref<bool>(Logs.get()).store(DisableDebugLogs);
+  cp::AtomicStore(Logs.get(), static_cast<bool>(DisableDebugLogs));
   ADMOB_ID = EnableTestModeAds ? TestAdmob_Ads_ID : AndroidAdmob_Ads_ID;
   link_ = std::make_shared<Link>(
       Link{&world(), cp::Ref<QorAdmobAdsManager>(this), cp::ads::SimulatedSdks::Of(world()).adsPtr()});

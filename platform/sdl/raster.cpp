@@ -129,13 +129,16 @@ SDL_Surface* RasterizeSvg(const std::string& svg, int w, int h) {
 }
 
 JobPool::JobPool(unsigned threads) {
-  for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this](std::stop_token st) { Work(st); });
+  for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
 }
 
 JobPool::~JobPool() {
-  for (auto& t : threads_) t.request_stop();
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
   wake_.notify_all();
-  threads_.clear();  // joins
+  for (auto& t : threads_) t.join();
 }
 
 void JobPool::Post(std::function<void()> job) {
@@ -146,10 +149,11 @@ void JobPool::Post(std::function<void()> job) {
   wake_.notify_one();
 }
 
-void JobPool::Work(std::stop_token stop) {
+void JobPool::Work() {
   std::unique_lock lock(mutex_);
   while (true) {
-    if (!wake_.wait(lock, stop, [&] { return !queue_.empty(); })) return;
+    wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    if (queue_.empty()) return;  // stopping, with nothing left to run
     auto job = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();

@@ -55,11 +55,14 @@ class JobPool {
   void WaitUntil(const std::function<bool()>& done);
 
  private:
-  void Work(std::stop_token stop);
+  void Work();
   std::mutex mutex_;
-  std::condition_variable_any wake_, finished_;
+  std::condition_variable wake_, finished_;
   std::deque<std::function<void()>> queue_;
-  std::vector<std::jthread> threads_;
+  bool stopping_ = false;  // set under mutex_ when the pool closes; workers drain the queue and end
+  // Plain threads with a flag rather than std::jthread, which the libc++ that Android's NDK and
+  // Debian's clang ship does not have.
+  std::vector<std::thread> threads_;
 };
 
 // One picture being rasterised; its bands fill `surface` and it is done when `remaining` is 0.
