@@ -10,6 +10,7 @@
 #include "shell/sound/sound_bank.h"
 
 class FruitsCutting_CakeMaking : public FruitsCuttingScreen<FruitsCutting_CakeMaking> {};
+extern template class FruitsCuttingScreen<FruitsCutting_CakeMaking>;  // in fruit_cutting.cpp
 class FruitCuttingScript : public FruitCuttingScript_IceCreamMaking {};
 class ItemSelection_FruitsCutting : public FruitCuttingButton<FruitsCutting_CakeMaking> {};
 
