@@ -5,3 +5,4 @@
 #include "kitchens/icecream/mixing_mode.h"
 
 class MixingMode_CakeMaking : public MixingStation<MixingMode_CakeMaking> {};
+extern template class MixingStation<MixingMode_CakeMaking>;  // in mixing_mode.cpp
