@@ -6,6 +6,12 @@ namespace cp {
 
 int Random::Int(int lo, int hi) {
   if (hi < lo) std::swap(lo, hi);
+#ifdef CHEFPOP_PLANT_STD_DISTRIBUTION
+  // Planted on purpose by scripts/port-check's plant mode (never in a real build): the standard
+  // library's distribution, whose sequence differs between libstdc++ and libc++, so that mode
+  // can show the cross-build trace comparison catching it.
+  return std::uniform_int_distribution<int>(lo, hi)(engine_);
+#endif
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo) + 1;  // 1 .. 2^32
   const uint64_t range = uint64_t{1} << 32;
   // Rejection keeps every value equally likely: draws at or above the largest multiple of the
