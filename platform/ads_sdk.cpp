@@ -122,6 +122,20 @@ std::optional<AdFormat> FormatFromName(const std::string& name) {
   return std::nullopt;
 }
 
+namespace {
+constexpr const char* kRatings[] = {"", "G", "PG", "T", "MA"};  // in the order of MaxAdContentRating
+}
+
+const char* RatingName(MaxAdContentRating rating) {
+  return kRatings[static_cast<size_t>(rating)];
+}
+
+std::optional<MaxAdContentRating> RatingFromName(const std::string& name) {
+  for (size_t i = 0; i < std::size(kRatings); ++i)
+    if (name == kRatings[i]) return static_cast<MaxAdContentRating>(i);
+  return std::nullopt;
+}
+
 std::optional<Behaviour> BehaviourFromName(const std::string& name) {
   for (const auto& r : kBehaviours)
     if (name == r.name) return r.behaviour;
@@ -265,7 +279,7 @@ void BannerView::LoadAd(const AdRequest& request) {
     load = ++loads_;
   }
   std::optional<AdError> error = sdk->RequestError(AdFormat::Banner, unit_);
-  sdk->Trace("load", AdFormat::Banner, unit_);
+  sdk->TraceLoad(AdFormat::Banner, unit_, request);
   std::weak_ptr<BannerView> weak = weak_from_this();
   sdk->worker_->After(sdk->timing().loadSeconds, [weak, load, error, request] {
     if (auto self = weak.lock()) self->Completed(load, error, request);
@@ -393,6 +407,14 @@ void AdsSdk::Trace(const char* action, AdFormat format, const std::string& unit,
   hooks_.trace(line);
 }
 
+void AdsSdk::TraceLoad(AdFormat format, const std::string& unit, const AdRequest& request) const {
+  Trace("load", format, unit,
+        {{"childDirected", request.tagForChildDirectedTreatment},
+         {"underAge", request.tagForUnderAgeOfConsent},
+         {"rating", RatingName(request.maxAdContentRating)},
+         {"nonPersonalized", request.nonPersonalizedAds}});
+}
+
 AdsSdk::Timing AdsSdk::timing() const {
   std::lock_guard lock(mutex_);
   return timing_;
@@ -459,11 +481,11 @@ ResponseInfo AdsSdk::NextResponse() {
   return {"sim-response-" + std::to_string(++responses_), adapter};
 }
 
-void AdsSdk::Load(AdFormat format, const std::string& unit, const AdRequest& /*request*/,
+void AdsSdk::Load(AdFormat format, const std::string& unit, const AdRequest& request,
                   std::function<void(std::shared_ptr<FullScreenAd>, std::optional<AdError>)> onComplete) {
   std::optional<AdError> error = RequestError(format, unit);
   Behaviour behaviour = BehaviourFor(format, unit);
-  Trace("load", format, unit);
+  TraceLoad(format, unit, request);
   std::weak_ptr<AdsSdk> weak = weak_from_this();
   worker_->After(
       timing().loadSeconds, [weak, format, unit, error, behaviour, onComplete = std::move(onComplete)] {

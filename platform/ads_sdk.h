@@ -71,10 +71,22 @@ struct ResponseInfo {
   std::string ToString() const;  // a JSON text, as the real SDK gives
 };
 
-// Targeting of one request; the simulation records it but serves every request alike.
+// The highest content rating of ads a request allows (unspecified: the network's default).
+enum class MaxAdContentRating { Unspecified, G, PG, T, MA };
+const char* RatingName(MaxAdContentRating rating);  // "", "G", "PG", "T", "MA"
+std::optional<MaxAdContentRating> RatingFromName(const std::string& name);
+
+// Targeting of one request, with the audience settings that real SDKs take in their request
+// configuration (child-directed treatment, under the age of consent, the highest content rating)
+// and the non-personalised flag. The simulation serves every request alike, but writes the audience
+// settings into the trace's "load" line.
 struct AdRequest {
   std::vector<std::string> keywords;
   std::map<std::string, std::string> extras;
+  bool tagForChildDirectedTreatment = false;
+  bool tagForUnderAgeOfConsent = false;
+  MaxAdContentRating maxAdContentRating = MaxAdContentRating::Unspecified;
+  bool nonPersonalizedAds = false;
 };
 
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
@@ -252,6 +264,7 @@ class AdsSdk : public std::enable_shared_from_this<AdsSdk> {
   };
   Behaviour BehaviourFor(AdFormat format, const std::string& unit) const;
   void Trace(const char* action, AdFormat format, const std::string& unit, nlohmann::json extra = {}) const;
+  void TraceLoad(AdFormat format, const std::string& unit, const AdRequest& request) const;
   std::optional<AdError> RequestError(AdFormat format, const std::string& unit);
   ResponseInfo NextResponse();
   Timing timing() const;

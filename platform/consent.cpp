@@ -68,8 +68,11 @@ void ConsentSdk::Update(const ConsentRequestParameters& parameters, ErrorCallbac
       if (!error) {
         // Outside the consent area, and for users tagged under the age of consent, none is asked for.
         bool outside = parameters.consentDebugSettings.debugGeography == DebugGeography::NotEEA;
+        // As the real SDKs document, a user tagged under the age of consent is asked nothing and
+        // gets no form.
         self->status_ = outside || parameters.tagForUnderAgeOfConsent ? ConsentStatus::NotRequired
                                                                       : self->config_.configured;
+        self->underAge_ = parameters.tagForUnderAgeOfConsent;
         self->updated_ = true;
       }
       status = self->status_;
@@ -81,7 +84,7 @@ void ConsentSdk::Update(const ConsentRequestParameters& parameters, ErrorCallbac
 
 bool ConsentSdk::IsConsentFormAvailable() const {
   std::lock_guard lock(mutex_);
-  return updated_ && config_.formAvailable;
+  return updated_ && !underAge_ && config_.formAvailable;
 }
 
 ConsentStatus ConsentSdk::GetConsentStatus() const {
@@ -99,7 +102,7 @@ void ConsentSdk::LoadForm(
       error = kNetworkError;
     else if (!updated_)
       error = kNotUpdated;
-    else if (!config_.formAvailable)
+    else if (underAge_ || !config_.formAvailable)
       error = kNoForm;
     delay = config_.loadSeconds;
   }
@@ -205,7 +208,7 @@ void ConsentSdk::SetStatus(ConsentStatus status) {
   {
     std::lock_guard lock(mutex_);
     config_.configured = config_.afterForm = status;
-    if (updated_) status_ = status;
+    if (updated_ && !underAge_) status_ = status;
     if (showing_ && status != ConsentStatus::Required) session = session_;
   }
   if (session) {

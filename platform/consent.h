@@ -70,7 +70,7 @@ class ConsentSdk : public std::enable_shared_from_this<ConsentSdk> {
 
   // Asks for the consent information; the status and form availability are known when it completes.
   void Update(const ConsentRequestParameters& parameters, ErrorCallback onComplete);
-  bool IsConsentFormAvailable() const;
+  bool IsConsentFormAvailable() const;  // false for a user tagged under the age of consent
   ConsentStatus GetConsentStatus() const;
   // Loads the form; `onLoaded` gets the form, or an error.
   void LoadForm(std::function<void(std::shared_ptr<ConsentForm>, std::optional<FormError>)> onLoaded);
@@ -108,6 +108,7 @@ class ConsentSdk : public std::enable_shared_from_this<ConsentSdk> {
   } config_;
   ConsentStatus status_ = ConsentStatus::Unknown;
   bool updated_ = false;
+  bool underAge_ = false;  // the last update tagged the user under the age of consent
   Reachability network_ = Reachability::LocalArea;
   bool showing_ = false;
   uint64_t session_ = 0;

@@ -1,5 +1,6 @@
 #include "ads/consent/app_open.h"
 
+#include "ads/facade/ad_audience.h"
 #include "ads/facade/preference_manager.h"
 #include "platform/ads_sim.h"
 #include "platform/world.h"
@@ -56,7 +57,7 @@ void appOpenCalling::LoadAppOpenAd() {
   cp::World* w = &world();
   cp::Ref<appOpenCalling> self(this);
   cp::ads::SimulatedSdks::Of(world()).ads().Load(
-      AdFormat::AppOpen, _adUnitId, {},
+      AdFormat::AppOpen, _adUnitId, ChildRequest(world(), Audience),
       [w, self](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
         if (!ad || error) {
           ErrorLine(*w, "app open ad failed to load an ad with error : " + (error ? error->ToString() : ""));
@@ -80,7 +81,7 @@ void appOpenCalling::OnAppPaused(bool pause) {
 
 void appOpenCalling::ShowAppOpenAd() {
   if (!PreferenceManager::GetAdsStatus(settings())) return;
-  if (!appOpenAd || !appOpenAd->CanShowAd() || hideAd) {
+  if (!appOpenAd || !appOpenAd->CanShowAd() || hideAd || !FullScreenAdsAllowed(world())) {
     ErrorLine(world(), "App open ad is not ready yet.");
     return;
   }
@@ -129,11 +130,12 @@ bool appOpenManager::IsAdAvailable() const {
 }
 
 void appOpenManager::LoadAd() {
+  if (!PreferenceManager::GetAdsStatus(settings())) return;  // with ads removed nothing is requested
   Log("load");
   cp::World* w = &world();
   cp::Ref<appOpenManager> self(this);
   cp::ads::SimulatedSdks::Of(world()).ads().Load(
-      AdFormat::AppOpen, Admob_App_Open, {},
+      AdFormat::AppOpen, Admob_App_Open, ChildRequest(world(), Audience),
       [w, self](std::shared_ptr<FullScreenAd> loaded, std::optional<AdError> error) {
         if (error || !loaded) return;  // no retry
         OnMain(w, self, [loaded](appOpenManager& s) {
@@ -146,7 +148,9 @@ void appOpenManager::LoadAd() {
 
 void appOpenManager::ShowAdIfAvailable() {
   Log("show");
-  if (!IsAdAvailable() || isShowingAd) return;
+  if (!IsAdAvailable() || isShowingAd || !PreferenceManager::GetAdsStatus(settings()) ||
+      !FullScreenAdsAllowed(world()))
+    return;
   RegisterEventHandlers(ad);
   ad->Show();
 }

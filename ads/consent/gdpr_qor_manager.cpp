@@ -26,7 +26,7 @@ auto GDPR_QorManager::OnMain(F fn) {
 
 void GDPR_QorManager::OnFirstRun() {
   cp::consent::ConsentRequestParameters request;
-  request.tagForUnderAgeOfConsent = false;
+  request.tagForUnderAgeOfConsent = TagForUnderAgeOfConsent;
   request.consentDebugSettings.debugGeography = cp::consent::DebugGeography::EEA;
   cp::ads::SimulatedSdks::Of(world()).consent().Update(
       request, OnMain([](GDPR_QorManager& m, std::optional<cp::consent::FormError> error) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ads/facade/ad_audience.h"
 #include "ads/facade/preference_manager.h"
 #include "ads/logging/admob_events.h"
 #include "platform/ads_sim.h"
@@ -10,7 +11,6 @@
 
 using cp::ads::AdError;
 using cp::ads::AdFormat;
-using cp::ads::AdRequest;
 using cp::ads::AdSize;
 using cp::ads::AdValue;
 using S = AdsLoadingStatus;
@@ -212,17 +212,23 @@ void QorAdmobAdsManager::LoadInterstitialAd() {
   Report(world(), AdmobEvents::LoadInterstitial_High_Ecpm);
   iAdStatus = S::Loading;
   auto link = link_;
-  Sdk().Load(AdFormat::Interstitial, ADMOB_ID.Intersitial, AdRequest{},
+  Sdk().Load(AdFormat::Interstitial, ADMOB_ID.Intersitial, ChildRequest(world(), Audience),
              LoadCompletion(link, "Interstitial", true, [](QorAdmobAdsManager& m, FullScreenAd ad) {
                m.Interstitial_High_Ecpm = ad;
                m.BindIntersititialHighEcpmEvents(ad);
              }));
 }
 
+bool QorAdmobAdsManager::InterstitialIntervalPassed() const {
+  return lastInterstitialShown < 0 || world().Time() - lastInterstitialShown >= MinimumInterstitialSeconds;
+}
+
 void QorAdmobAdsManager::ShowInterstitialAd() {
   if (!AdsOn() || !isAdmobInitialized || !Interstitial_HighEcpm.get()) return;
-  if (IsInterstitialAdReady()) {
+  // Too soon after the last one, or before consent is settled: skipped as an ad not loaded is.
+  if (IsInterstitialAdReady() && InterstitialIntervalPassed() && FullScreenAdsAllowed(world())) {
     Report(world(), AdmobEvents::Interstitial_WillDisplay_High_Ecpm);
+    lastInterstitialShown = world().Time();
     Interstitial_High_Ecpm->Show();
   }
 }
@@ -561,7 +567,7 @@ void QorAdmobAdsManager::LoadBanner(const Banner& slot) {
   Subscribe(*slot.fallback, slot.loadName, slot.load);
   Announce(world(), slot.onLoad);
   (this->*slot.bind)(view);
-  view->LoadAd(AdRequest{});
+  view->LoadAd(ChildRequest(world(), Audience));
   view->Hide();
 }
 
@@ -646,7 +652,7 @@ void QorAdmobAdsManager::LoadRewardedVideo() {
   Report(world(), AdmobEvents::LoadRewardedVideo_High_Ecpm);
   rAdStatus = S::Loading;
   auto link = link_;
-  Sdk().Load(AdFormat::Rewarded, ADMOB_ID.RewardedVideo, AdRequest{},
+  Sdk().Load(AdFormat::Rewarded, ADMOB_ID.RewardedVideo, ChildRequest(world(), Audience),
              LoadCompletion(link, "Rewarded", false, [](QorAdmobAdsManager& m, FullScreenAd ad) {
                m.rewardBasedVideo = ad;
                m.BindRewardedEvents_H_Ecpm(ad);
@@ -657,7 +663,7 @@ void QorAdmobAdsManager::ShowRewardedVideo(RewardUserDelegate _delegate) {
   if (!RewardVideo_High_Ecpm.get()) return;
   NotifyReward = std::move(_delegate);
   Report(world(), AdmobEvents::ShowRewardedVideo_High_Ecpm);
-  if (!IsRewardedAdReady()) return;
+  if (!IsRewardedAdReady() || !FullScreenAdsAllowed(world())) return;
   Report(world(), AdmobEvents::RewardedVideo_WillDisplay_High_Ecpm);
   cp::World* w = &world();
   rewardBasedVideo->Show([w](const cp::ads::Reward& r) {
@@ -731,7 +737,7 @@ void QorAdmobAdsManager::LoadRewardedInterstitial() {
   Report(world(), AdmobEvents::LoadRewardedInterstitialAd_H_ECPM);
   riAdStatus = S::Loading;
   auto link = link_;
-  Sdk().Load(AdFormat::RewardedInterstitial, ADMOB_ID.RewardedInt, AdRequest{},
+  Sdk().Load(AdFormat::RewardedInterstitial, ADMOB_ID.RewardedInt, ChildRequest(world(), Audience),
              LoadCompletion(link, "Rewarded interstitial", false, [](QorAdmobAdsManager& m, FullScreenAd ad) {
                m.rewardedInterstitialAd = ad;
                m.RegisterEventHandlers(ad);
@@ -741,7 +747,7 @@ void QorAdmobAdsManager::LoadRewardedInterstitial() {
 void QorAdmobAdsManager::ShowRewardedInterstitialAd(RewardUserDelegate _delegate) {
   NotifyReward = std::move(_delegate);
   Report(world(), AdmobEvents::ShowRewardedInterstitialAd_H_ECPM);
-  if (!IsRewardedInterstitialAdReady()) return;
+  if (!IsRewardedInterstitialAdReady() || !FullScreenAdsAllowed(world())) return;
   rewardedInterstitialAd->Show([](const cp::ads::Reward&) {});  // userEarnedRewardCallback: nothing
 }
 

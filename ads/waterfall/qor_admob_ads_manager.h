@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/facade/ad_audience.h"
 #include "ads/facade/ads_handler.h"
 #include "platform/ads_sdk.h"
 
@@ -82,6 +83,9 @@ class QorAdmobAdsManager : public AdsHandler {
   FullScreenAd rewardBasedVideo;
   FullScreenAd rewardedInterstitialAd;
   bool rewardedInterstitialHighECPMLoaded = false;  // loaded and not yet dismissed
+  AdAudience Audience;                   // who the ads are for, sent with every request (scene value)
+  float MinimumInterstitialSeconds = 0;  // game time between two interstitials (scene value)
+  double lastInterstitialShown = -1;     // game time of the last interstitial shown, -1: none yet
 
   static inline cp::ClassWide<bool> isSmallBannerLoadedFirst{false}, isSmallBannerLoadedSecond{false},
       isMediumBannerLoaded{false};
@@ -149,6 +153,8 @@ class QorAdmobAdsManager : public AdsHandler {
     b.field("IosAndroid_Ads_ID", &QorAdmobAdsManager::IosAndroid_Ads_ID);
     b.field("TestAdmob_Ads_ID", &QorAdmobAdsManager::TestAdmob_Ads_ID);
     b.field("isAdmobInitialized", &QorAdmobAdsManager::isAdmobInitialized);
+    b.field("Audience", &QorAdmobAdsManager::Audience);
+    b.field("MinimumInterstitialSeconds", &QorAdmobAdsManager::MinimumInterstitialSeconds);
     b.field("rewardedInterstitialHighECPMLoaded", &QorAdmobAdsManager::rewardedInterstitialHighECPMLoaded);
     b.classField("isSmallBannerLoadedFirst", &isSmallBannerLoadedFirst);
     b.classField("isSmallBannerLoadedSecond", &isSmallBannerLoadedSecond);
@@ -177,6 +183,7 @@ class QorAdmobAdsManager : public AdsHandler {
   // Subscribes `load` (under `name`) to a fallback hook; a manager destroyed meanwhile is skipped.
   void Subscribe(FallbackHook& hook, const char* name, void (QorAdmobAdsManager::*load)());
   bool Reachable() const;
+  bool InterstitialIntervalPassed() const;
   bool AdsOn() const;
   cp::ads::AdsSdk& Sdk();
   std::shared_ptr<Link> link_;

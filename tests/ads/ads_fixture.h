@@ -1,5 +1,5 @@
 // A world with the ad manager on the simulated SDKs: a scene holding `QorAdmobAdsManager` (test
-// units), `showAD` and, optionally, more objects; the SDK behaviour set per test.
+// units), the consent manager, `showAD` and, optionally, more objects; the SDK behaviour set per test.
 #pragma once
 
 #include <string>
@@ -12,7 +12,13 @@
 
 namespace cp::test {
 
-inline std::string AdsScene(const std::string& extraObjects = "", bool withShowAd = true) {
+// The consent manager of a children's game: consent settles at 0.5 s as not required, with no form,
+// before any ad has loaded.
+inline const std::string kUnderAgeConsent =
+    R"({"name":"GDPR_QorManager","scripts":[{"type":"GDPR_QorManager","fields":{"TagForUnderAgeOfConsent":true}}]})";
+
+inline std::string AdsScene(const std::string& extraObjects = "", bool withShowAd = true,
+                            const std::string& consent = kUnderAgeConsent) {
   std::string ids =
       R"({"Intersitial":"unit/inter","SmallBanner_1_Medium_Ecpm":"unit/banner1","SmallBanner_2_Medium_Ecpm":"unit/banner2",)"
       R"("MediumBanner_Medium_Ecpm":"unit/mrec","RewardedVideo":"unit/rewarded","RewardedInt":"unit/rewardedint"})";
@@ -21,6 +27,7 @@ inline std::string AdsScene(const std::string& extraObjects = "", bool withShowA
       R"("EnableTestModeAds":true,"DisableDebugLogs":false,"banner1":"Top","banner2":"Bottom",)"
       R"("TestAdmob_Ads_ID":)" +
       ids + "}}]}";
+  if (!consent.empty()) objects += "," + consent;
   if (withShowAd) objects += R"(,{"name":"showAD","scripts":[{"type":"showAD"}]})";
   if (!extraObjects.empty()) objects += "," + extraObjects;
   return R"({"scene":"Ads","objects":[)" + objects + "]}";

@@ -37,10 +37,20 @@ void Background(cp::test::TestWorld& w, double seconds) {
   w.Frame();
 }
 
+// Consent settles at 0.5 s as not required (the players are under the age of consent).
+const std::string kConsent =
+    R"({"name":"GDPR","scripts":[{"type":"GDPR_QorManager","fields":{"TagForUnderAgeOfConsent":true}}]})";
+
 std::string AppOpenScene(bool hideAd) {
-  return R"({"scene":"AppOpen","objects":[{"name":"appOpenCalling","scripts":[{"type":"appOpenCalling","fields":{)"
+  return R"({"scene":"AppOpen","objects":[)" + kConsent +
+         R"(,{"name":"appOpenCalling","scripts":[{"type":"appOpenCalling","fields":{)"
          R"("_adUnitId":"unit/appopen","hideAd":)" +
          std::string(hideAd ? "true" : "false") + "}}]}]}";
+}
+
+std::string SecondLoaderScene() {
+  return R"({"scene":"S","objects":[)" + kConsent +
+         R"(,{"name":"appOpenManager","scripts":[{"type":"appOpenManager","fields":{"Admob_App_Open":"unit/appopen2"}}]}]})";
 }
 
 TEST(AppOpen, a_loaded_ad_shows_on_each_return_to_the_foreground_until_it_expires) {
@@ -90,8 +100,11 @@ TEST(AppOpen, hidden_or_removed_ads_show_nothing) {
     cp::test::TestWorld w;
     w->settings().SetInt("RemoveAds", 1);
     w.Load(AppOpenScene(false));
+    w.Load(SecondLoaderScene());  // both loaders: neither requests an ad
     w.Run(1.5);
     Background(w, 10);
+    appOpenManager::instance.get()->showAppOpen();
+    w.Run(0.2);
     EXPECT_EQ(SdkCount(*w, "ads", "load", "appopen"), 0);
     EXPECT_EQ(SdkCount(*w, "ads", "show", "appopen"), 0);
   }
@@ -99,9 +112,7 @@ TEST(AppOpen, hidden_or_removed_ads_show_nothing) {
 
 TEST(AppOpen, a_second_app_open_manager_removes_itself) {
   cp::test::TestWorld w;
-  const std::string scene =
-      R"({"scene":"S","objects":[{"name":"appOpenManager","scripts":[{"type":"appOpenManager",)"
-      R"("fields":{"Admob_App_Open":"unit/appopen2"}}]}]})";
+  const std::string scene = SecondLoaderScene();
   w.Load(scene);
   w.Run(1.5);
   w.Load(scene);
@@ -122,8 +133,7 @@ TEST(AppOpen, the_second_loader_shows_an_ad_younger_than_four_hours_once_at_a_ti
   };
   for (Case c : {Case{60, 1}, Case{4 * 3600 - 60, 1}, Case{4 * 3600 + 60, 0}}) {
     cp::test::TestWorld w;
-    w.Load(R"({"scene":"S","objects":[{"name":"appOpenManager","scripts":[{"type":"appOpenManager",)"
-           R"("fields":{"Admob_App_Open":"unit/appopen2"}}]}]})");
+    w.Load(SecondLoaderScene());
     w.Run(1.5);
     w->device().AdvanceClock(c.age);
     appOpenManager::instance.get()->showAppOpen();
@@ -137,20 +147,30 @@ TEST(AppOpen, the_second_loader_shows_an_ad_younger_than_four_hours_once_at_a_ti
 TEST(Consent, the_form_shows_while_consent_is_required_and_again_after_a_dismissal) {
   struct Case {
     ConsentStatus status;
-    int forms;  // forms shown after the player closes the first without choosing
+    bool underAge;  // the request's under-age tag
+    int forms;      // forms shown after the player closes the first without choosing
   };
-  for (const Case& c : {Case{ConsentStatus::Required, 2}, Case{ConsentStatus::NotRequired, 0},
-                        Case{ConsentStatus::Obtained, 0}}) {
+  for (const Case& c : {Case{ConsentStatus::Required, false, 2}, Case{ConsentStatus::NotRequired, false, 0},
+                        Case{ConsentStatus::Obtained, false, 0}, Case{ConsentStatus::Required, true, 0}}) {
+    SCOPED_TRACE(std::string(cp::consent::StatusName(c.status)) + (c.underAge ? ", under age" : ""));
     cp::test::TestWorld w;
     auto& consent = cp::ads::SimulatedSdks::Of(*w).consent();
     consent.SetStatus(c.status);
-    w.Load(R"({"scene":"C","objects":[{"name":"GDPR","scripts":[{"type":"GDPR_QorManager"}]}]})");
+    w.Load(std::string(R"({"scene":"C","objects":[{"name":"GDPR","scripts":[{"type":"GDPR_QorManager",)") +
+           R"("fields":{"TagForUnderAgeOfConsent":)" + (c.underAge ? "true" : "false") + "}}]}]}");
     w.Run(1.2);
+    if (c.underAge) {
+      // Nobody under the age of consent is asked: no form is even loaded, and consent is not required.
+      consent.SetStatus(ConsentStatus::Required);
+      w.Run(1.2);
+      EXPECT_EQ(SdkCount(*w, "consent", "loadForm"), 0);
+      EXPECT_EQ(consent.GetConsentStatus(), ConsentStatus::NotRequired);
+    }
     if (consent.FormShowing()) {
       consent.AnswerForm(false);  // closed without a choice: still required
       w.Run(1.2);
     }
-    EXPECT_EQ(SdkCount(*w, "consent", "showForm"), c.forms) << cp::consent::StatusName(c.status);
+    EXPECT_EQ(SdkCount(*w, "consent", "showForm"), c.forms);
     if (consent.FormShowing()) {
       consent.AnswerForm(true);
       w.Run(1.2);

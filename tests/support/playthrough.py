@@ -71,6 +71,42 @@ def ads_problems(trace, interstitials=True, reward=False, initialised_once=True)
         problems.append(f"{ads['show failed']} ads failed to show (a touch went through an ad on screen?)")
     if (interstitials and not ads["interstitial shown"]) or (reward and not ads["reward"]):
         problems.append(f"too few ads shown or paid: {ads}")
+    return problems + child_safety_problems(trace)
+
+
+FULL_SCREEN = ("interstitial", "rewarded", "rewardedinterstitial", "appopen")
+
+
+def child_safety_problems(trace, interval=30):
+    """The first scene's ads are for children: every request says so, the consent SDK asks nothing
+    (no form; consent "not required"), no full-screen ad shows before the consent status is known,
+    and interstitials are at least `interval` seconds of game time apart."""
+    problems = []
+    settled = None
+    last_interstitial = None
+    for r in trace.of("ad"):
+        if r.get("sdk") == "consent":
+            if r.get("action") in ("loadForm", "showForm"):
+                problems.append(f"a consent form was asked for at {r['t']} s")
+            if r.get("action") == "updated":
+                if r.get("status") != "notrequired":
+                    problems.append(f"consent reported as {r.get('status')!r}, expected 'notrequired'")
+                settled = r["t"] if settled is None else settled
+            continue
+        action, kind = r.get("action"), r.get("format")
+        if action == "load":
+            audience = (r.get("childDirected"), r.get("underAge"), r.get("rating"), r.get("nonPersonalized"))
+            if audience != (True, True, "G", True):
+                problems.append(f"an ad request not set for children at {r['t']} s: {r}")
+        if action == "show" and kind in FULL_SCREEN:
+            if settled is None:
+                problems.append(f"a {kind} ad shown at {r['t']} s, before the consent status was known")
+            if kind == "interstitial":
+                if last_interstitial is not None and r["t"] - last_interstitial < interval:
+                    problems.append(f"interstitials at {last_interstitial} s and {r['t']} s, under {interval} s apart")
+                last_interstitial = r["t"]
+    if settled is None:
+        problems.append("the consent status was never known")
     return problems
 
 

@@ -28,6 +28,7 @@ from .objects import (  # noqa: F401
 from .banks import effect, sound_bank  # noqa: F401
 from .scene import Scene, text  # noqa: F401
 from .screens import (  # noqa: F401
+    CHILDREN_AUDIENCE,
     SCREEN,
     ads_singletons,
     bar_track,

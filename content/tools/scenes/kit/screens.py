@@ -242,11 +242,19 @@ TEST_AD_UNITS = {"Intersitial": "unit/inter", "SmallBanner_1_Medium_Ecpm": "unit
                  "RewardedVideo": "unit/rewarded", "RewardedInt": "unit/rewardedint"}
 
 
+# Who the ads are for: young children. Every ad request says so (child-directed, under the age of
+# consent, rated G at most, not personalised).
+CHILDREN_AUDIENCE = {"TagForChildDirectedTreatment": True, "TagForUnderAgeOfConsent": True,
+                     "MaxAdContentRating": "G", "NonPersonalizedAds": True}
+
+
 def ads_singletons():
-    """The ad manager on test units (so rewards really play) and the interstitial singleton."""
+    """The ad manager on test units (so rewards really play), the consent manager for players under the
+    age of consent (no form; full-screen ads wait until it has the status) and the interstitial singleton."""
     return [obj("QorAdmobAdsManager", comment="the ad manager on test units, so rewards really play",
                 scripts=[script("QorAdmobAdsManager", EnableTestModeAds=True, banner1="Top", banner2="Bottom",
-                                TestAdmob_Ads_ID=TEST_AD_UNITS)]),
+                                TestAdmob_Ads_ID=TEST_AD_UNITS, Audience=CHILDREN_AUDIENCE)]),
+            obj("GDPR_QorManager", scripts=[script("GDPR_QorManager", TagForUnderAgeOfConsent=True)]),
             obj("showAD", scripts=[script("showAD")])]
 
 

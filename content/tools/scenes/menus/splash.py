@@ -25,22 +25,29 @@ TEST_UNITS = ad_units(f"{TEST}~3347511713", f"{TEST}/1033173712", *[TEST_BANNER]
                       f"{TEST}/5354046379")
 
 
+# Who the ads are for: young children (every ad request says so).
+CHILDREN = kit.CHILDREN_AUDIENCE
+
+
 def singletons():
     return [
         obj("QorAdmobAdsManager",
             comment="the ad waterfall manager; survives every scene change. Ad unit ids are settings here.",
             scripts=[script("QorAdmobAdsManager", EnableTestModeAds=False, DisableDebugLogs=True, banner1="Top",
                             banner2="Bottom", AndroidAdmob_Ads_ID=GAME_UNITS, IosAndroid_Ads_ID=GAME_UNITS,
-                            TestAdmob_Ads_ID=TEST_UNITS, Loading="LoadingAds")]),
-        obj("GDPR_QorManager", comment="asks for the consent status and shows the consent form while it is required",
-            scripts=[script("GDPR_QorManager")]),
+                            TestAdmob_Ads_ID=TEST_UNITS, Loading="LoadingAds", Audience=CHILDREN,
+                            MinimumInterstitialSeconds=30)]),
+        obj("GDPR_QorManager",
+            comment=("asks for the consent status and shows the consent form while it is required; the players are "
+                     "under the age of consent, so none is asked for and no form shows"),
+            scripts=[script("GDPR_QorManager", TagForUnderAgeOfConsent=True)]),
         obj("appOpenCalling",
             comment="shows an app-open ad on every return to the foreground; the unit id is a setting",
             scripts=[script("appOpenCalling", _adUnitId="chefpop/app_open", hideAd=False,
-                            handler="QorAdmobAdsManager")]),
+                            handler="QorAdmobAdsManager", Audience=CHILDREN)]),
         obj("appOpenManager", comment="the second app-open loader; its show operation is bound in scenes",
             scripts=[script("appOpenManager", TestAds=False, Admob_App_Open="chefpop/app_open_2",
-                            TestAdmob_App_Open=f"{TEST}/3419835294")]),
+                            TestAdmob_App_Open=f"{TEST}/3419835294", Audience=CHILDREN)]),
         obj("cpManager",
             comment=("cross-promotion downloader; survives every scene change. The slot and switch addresses are "
                      "settings: empty ones request nothing."),
