@@ -87,6 +87,16 @@ bool Device::OpenAddress(const std::string& url) {
     trace_.Emit("log", {{"text", "Refused to open an address that is not http, https or the store: " + url}});
     return false;
   }
+  if (gate_ && gate_(url)) return true;
+  trace_.Emit("log", {{"text", "Refused to open an address without a grown-up gate: " + url}});
+  return false;
+}
+
+bool Device::OpenPassedAddress(const std::string& url) {
+  if (!IsAllowedAddress(url)) {
+    trace_.Emit("log", {{"text", "Refused to open an address that is not http, https or the store: " + url}});
+    return false;
+  }
   trace_.Emit("url", {{"url", url}});
   if (onOpenAddress) onOpenAddress(url);
   return true;

@@ -3,6 +3,10 @@
 // a store page (market://details?id=PACKAGE), in plain text without control or bidirectional
 // characters; anything else is refused with a debug line. The backend may hook
 // vibration and address opening; headless they only reach the trace.
+// The players are young children, so every address the game asks to open waits behind a grown-up
+// gate: `OpenAddress` hands it to the gate installed with `SetAddressGate`, and only the gate, once
+// passed, opens it with `OpenPassedAddress`. Without a gate (or when the gate declines the request)
+// nothing opens.
 #pragma once
 
 #include <ctime>
@@ -22,9 +26,15 @@ class Device {
   void Vibrate();
   void KeepScreenAwake(bool on) { awake_ = on; }
   bool ScreenKeptAwake() const { return awake_; }
-  // Opens a web or store address; returns false (with a debug line) for any other scheme.
+  // Asks to open a web or store address: it goes to the grown-up gate. Returns false (with a debug
+  // line) for any other scheme, and when no gate takes the request.
   bool OpenAddress(const std::string& url);
+  // Opens the address now; for the grown-up gate once it has been passed. False for other schemes.
+  bool OpenPassedAddress(const std::string& url);
   static bool IsAllowedAddress(const std::string& url);
+  // The gate that takes every request to open an address; it returns false when it cannot.
+  using AddressGate = std::function<bool(const std::string& url)>;
+  void SetAddressGate(AddressGate gate) { gate_ = std::move(gate); }
 
   std::string PackageId() const { return packageId_; }
   std::string Version() const { return version_; }
@@ -53,6 +63,7 @@ class Device {
   std::time_t simStart_ = 0;
   double clockOffset_ = 0;
   std::function<double()> gameTime_;
+  AddressGate gate_;
 };
 
 }  // namespace cp

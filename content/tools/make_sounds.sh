@@ -99,6 +99,7 @@ voice voice_shop_pay            "Put the money in the cash drawer!"
 voice voice_shop_billing        "Scan everything for the bill!"
 voice voice_shop_perfect        "Perfect!"
 voice voice_shop_got_it         "Got it!"
+voice voice_ask_grown_up      "Ask a grown-up to help you!"
 
 # --------------------------------------------------------------- effects ---
 # note FILE SECONDS TYPE FREQ [extra sox effects...]: one enveloped tone

@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "ads/crosspromo/cp_manager.h"
+#include "platform/headless/runner.h"
 #include "platform/sdl/offscreen.h"
+#include "shell/gate/grown_up_gate.h"
 #include "support/hostile_pictures.h"
 #include "support/http_server.h"
 #include "support/test_world.h"
@@ -56,13 +58,27 @@ std::string TileScene(const std::vector<int>& ids) {
   std::string objects;
   for (size_t i = 0; i < ids.size(); ++i) {
     std::string n = "Tile" + std::to_string(i);
-    objects += (i ? "," : "") +
-               (R"({"name":")" + n + R"(","ui":true,"rawImage":{},"button":{},"children":[)" +
-                R"({"name":"Frame","active":false}],"scripts":[{"type":"LoadCp","fields":{"CpID":)" +
-                std::to_string(ids[i]) + R"(,"YourRawImage":"."}}]})");
+    objects +=
+        (i ? "," : "") +
+        (R"({"name":")" + n + R"(","ui":true,"pos":[)" + std::to_string(200 * i) +
+         R"(,0],"size":[150,150],"rawImage":{},"button":{"onPress":[{"target":".","call":"OpenLink"}]},"children":[)" +
+         R"({"name":"Frame","active":false}],"scripts":[{"type":"LoadCp","fields":{"CpID":)" +
+         std::to_string(ids[i]) + R"(,"YourRawImage":"."}}]})");
   }
+  // The grown-up gate every address waits behind: a dialog with its prompt.
+  objects +=
+      R"(,{"name":"GrownUpGate","ui":true,"scripts":[{"type":"GrownUpGate","fields":{"Dialog":"./Dialog",)"
+      R"("Prompt":"./Dialog/Prompt"}}],"children":[{"name":"Dialog","ui":true,"active":false,)"
+      R"("children":[{"name":"Prompt","ui":true,"text":{}}]}]})";
   return R"({"scene":"Tiles","objects":[{"name":"Canvas","canvas":{},"ui":true,"children":[)" + objects +
          "]}]}";
+}
+
+std::vector<std::string> Opened(cp::World& w) {
+  std::vector<std::string> opened;
+  for (auto& l : w.trace().Lines())
+    if (l.value("type", "") == "url") opened.push_back(l.value("url", ""));
+  return opened;
 }
 
 bool Shown(cp::test::TestWorld& w, const std::string& tile) {
@@ -91,13 +107,14 @@ TEST(CrossPromotion, pictures_and_links_arrive_and_tiles_of_a_slot_share_them) {
   EXPECT_TRUE(Shown(w, "Tile0") && Shown(w, "Tile1") && Shown(w, "Tile2"));
   EXPECT_EQ(cp::Pictures::Of(*w).Find("cp/0"), m._links[0].CpTexture);
   EXPECT_EQ(server.Count("/a.png"), 1);
-  w->FindAny("Tile1")->Call("OpenLink");
-  w->FindAny("Tile2")->Call("OpenLink");
-  std::vector<std::string> opened;
-  for (auto& l : w->trace().Lines())
-    if (l.value("type", "") == "url") opened.push_back(l.value("url", ""));
-  EXPECT_EQ(opened,
-            (std::vector<std::string>{"https://store.example/chefpop", "market://details?id=com.example"}));
+  // A tap on a tile opens nothing but the grown-up gate; its link opens once the gate is passed,
+  // and not when it is failed.
+  cp::ActionRunner runner(w.get(), {});
+  ASSERT_TRUE(runner.Run("tap Tile1\ngate fail\ntap Tile2\nwait 0.5", "tiles")) << runner.Error();
+  EXPECT_TRUE(Opened(*w).empty());
+  ASSERT_TRUE(runner.Run("gate pass\ntap Tile1\ngate pass", "tiles")) << runner.Error();
+  EXPECT_EQ(Opened(*w),
+            (std::vector<std::string>{"market://details?id=com.example", "https://store.example/chefpop"}));
   EXPECT_EQ(server.Count("/status"), 0) << "no remote switch is asked for without isAdBackendCall";
 }
 

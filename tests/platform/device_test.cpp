@@ -53,12 +53,32 @@ TEST(Device, opens_only_web_and_store_addresses_and_logs_the_refused_ones) {
     cp::Device device(trace);
     std::string opened;
     device.onOpenAddress = [&](const std::string& url) { opened = url; };
-    EXPECT_EQ(device.OpenAddress(c.url), c.opens);
+    EXPECT_EQ(device.OpenPassedAddress(c.url), c.opens);
     EXPECT_EQ(opened, c.opens ? c.url : "");
     auto lines = trace.Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].value("type", ""), c.opens ? "url" : "log") << lines[0].dump();
   }
+}
+
+TEST(Device, an_address_asked_for_goes_to_the_grown_up_gate_and_nothing_opens_without_one) {
+  cp::Trace trace;
+  trace.KeepLines(true);
+  cp::Device device(trace);
+  std::string opened, gated;
+  device.onOpenAddress = [&](const std::string& url) { opened = url; };
+  EXPECT_FALSE(device.OpenAddress("https://example.com/privacy")) << "no gate";
+  device.SetAddressGate([&](const std::string& url) {
+    gated = url;
+    return true;
+  });
+  EXPECT_FALSE(device.OpenAddress("javascript:alert(1)")) << "refused before it reaches the gate";
+  EXPECT_TRUE(device.OpenAddress("https://example.com/privacy"));
+  EXPECT_EQ(gated, "https://example.com/privacy");
+  device.SetAddressGate([](const std::string&) { return false; });  // a gate that is gone
+  EXPECT_FALSE(device.OpenAddress("https://example.com/terms"));
+  EXPECT_EQ(opened, "") << "only a passed gate opens";
+  for (auto& l : trace.Lines()) EXPECT_NE(l.value("type", ""), "url") << l.dump();
 }
 
 TEST(Device, the_local_clock_is_the_universal_one_plus_the_zone_offset) {

@@ -101,6 +101,8 @@ TEST(SoundManager, the_panel_links_open_their_addresses) {
   cp::test::TestWorld w;
   w.Load(ManagerScene("Burger", "SoundManager_BurgerMaking", true));
   w.Frame();
+  // A gate that a grown-up always passes (the gate itself has its own tests).
+  w->device().SetAddressGate([&](const std::string& url) { return w->device().OpenPassedAddress(url); });
   for (const char* op : {"PP", "Term", "RateUs"}) w->FindPath("Panel")->Call(op);
   std::vector<std::string> opened;
   for (auto& l : w->trace().Lines())

@@ -116,6 +116,7 @@ def build_scene():
         eat_mode,
         obj("Canvas", canvas={}, children=[*screens, stove_done, vegetable_done, decoration.panel(), eating.panel(),
                                            settings_button, settings_panel(), kit.level_complete_popup(), loading]),
+        kit.grown_up_gate(),
     ])
 
 

@@ -32,6 +32,7 @@ from .screens import (  # noqa: F401
     SCREEN,
     ads_singletons,
     bar_track,
+    grown_up_gate,
     level_complete_popup,
     loading_bar,
     loading_screen,

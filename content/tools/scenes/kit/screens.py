@@ -258,6 +258,29 @@ def ads_singletons():
             obj("showAD", scripts=[script("showAD")])]
 
 
+def grown_up_gate():
+    """The grown-up gate: a root object with its own canvas over everything else. Its dialog covers the
+    screen (taking every touch), names four digits in words and has a keypad of digit pictures and a
+    close button. Every scene with a control that opens an address carries one."""
+    gate = "GrownUpGate"
+    keys = [obj(f"Key{d}", [-300 + 150 * (i % 5), -40 - 150 * (i // 5)], size=[130, 130], image=image("ui/icon_slot"),
+                button={"onPress": [call(gate, "KeyPressed", d)]},
+                children=[obj("Digit", size=[130, 130], text={"text": str(d), "size": 84})])
+            for i, d in enumerate([1, 2, 3, 4, 5, 6, 7, 8, 9, 0])]
+    panel = obj("Panel", size=[1000, 760], image=image("ui/popup_panel"), children=[
+        obj("Prompt", [0, 230], size=[900, 100], text={"text": "", "size": 54}),
+        obj("Entered", [0, 120], size=[600, 80], text={"text": "", "size": 64}),
+        *keys,
+        ui_button("Close", [440, 320], [120, 120], "ui/btn_close", [call(gate, "CloseButtonClicked")]),
+    ])
+    dialog = obj("Dialog", active=False, size=SCREEN, image=image("ui/loading_bg", color=[0, 0, 0, 0.6]),
+                 children=[panel, voice("Voice", "voice_ask_grown_up")])
+    return obj(gate, comment="stands between the child and every address the game opens", canvas={"order": 150},
+               scripts=[script("GrownUpGate", Dialog="./Dialog", Prompt="./Dialog/Panel/Prompt",
+                               Entered="./Dialog/Panel/Entered", Voice="./Dialog/Voice", TimeoutSeconds=20)],
+               children=[dialog])
+
+
 def sound_bank(bank, lists, filler, looping=(), comment=None):
     """A sound bank object of class `bank`: one child list per entry of `lists` (list name ->
     {index: clip}), each filled up to its last index, the gaps with `filler[list]`; entry i of

@@ -1,6 +1,7 @@
 """shared_sound and shared_sound_later: the burger settings panel, then a later scene that brings
 its own copies of the sound singletons."""
 
+import kit
 from kit import call, image, obj
 
 def sound_objects():
@@ -51,6 +52,7 @@ def sound_scene():
         "objects": sound_objects() + [
             obj("Background", sprite={"id": "kitchen/burger_bg", "order": -100}),
             obj("Canvas", canvas={}, children=[panel, bar]),
+            kit.grown_up_gate(),
         ],
     }
 
