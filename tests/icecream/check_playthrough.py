@@ -29,8 +29,9 @@ def main(path):
     trace = playthrough.Trace(path)
     problems = playthrough.ads_problems(trace, reward=True)
     problems += playthrough.chain_problems(trace, CHAIN)
-    # every request is filled and the player closes each ad: each Next that asks gets one
-    problems += playthrough.interstitial_problems(trace, CHAIN)
+    # every request is filled and the player closes each ad: each Next that asks gets one, unless
+    # the last one was less than 30 s before
+    problems += playthrough.interstitial_problems(trace, CHAIN, interval=30)
     problems += playthrough.settings_problems(trace, {"UnlockPanCakeMode": 1})
     return playthrough.finish(trace, problems)
 
