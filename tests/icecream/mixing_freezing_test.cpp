@@ -216,6 +216,7 @@ TEST_F(Freezing, the_bowl_goes_in_only_once_the_door_is_open) {
   EXPECT_TRUE(Active("FreezingMode/Hint_Bowl"));
   dragBowlIn();
   EXPECT_TRUE(GameManager_IceCreamMaking::Item_1_Dragged);
+  EXPECT_LT(At("FreezingMode/BowlSlot/Bowl")->LocalPosition().y, -0.4f) << "the bowl stands on its low shelf";
   EXPECT_TRUE(Started("FreezingMode/BowlSlot/Bowl", "Move_BowlInFreezer"));
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
