@@ -31,52 +31,19 @@ def build(ctx):
                 sprite=kit.sprite("cake/sponge_round_strawberry", 17, color=[1, 1, 1, 0]),
                 tweens=[kit.tween("ColorOn_BakedDough", "fade", 1, 9, ease="OutQuad")]),
     ]
-    tin_obj = kit.obj(
-        "Tin",
-        pos=TIN_REST,
-        scale=[TIN_SCALE, TIN_SCALE],
-        touch=kit.touch([6.6, 6.0], offset=[0, -3.0]),
-        scripts=[kit.script("BakingModeDrag_CakeMaking")],
-        tweens=[
-            kit.tween("Move_BowlInOven", "moveLocal", [-0.25, -0.75, 0], 0.5, ease="OutQuad"),
-            kit.tween("Scale_BowlInOven", "scale", [0.3, 0.3], 0.5, ease="OutQuad",
-                      onComplete=[kit.call(ROOT, "Enable_OvenOnButton")]),
-        ],
-        children=layers,
-    )
-    oven = kit.obj(
-        "Oven",
-        pos=OVEN_POS,
-        scale=[OVEN_SCALE, OVEN_SCALE],
-        sprite=kit.sprite("cake/oven", 48),
-        children=[
-            kit.obj("Inside", pos=WINDOW, sprite=kit.sprite("cake/oven_glow", 47, color=[1, 1, 1, 0])),
-            kit.obj("Glow", active=False, pos=WINDOW, sprite=kit.sprite("cake/oven_glow", 49),
-                    tweens=[kit.tween("Flicker", "fade", 0.7, 0.6, loops=-1, loopKind="backAndForth",
-                                      ease="InOutSine", autoPlay=True)]),
-            kit.obj(
-                "Door",
-                pos=WINDOW,
-                sprite=kit.sprite("cake/oven_door", 60),
-                touch=kit.touch([4.2, 3.5]),
-                touchButton={"message": ""},
-                scripts=[kit.script("PointerRelay", target=ROOT, onUp="OvenDoor_ButtonClicked")],
-                tweens=[
-                    kit.tween("Open_OvenDoor", "scale", [1, 0.15], 0.5, ease="InOutQuad",
-                              onComplete=[kit.set_active(f"{ROOT}/Hint_Tin"),
-                                          kit.set_active(f"{ROOT}/TinSlot/DoorClosedCover", False)]),
-                    kit.tween("Open_OvenDoor", "moveLocalY", WINDOW[1] - 1.9, 0.5, ease="InOutQuad"),
-                ],
-            ),
-        ],
-    )
+    tin_obj = kit.appliances.dragged_in("Tin", TIN_REST, TIN_SCALE, kit.touch([6.6, 6.0], offset=[0, -3.0]),
+                                        "BakingModeDrag_CakeMaking", "Oven", [-0.25, -0.75, 0], 0.3,
+                                        [kit.call(ROOT, "Enable_OvenOnButton")], layers)
+    oven = kit.obj("Oven", pos=OVEN_POS, scale=[OVEN_SCALE, OVEN_SCALE], sprite=kit.sprite("cake/oven", 48), children=[
+        kit.obj("Inside", pos=WINDOW, sprite=kit.sprite("cake/oven_glow", 47, color=[1, 1, 1, 0])),
+        kit.obj("Glow", active=False, pos=WINDOW, sprite=kit.sprite("cake/oven_glow", 49),
+                tweens=[kit.tween("Flicker", "fade", 0.7, 0.6, loops=-1, loopKind="backAndForth",
+                                  ease="InOutSine", autoPlay=True)]),
+        kit.appliances.door(ROOT, "Oven", "cake/oven_door", [4.2, 3.5], ([1, 0.15], "moveLocalY", WINDOW[1] - 1.9),
+                            f"{ROOT}/Hint_Tin", f"{ROOT}/TinSlot/DoorClosedCover", pos=WINDOW),
+    ])
     switch_x = OVEN_POS[0] + 3.4
-    buttons = [
-        dict(kit.world_button("OnButton", [switch_x, 1.3], "icecream/button_on", ROOT, "Oven_OnButtonClicked",
-                              order=62, size=[1.6, 1.6]), touch={"size": [1.6, 1.6], "enabled": False}),
-        dict(kit.world_button("OffButton", [switch_x, -0.5], "icecream/button_off", ROOT, "Oven_OffButtonClicked",
-                              order=62, size=[1.6, 1.6]), touch={"size": [1.6, 1.6], "enabled": False}),
-    ]
+    buttons = kit.appliances.switches(ROOT, "Oven", switch_x, 1.3, -0.5)
     tin_world = [SLOT[0] + TIN_REST[0], SLOT[1] + TIN_REST[1] - 3.4 * TIN_SCALE]
     hints = [
         arrow("Hint_Tin", [tin_world[0], tin_world[1] + 1.6]),
@@ -102,53 +69,19 @@ def build(ctx):
         "MainBowl_Ingredients": [f"{tin}/{o['name']}" for o in layers],
         "OvenObjects": [door, f"{ROOT}/OnButton", f"{ROOT}/OffButton", f"{ROOT}/Oven/Glow"],
         "Oven": f"{ROOT}/Oven",
-        "Timer": "Canvas/ClockTimer/Timer",
-        "ClockTimer": "Canvas/ClockTimer",
-        "Character": f"{ROOT}/Chef",
+        **kit.appliances.clock_fields(ROOT),
         "NextButton": f"{ROOT}/NextButton",
         "LoadingObj": STEP_BAR,
         "LoadingBarObj": STEP_BAR,
     }
-    root = kit.obj(
-        ROOT,
-        active=False,
-        comment=("the door is tapped open first and only then can the tin be dragged in; On lights up once "
-                 "the tin is inside and Off once the sponge is baked, so there is one thing to do at a time"),
-        scripts=[kit.script("BakingMode_CakeMaking", **fields)],
-        children=[
-            kit.obj("Table", pos=[0, -3.4], sprite=kit.sprite("kitchen/table", -50)),
-            kit.obj("Chef", pos=[-6.9, 0.4], scale=[0.9, 0.9], sprite=kit.sprite("icecream/chef", 30),
-                    tweens=[kit.tween("MoveOff_Character", "moveLocalX", -12, 1.4, ease="InBack",
-                                      onComplete=[kit.set_active("Canvas/ClockTimer", False)])]),
-            oven,
-            kit.obj("TinSlot", pos=SLOT, children=[
-                kit.obj("Pivot"),
-                tin_obj,
-                kit.obj("DoorClosedCover", pos=[TIN_REST[0], TIN_REST[1] - 3.4 * TIN_SCALE],
-                        comment="takes the touches on the tin until the oven door is open",
-                        sprite=kit.sprite("icecream/glow", 21, color=[1, 1, 1, 0]), touch=kit.touch([2.8, 2.2])),
-            ]),
-            *buttons,
-            *hints,
-            next_button(ROOT, "NextButtonClicked"),
-        ],
-    )
-    clock = {
-        "name": "ClockTimer",
-        "active": False,
-        "pos": [0, 380],
-        "size": [260, 260],
-        "image": {"sprite": "ui/timer_bg", "touchable": False},
-        "tweens": [{"id": "MoveIn_ClockTimer", "kind": "anchorMove", "from": [0, 700], "to": [0, 380],
-                    "duration": 0.6, "ease": "OutBack"}],
-        "children": [{
-            "name": "Timer",
-            "active": False,
-            "pos": [36, -8],
-            "size": [160, 120],
-            "text": {"text": "10", "size": 96},
-            "scripts": [kit.script("TimerScript_IceCreamMaking", TimeLeft=10.0, TimerTxt="Canvas/ClockTimer/Timer",
-                                   ClockSound="Canvas/ClockTimer/Tick")],
-        }, {"name": "Tick", "audio": {"clip": "tick", "volume": 0.7}}],
-    }
+    parts = [oven,
+             kit.appliances.slot("TinSlot", SLOT, tin_obj, [TIN_REST[0], TIN_REST[1] - 3.4 * TIN_SCALE], [2.8, 2.2],
+                                 "takes the touches on the tin until the oven door is open"),
+             *buttons, *hints, next_button(ROOT, "NextButtonClicked")]
+    root = kit.appliances.appliance_screen(
+        ROOT, "BakingMode_CakeMaking", fields,
+        ("the door is tapped open first and only then can the tin be dragged in; On lights up once "
+         "the tin is inside and Off once the sponge is baked, so there is one thing to do at a time"),
+        parts, cook_at=[-6.9, 0.4])
+    clock = kit.appliances.clock_timer()
     return {"objects": [root], "ui": [clock], "root": ROOT}

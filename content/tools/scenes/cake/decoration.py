@@ -140,13 +140,11 @@ def build(ctx):
         "TapToEat": f"{ROOT}/TapToEat",
         "DecoreParticles": [f"{ROOT}/Bursts/Burst{i}" for i in range(6)],
     }
-    root = kit.obj(
-        ROOT,
-        active=False,
+    root = kit.screen(
+        ROOT, "CakeDecoration", fields,
         comment=("the cake waits on its tray; a glow marks each category until it is opened, and while a "
                  "panel is open only its own category button stays lit. Next comes once the cake has a cream "
                  "topping and candies"),
-        scripts=[kit.script("CakeDecoration", **fields)],
         children=[
             kit.obj("Table", pos=[0, -3.4], sprite=kit.sprite("kitchen/table", -50)),
             kit.obj("TrayGroup", pos=TRAY_POS, children=[kit.obj("Tray", sprite=kit.sprite("cake/tray_1", 10))]),

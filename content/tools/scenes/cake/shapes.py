@@ -89,12 +89,10 @@ def build(ctx):
         "NextButton": f"{ROOT}/NextButton",
         "LoadingObj": "Canvas/StepLoadingBar",
     }
-    root = kit.obj(
-        ROOT,
-        active=False,
+    root = kit.screen(
+        ROOT, "ShapesMode_CakeMaking", fields,
         comment=("the tin waits on the table; the shape screen comes up over it at once, and only its Next "
                  "brings in the bowl, so the child chooses first and pours second"),
-        scripts=[kit.script("ShapesMode_CakeMaking", **fields)],
         tweens=[kit.tween("ShowShapeSelection", "moveLocal", [0, 0, 0], 0.05, relative=True, autoPlay=True,
                           onComplete=[kit.set_active("Canvas/ShapeSelection")])],
         children=[

@@ -23,51 +23,20 @@ def build(ctx):
         kit.obj("BowlFront", sprite=kit.sprite("icecream/bowl_1_front", 20)),
         kit.obj("Shadow", pos=[0, -0.95], scale=[0.9, 0.2], sprite=kit.sprite("icecream/glow", 9, color=[0, 0, 0, 0.25])),
     ]
-    bowl = kit.obj(
-        "Bowl",
-        pos=bowl_local,
-        scale=[1.2, 1.2],
-        touch=kit.touch([3.0, 2.0]),
-        scripts=[kit.script("FreezingMode_Drag_IceCreamMaking")],
-        tweens=[
-            kit.tween("Move_BowlInFreezer", "moveLocal", [-0.25, -0.35, 0], 0.5, ease="OutQuad"),
-            kit.tween("Scale_BowlInFreezer", "scale", [0.75, 0.75], 0.5, ease="OutQuad",
-                      onComplete=[kit.restart(door, "Close_FreezerDoor")]),
-        ],
-        children=layers,
-    )
-    freezer = kit.obj(
-        "Freezer",
-        pos=FREEZER_POS,
-        scale=[FREEZER_SCALE, FREEZER_SCALE],
-        sprite=kit.sprite("icecream/freezer_1", 50),
-        children=[
-            kit.obj("Inside", pos=[0, -0.3], scale=[1.1, 1.1], sprite=kit.sprite("icecream/glow", 0, color=[1, 1, 1, 0])),
-            kit.obj(
-                "Door",
-                sprite=kit.sprite("icecream/freezer_door_1", 60),
-                touch=kit.touch([4.6, 5.6]),
-                touchButton={"message": ""},
-                scripts=[kit.script("PointerRelay", target=ROOT, onUp="FreezerDoor_ButtonClicked")],
-                tweens=[
-                    kit.tween("Open_FreezerDoor", "scale", [0.12, 1], 0.5, ease="InOutQuad",
-                              onComplete=[kit.set_active(f"{ROOT}/Hint_Bowl"),
-                                          kit.set_active(f"{ROOT}/BowlSlot/DoorClosedCover", False)]),
-                    kit.tween("Open_FreezerDoor", "moveLocalX", -2.35, 0.5, ease="InOutQuad"),
-                    kit.tween("Close_FreezerDoor", "scale", [1, 1], 0.45, ease="OutBack",
-                              onComplete=[kit.call(ROOT, "Enable_FreezerOnButton")]),
-                    kit.tween("Close_FreezerDoor", "moveLocalX", 0, 0.45, ease="OutBack"),
-                ],
-            ),
-        ],
-    )
-    buttons = [
-        dict(kit.world_button("OnButton", [FREEZER_POS[0] + 3.3, 1.3], "icecream/button_on", ROOT, "Freezer_OnButtonClicked",
-                        order=62, size=[1.6, 1.6]), touch={"size": [1.6, 1.6], "enabled": False}),
-        dict(kit.world_button("OffButton", [FREEZER_POS[0] + 3.3, -0.4], "icecream/button_off", ROOT,
-                        "Freezer_OffButtonClicked", order=62, size=[1.6, 1.6]),
-             touch={"size": [1.6, 1.6], "enabled": False}),
-    ]
+    bowl = kit.appliances.dragged_in("Bowl", bowl_local, 1.2, kit.touch([3.0, 2.0]), "FreezingMode_Drag_IceCreamMaking",
+                                     "Freezer", [-0.25, -0.35, 0], 0.75, [kit.restart(door, "Close_FreezerDoor")],
+                                     layers)
+    freezer = kit.obj("Freezer", pos=FREEZER_POS, scale=[FREEZER_SCALE, FREEZER_SCALE],
+                      sprite=kit.sprite("icecream/freezer_1", 50), children=[
+        kit.obj("Inside", pos=[0, -0.3], scale=[1.1, 1.1], sprite=kit.sprite("icecream/glow", 0, color=[1, 1, 1, 0])),
+        kit.appliances.door(
+            ROOT, "Freezer", "icecream/freezer_door_1", [4.6, 5.6], ([0.12, 1], "moveLocalX", -2.35),
+            f"{ROOT}/Hint_Bowl", f"{ROOT}/BowlSlot/DoorClosedCover",
+            more_tweens=[kit.tween("Close_FreezerDoor", "scale", [1, 1], 0.45, ease="OutBack",
+                                   onComplete=[kit.call(ROOT, "Enable_FreezerOnButton")]),
+                         kit.tween("Close_FreezerDoor", "moveLocalX", 0, 0.45, ease="OutBack")]),
+    ])
+    buttons = kit.appliances.switches(ROOT, "Freezer", FREEZER_POS[0] + 3.3, 1.3, -0.4)
 
     def arrow(name, pos, active=False):
         return kit.obj(name, active=active, pos=pos, scale=[0.6, 0.6],
@@ -92,58 +61,27 @@ def build(ctx):
         "Freezer": f"{ROOT}/Freezer",
         "FreezerObjects": [door, f"{ROOT}/OnButton", f"{ROOT}/OffButton"],
         "Fruits_MixingAnims": [f"icecream/batter_{n}" for n in range(1, len(FRUITS) + 1)],
-        "Timer": "Canvas/ClockTimer/Timer",
-        "ClockTimer": "Canvas/ClockTimer",
-        "Character": f"{ROOT}/Chef",
+        **kit.appliances.clock_fields(ROOT),
         "LoadingObj": "Canvas/ModeLoadingBar",
         "IceCreamBowl": f"{ROOT}/BowlSlot/Bowl/BowlBack",
         "IceCreamBowl_FrontImage": f"{ROOT}/BowlSlot/Bowl/BowlFront",
     }
-    root = kit.screen(
+    parts = [freezer,
+             kit.appliances.slot("BowlSlot", SLOT, bowl, bowl_local, [3.0, 2.0],
+                                 "takes the touches on the bowl until the door is open, so it goes in through the door",
+                                 cover_scale=[1.2, 1.2]),
+             *buttons, *hints,
+             dict(kit.world_button("NextButton", [6.6, -3.6], "ui/btn_next", ROOT, "NextButtonClicked", active=False,
+                                   scale=[0.8, 0.8], size=[2.2, 2.2]),
+                  tweens=[kit.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth",
+                                    ease="InOutSine", autoPlay=True)])]
+    root = kit.appliances.appliance_screen(
         ROOT, "FreezingMode_IceCreamMaking", fields,
-        comment=("the door is tapped open, the bowl goes in and the door closes by itself; On lights up "
-                 "only then, so the child meets one control at a time"),
-        children=[
-            kit.obj("Table", pos=[0, -3.4], sprite=kit.sprite("kitchen/table", -50)),
-            kit.obj("Chef", pos=[-7.2, -0.6], scale=[0.9, 0.9], sprite=kit.sprite("icecream/chef", 30),
-                    tweens=[kit.tween("MoveOff_Character", "moveLocalX", -12, 1.4, ease="InBack",
-                                      onComplete=[kit.set_active("Canvas/ClockTimer", False),
-                                                  kit.set_active(f"{ROOT}/NextButton")])]),
-            freezer,
-            kit.obj("BowlSlot", pos=SLOT, children=[
-            kit.obj("Pivot"),
-            bowl,
-            kit.obj("DoorClosedCover", pos=bowl_local, scale=[1.2, 1.2],
-                    comment="takes the touches on the bowl until the door is open, so it goes in through the door",
-                    sprite=kit.sprite("icecream/glow", 21, color=[1, 1, 1, 0]), touch=kit.touch([3.0, 2.0])),
-        ]),
-            *buttons,
-            *hints,
-            dict(kit.world_button("NextButton", [6.6, -3.6], "ui/btn_next", ROOT, "NextButtonClicked", active=False,
-                            scale=[0.8, 0.8], size=[2.2, 2.2]),
-                 tweens=[kit.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth",
-                                   ease="InOutSine", autoPlay=True)]),
-        ],
-    )
+        ("the door is tapped open, the bowl goes in and the door closes by itself; On lights up "
+         "only then, so the child meets one control at a time"),
+        parts, cook_at=[-7.2, -0.6], cook_then=[kit.set_active(f"{ROOT}/NextButton")])
     bursts = []
-    clock = {
-        "name": "ClockTimer",
-        "active": False,
-        "pos": [0, 380],
-        "size": [260, 260],
-        "image": {"sprite": "ui/timer_bg", "touchable": False},
-        "tweens": [{"id": "MoveIn_ClockTimer", "kind": "anchorMove", "from": [0, 700], "to": [0, 380],
-                    "duration": 0.6, "ease": "OutBack"}],
-        "children": [{
-            "name": "Timer",
-            "active": False,
-            "pos": [36, -8],
-            "size": [160, 120],
-            "text": {"text": "10", "size": 96},
-            "scripts": [kit.script("TimerScript_IceCreamMaking", TimeLeft=10.0, TimerTxt="Canvas/ClockTimer/Timer",
-                                   ClockSound="Canvas/ClockTimer/Tick")],
-        }, {"name": "Tick", "audio": {"clip": "tick", "volume": 0.7}}],
-    }
+    clock = kit.appliances.clock_timer()
     ui = [
         bank.selection_screen("Freezer", [kit.call("MixingMode", "StartFreezing_Gameplay"),
                                           kit.set_active("MixingMode", False),

@@ -1,7 +1,7 @@
 """The scene generator's generic builders, shared by every scene package.
 
 `objects` builds scene-file pieces (objects, components, tweens, calls, clip tracks), `screens`
-the screens every kitchen and shop uses, `scene` the file being built and its text. Scene
+the screens every kitchen and shop uses, `appliances` the oven and freezer pieces, `scene` the file being built and its text. Scene
 packages import what they use from here: `from kit import obj, sprite, tween`.
 """
 
@@ -25,6 +25,7 @@ from .objects import (  # noqa: F401
     voice,
     world_button,
 )
+from . import appliances  # noqa: F401
 from .banks import effect, sound_bank  # noqa: F401
 from .scene import Scene, text  # noqa: F401
 from .screens import (  # noqa: F401
@@ -38,5 +39,4 @@ from .screens import (  # noqa: F401
     loading_screen,
     preview_selection_screen,
     row_selection_screen,
-    sound_bank,
 )

@@ -4,7 +4,7 @@ objects, entry i of list L at "BANK/L/L_i") and particle effects for its burst l
 from .objects import obj, script
 
 
-def sound_bank(bank, lists, filler, looping, comment=None):
+def sound_bank(bank, lists, filler, looping=(), comment=None):
     """A sound bank of class `bank`. `lists` maps each list to {index: clip}; entries not given
     up to the last one get the list's `filler` clip; clips in `looping` loop."""
     children = []

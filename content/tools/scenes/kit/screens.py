@@ -280,21 +280,3 @@ def grown_up_gate():
                                Entered="./Dialog/Panel/Entered", Voice="./Dialog/Voice", TimeoutSeconds=20)],
                children=[dialog])
 
-
-def sound_bank(bank, lists, filler, looping=(), comment=None):
-    """A sound bank object of class `bank`: one child list per entry of `lists` (list name ->
-    {index: clip}), each filled up to its last index, the gaps with `filler[list]`; entry i of
-    list L is the audio object "L/L_i". Clips in `looping` loop."""
-    children, fields = [], {}
-    for list_name, entries in lists.items():
-        last = max(entries)
-        items = []
-        for i in range(last + 1):
-            clip = entries.get(i, filler[list_name])
-            audio = {"clip": clip}
-            if clip in looping:
-                audio["loop"] = True
-            items.append(obj(f"{list_name}_{i}", audio=audio))
-        children.append(obj(list_name, children=items))
-        fields[list_name] = [f"./{list_name}/{list_name}_{i}" for i in range(last + 1)]
-    return obj(bank, comment=comment, scripts=[script(bank, **fields)], children=children)
