@@ -12,17 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import playthrough  # noqa: E402
 
-CHAIN = [
-    "BurgerMaking_ModeSelected",
-    "BurgerMaking_StoveSelected",
-    "BurgerMaking_MeatSelected",
-    "BurgerMaking_StoveMode",
-    "BurgerMaking_KnifeSelected",
-    "BurgerMaking_VegetableMode",
-    "BurgerMaking_CheeseSelected",
-    "BurgerMaking_BurgerBunSelected",
-    "BurgerMaking_BurgerDecorationMode",
-]
+CHAIN = playthrough.chain_beside(__file__)
 CUTS = 3 + 4 + 3 + 3
 
 

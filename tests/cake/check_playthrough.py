@@ -11,26 +11,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import playthrough  # noqa: E402
 
-CHAIN = [
-    "FruitCutting_NextButtonClicked",
-    "CakeMaking_BowlSelected",
-    "CakeMaking_SceneStart",
-    "CakeMaking_FruitBowl_Selected",
-    "BeaterSelected_CakeMaking",
-    "CakeMixing_ModeCompleted",
-    "CakeMaking_BakeBowl_ShapeSelected",
-    "ShapeModeEnded_CakeMaking",
-    "CakeMaking_BakingModeStarted",
-    "BakingModeEnded_CakeMaking",
-    "TraySelected_CakeMaking",
-    "CakeCuttingModeEnded",
-    "CakeCreamSelected",
-    "CakeCreamModeEnded ",
-    "CakeToppingModeEnded",
-    "CakeDecorationModeStarted",
-    "CakeDecorationEnded",
-    "CakeMakingSceneEnd",
-]
+CHAIN = playthrough.chain_beside(__file__)
 FINAL_SETTINGS = {"UnlockPanCakeMode": 1, "CakeMakingButton": 2}
 
 

@@ -12,17 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import playthrough  # noqa: E402
 
-CHAIN = [
-    "FruitCutting_NextButtonClicked",
-    "IceCreamMaking_BowlSelection",
-    "IceCreamMaking_BeaterSelection",
-    "IceCreamMaking_MixingMode",
-    "IceCreamMaking_FreezerSelection",
-    "IceCreamMaking_FreezerMode",
-    "IceCreamMaking_WireConnection",
-    "IceCreamMaking_PouringMode",
-    "IceCreamMaking_DecorationMode",
-]
+CHAIN = playthrough.chain_beside(__file__)
 
 
 def main(path):

@@ -3,6 +3,7 @@ the order they first came, the stored settings' last values, what the simulated 
 action lines and the faults. Each scene's check_playthrough.py adds its own checks and reports
 through `finish`."""
 import json
+import os
 
 
 class Trace:
@@ -47,6 +48,12 @@ class Trace:
         """Whether every action line starting with `prefix` ran, and held."""
         lines = self.actions(prefix)
         return bool(lines) and all(r.get("ok") for r in lines)
+
+
+def chain_beside(script):
+    """The step events a scene's check expects, in order: the list in chain.json beside the check."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(script)), "chain.json"), encoding="utf-8") as f:
+        return json.load(f)
 
 
 def chain_problems(trace, chain):
