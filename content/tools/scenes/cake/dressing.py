@@ -30,6 +30,28 @@ def tray_fields(root):
             "TraySprites": [f"cake/tray_{n}" for n in range(1, TRAYS + 1)]}
 
 
+def drag_fields(root, word, item, target):
+    """The drag fields of a step with one item `item`, held in "<word>Slot" with its hint
+    "Hint_<word>" and its ghost "<word>Ghost" at the drop spot, dropped on `target`."""
+    slot = f"{root}/{word}Slot"
+    return {
+        "DragItems": [f"{slot}/{item}"],
+        "DragItems_Name": [item],
+        "DragItem_TargetOjects": [target],
+        "CurrentDragItem_Pivot": f"{slot}/Pivot",
+        "Items_Indications": [f"{slot}/Hint_{word}", f"{root}/{word}Ghost"],
+    }
+
+
+def dressing_step(root, script_name, fields, comment, cake, ghost_obj, word, slot_pos, item, hint_at, tweens=None):
+    """A step's screen: the table, the tray, the `cake` objects, the ghost, the item's slot with
+    its pivot and hint, and Next."""
+    slot = kit.obj(f"{word}Slot", pos=slot_pos, children=[kit.obj("Pivot"), item, arrow(f"Hint_{word}", hint_at, active=True)])
+    children = [kit.obj("Table", pos=[0, -3.4], sprite=kit.sprite("kitchen/table", -50)), tray(root), *cake, ghost_obj,
+                slot, next_button(root, "NextButtonClicked")]
+    return kit.screen(root, script_name, fields, children, comment=comment, tweens=tweens)
+
+
 def put_away(step):
     """A tween that hides `step` as soon as this root is shown (the baking step stays up under the
     bar and the tray screen; the cutting step takes its place)."""
@@ -87,11 +109,7 @@ def cutting(ctx):
     )
     slot = f"{CUT}/KnifeSlot"
     fields = {
-        "DragItems": [f"{slot}/Knife"],
-        "DragItems_Name": ["Knife"],
-        "DragItem_TargetOjects": [f"{cake}/WholeCake"],
-        "CurrentDragItem_Pivot": f"{slot}/Pivot",
-        "Items_Indications": [f"{slot}/Hint_Knife", f"{CUT}/KnifeGhost"],
+        **drag_fields(CUT, "Knife", "Knife", f"{cake}/WholeCake"),
         "Cake_Objs": [cake, f"{cake}/WholeCake", f"{cake}/WholeCake/Piece1", f"{cake}/WholeCake/Piece2"],
         "Knife_Objs": [f"{slot}/Knife"],
         "NextButton": f"{CUT}/NextButton",
@@ -102,25 +120,11 @@ def cutting(ctx):
         fields[f"{cap}BakedCake_1_Sprites"] = [f"cake/cake_{shape}_{f}_1" for f in FRUITS]
         fields[f"{cap}BakedCake_2_Sprites"] = [f"cake/cake_{shape}_{f}_2" for f in FRUITS]
     fields.update(tray_fields(CUT))
-    return kit.obj(
-        CUT,
-        active=False,
-        comment="the knife is dragged onto the cake and cuts it by itself; the two pieces part and Next shows",
-        scripts=[kit.script("CuttingMode_CakeMaking", **fields)],
-        tweens=[put_away("BakingMode")],
-        children=[
-            kit.obj("Table", pos=[0, -3.4], sprite=kit.sprite("kitchen/table", -50)),
-            tray(CUT),
-            group,
-            ghost("KnifeGhost", "icecream/knife", [KNIFE_SLOT[0] + KNIFE_AT_CAKE[0], KNIFE_SLOT[1] + KNIFE_AT_CAKE[1]]),
-            kit.obj("KnifeSlot", pos=KNIFE_SLOT, children=[
-                kit.obj("Pivot"),
-                knife,
-                arrow("Hint_Knife", [KNIFE_REST[0], KNIFE_REST[1] + 1.3], active=True),
-            ]),
-            next_button(CUT, "NextButtonClicked"),
-        ],
-    )
+    return dressing_step(
+        CUT, "CuttingMode_CakeMaking", fields,
+        "the knife is dragged onto the cake and cuts it by itself; the two pieces part and Next shows", [group],
+        ghost("KnifeGhost", "icecream/knife", [KNIFE_SLOT[0] + KNIFE_AT_CAKE[0], KNIFE_SLOT[1] + KNIFE_AT_CAKE[1]]),
+        "Knife", KNIFE_SLOT, knife, [KNIFE_REST[0], KNIFE_REST[1] + 1.3], tweens=[put_away("BakingMode")])
 
 
 # --- cream ---------------------------------------------------------------------------------------
@@ -172,11 +176,7 @@ def cream(ctx):
                     children=anims)
     slot = f"{CREAM}/BagSlot"
     fields = {
-        "DragItems": [f"{slot}/Bag"],
-        "DragItems_Name": ["Bag"],
-        "DragItem_TargetOjects": [f"{CREAM}/CakeSlot/Cake"],
-        "CurrentDragItem_Pivot": f"{slot}/Pivot",
-        "Items_Indications": [f"{slot}/Hint_Bag", f"{CREAM}/BagGhost"],
+        **drag_fields(CREAM, "Bag", "Bag", f"{CREAM}/CakeSlot/Cake"),
         "Canvas_CreamAnim_Objs": [f"{CREAM}/CreamAnim"] + [f"{CREAM}/CreamAnim/{a['name']}" for a in anims],
         "Cake_Objs": [f"{CREAM}/CakeSlot/Cake"],
         "Cream_Objs": [f"{slot}/Bag"],
@@ -187,27 +187,14 @@ def cream(ctx):
     }
     fields.update(full_lists())
     fields.update(tray_fields(CREAM))
-    return kit.obj(
-        CREAM,
-        active=False,
-        comment="the piping bag is dragged onto the cake and pipes a ring of cream by itself",
-        scripts=[kit.script("CreamMode_CakeMaking", **fields)],
-        children=[
-            kit.obj("Table", pos=[0, -3.4], sprite=kit.sprite("kitchen/table", -50)),
-            tray(CREAM),
-            kit.obj("CakeSlot", pos=CAKE_SLOT,
-                    children=[kit.obj("Cake", pos=[0.3, -0.4], sprite=kit.sprite("cake/cake_round_strawberry", 20))]),
-            layer,
-            ghost("BagGhost", "cake/bag_0", [0.6, 1.2], 0.7),
-            kit.obj("BagSlot", pos=BAG_SLOT, children=[
-                kit.obj("Pivot"),
-                kit.obj("Bag", pos=BAG_REST, scale=[0.7, 0.7], sprite=kit.sprite("cake/bag_0", 61),
-                        touch=kit.touch([2.2, 3.4]), scripts=[kit.script("CakeCreamMode_DragScript")]),
-                arrow("Hint_Bag", [BAG_REST[0], BAG_REST[1] + 1.7], active=True),
-            ]),
-            next_button(CREAM, "NextButtonClicked"),
-        ],
-    )
+    cake = kit.obj("CakeSlot", pos=CAKE_SLOT,
+                   children=[kit.obj("Cake", pos=[0.3, -0.4], sprite=kit.sprite("cake/cake_round_strawberry", 20))])
+    bag = kit.obj("Bag", pos=BAG_REST, scale=[0.7, 0.7], sprite=kit.sprite("cake/bag_0", 61),
+                  touch=kit.touch([2.2, 3.4]), scripts=[kit.script("CakeCreamMode_DragScript")])
+    return dressing_step(CREAM, "CreamMode_CakeMaking", fields,
+                         "the piping bag is dragged onto the cake and pipes a ring of cream by itself", [cake, layer],
+                         ghost("BagGhost", "cake/bag_0", [0.6, 1.2], 0.7), "Bag", BAG_SLOT, bag,
+                         [BAG_REST[0], BAG_REST[1] + 1.7])
 
 
 # --- topping ---------------------------------------------------------------------------------------
@@ -230,11 +217,7 @@ def topping(ctx):
                       tweens=[kit.tween("ColorOff_ToppingAnimations", "fade", 0, 1.0)]) for i in range(SMEARS)]
     slot = f"{TOPPING}/PaletteSlot"
     fields = {
-        "DragItems": [f"{slot}/PaletteKnife"],
-        "DragItems_Name": ["PaletteKnife"],
-        "DragItem_TargetOjects": [f"{TOPPING}/CakeSlot/Cake"],
-        "CurrentDragItem_Pivot": f"{slot}/Pivot",
-        "Items_Indications": [f"{slot}/Hint_Palette", f"{TOPPING}/PaletteGhost"],
+        **drag_fields(TOPPING, "Palette", "PaletteKnife", f"{TOPPING}/CakeSlot/Cake"),
         "BakedCakeObjects": [f"{TOPPING}/CakeSlot", f"{TOPPING}/CakeSlot/Cake", f"{TOPPING}/CakeSlot/Layer"],
         "ToppingCake": f"{TOPPING}/CakeSlot/ToppingCake",
         "CakeTopping_Animations": [f"{TOPPING}/CakeSlot/Layer/Smear{i}" for i in range(SMEARS)],
@@ -251,37 +234,27 @@ def topping(ctx):
         for c in range(CREAMS):
             fields[f"{cap}CakeTopping_Color{c + 1}Sprites"] = [f"cake/smear_{c}"] * SMEARS
     fields.update(tray_fields(TOPPING))
-    return kit.obj(
-        TOPPING,
-        active=False,
-        comment="the palette knife is dragged onto the cake and smooths the cream by itself",
-        scripts=[kit.script("ToppingMode_CakeMaking", **fields)],
-        children=[
-            kit.obj("Table", pos=[0, -3.4], sprite=kit.sprite("kitchen/table", -50)),
-            tray(TOPPING),
-            kit.obj("CakeSlot", pos=CAKE_SLOT, children=[
-                kit.obj("Cake", pos=[-0.2, -0.2], sprite=kit.sprite("cake/cake_round_strawberry", 20)),
-                kit.obj("Layer", pos=[0, 0.4], children=smears),
-                kit.obj("ToppingCake", pos=[0.07, 0.36], sprite=kit.sprite("cake/creamed_round_0", 25, color=[1, 1, 1, 0]),
-                        tweens=[kit.tween("ColorOn_ToppingCake", "fade", 1, 2.2, ease="InQuad")]),
-            ]),
-            kit.obj("Bursts", pos=[0, 0.4], children=[
-                kit.burst("Stars", None, [1, 0.9, 0.4, 1], count=30, speed=4),
-                kit.burst("Hearts", None, [1, 0.6, 0.8, 1], sprite="icecream/glow", count=24, speed=3),
-            ]),
-            ghost("PaletteGhost", "cake/palette_knife", [PALETTE_SLOT[0] - 2.5, PALETTE_SLOT[1] + 3]),
-            kit.obj("PaletteSlot", pos=PALETTE_SLOT, children=[
-                kit.obj("Pivot"),
-                kit.obj("PaletteKnife", pos=PALETTE_REST, rot=-20, sprite=kit.sprite("cake/palette_knife", 61),
-                        touch=kit.touch([3.4, 1.2]),
-                        animator={"states": {"Spread": "PaletteSpread"}, "default": "Spread", "enabled": False},
-                        scripts=[kit.script("CakeToppingMode_DragScript"), kit.script("AnimationCompleted_CakeMaking")],
-                        children=[kit.obj("Cream", pos=[-0.8, 0], sprite=kit.sprite("cake/knife_cream_0", 62))]),
-                arrow("Hint_Palette", [PALETTE_REST[0], PALETTE_REST[1] + 1.2], active=True),
-            ]),
-            next_button(TOPPING, "NextButtonClicked"),
-        ],
-    )
+    cake = [
+        kit.obj("CakeSlot", pos=CAKE_SLOT, children=[
+            kit.obj("Cake", pos=[-0.2, -0.2], sprite=kit.sprite("cake/cake_round_strawberry", 20)),
+            kit.obj("Layer", pos=[0, 0.4], children=smears),
+            kit.obj("ToppingCake", pos=[0.07, 0.36], sprite=kit.sprite("cake/creamed_round_0", 25, color=[1, 1, 1, 0]),
+                    tweens=[kit.tween("ColorOn_ToppingCake", "fade", 1, 2.2, ease="InQuad")]),
+        ]),
+        kit.obj("Bursts", pos=[0, 0.4], children=[
+            kit.burst("Stars", None, [1, 0.9, 0.4, 1], count=30, speed=4),
+            kit.burst("Hearts", None, [1, 0.6, 0.8, 1], sprite="icecream/glow", count=24, speed=3),
+        ]),
+    ]
+    knife = kit.obj("PaletteKnife", pos=PALETTE_REST, rot=-20, sprite=kit.sprite("cake/palette_knife", 61),
+                    touch=kit.touch([3.4, 1.2]),
+                    animator={"states": {"Spread": "PaletteSpread"}, "default": "Spread", "enabled": False},
+                    scripts=[kit.script("CakeToppingMode_DragScript"), kit.script("AnimationCompleted_CakeMaking")],
+                    children=[kit.obj("Cream", pos=[-0.8, 0], sprite=kit.sprite("cake/knife_cream_0", 62))])
+    return dressing_step(TOPPING, "ToppingMode_CakeMaking", fields,
+                         "the palette knife is dragged onto the cake and smooths the cream by itself", cake,
+                         ghost("PaletteGhost", "cake/palette_knife", [PALETTE_SLOT[0] - 2.5, PALETTE_SLOT[1] + 3]),
+                         "Palette", PALETTE_SLOT, knife, [PALETTE_REST[0], PALETTE_REST[1] + 1.2])
 
 
 # --- the two selection screens -----------------------------------------------------------------------
