@@ -27,9 +27,6 @@ SHAPES = ["round", "heart", "star"]
 CREAMS = 4
 TRAYS = 3
 
-TASK_PARTICLE_COUNT = 11
-DECORE_PARTICLE_COUNT = 6
-
 STEP_BAR = "Canvas/StepLoadingBar"
 
 
@@ -40,32 +37,19 @@ def sound_bank():
 
 def controller(modes, decoration):
     """The controller with its particle banks; `modes` are the step roots in `Modes` order."""
-    colors = icecream_bank.TASK_COLORS
-    task = [kit.effect(f"Task_{i}", "icecream/sparkle", colors[i % len(colors)], 24)
-            for i in range(TASK_PARTICLE_COUNT)]
-    decore = [kit.effect(f"Decore_{i}", "icecream/sparkle" if i % 2 == 0 else "icecream/glow",
-                         colors[(i * 3) % len(colors)], 30) for i in range(DECORE_PARTICLE_COUNT)]
     fields = {
         "Modes": modes,
         "DecorationMode": decoration,
         "LoadingBarObj": "Canvas/LoadingBarObj",
         "Levelcompletepop": "Canvas/Level_completepop",
-        "TaskParticles": [f"./TaskParticles/Task_{i}" for i in range(TASK_PARTICLE_COUNT)],
-        "DecoreParticles": [f"./DecoreParticles/Decore_{i}" for i in range(DECORE_PARTICLE_COUNT)],
+        **icecream_bank.particle_fields(),
         "IceCreamBowl_Sprites": [f"icecream/bowl_{i}" for i in (1, 2, 3)],
         "IceCreamBowlFront_Sprites": [f"icecream/bowl_{i}_front" for i in (1, 2, 3)],
         "IceCreamBeater_Sprites": [f"icecream/beater_{i}" for i in (1, 2, 3)],
         "IceCreamBeaterBlade_Sprites": ["icecream/beater_blades"] * 3,
         "IceCreamBeaterBladeAnim_Names": ["Spin"] * 3,
     }
-    return kit.obj(
-        CONTROLLER,
-        scripts=[kit.script(CONTROLLER, **fields)],
-        children=[
-            kit.obj("TaskParticles", pos=[0, 0, 0], children=task),
-            kit.obj("DecoreParticles", pos=[0, 1, 0], children=decore),
-        ],
-    )
+    return icecream_bank.controller(CONTROLLER, fields)
 
 
 BAR_COMMENT = ("covers the screen (and catches touches) while the bar fills and shows the next step; "

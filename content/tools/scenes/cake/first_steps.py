@@ -6,7 +6,7 @@ selection screens for the bowl and the beater."""
 import kit
 from icecream import fruit, mixing
 
-from .bank import FRUIT_COLORS, FRUITS, STEP_BAR
+from .bank import FRUITS, STEP_BAR
 
 FRUIT_NAMES = {
     "screen": "FruitsCutting_CakeMaking",
@@ -34,40 +34,23 @@ def fruit_popup(ctx, names):
             touchButton={"message": "ItemSelected"},
             scripts=[kit.script("FruitBowlSelection_CakeMaking", index=i + 1, Particle1="./Stars",
                                 Particle2="./Juice")],
-            children=[
-                kit.obj("Lock", pos=[0.5, 0.5], scale=[0.45, 0.45],
-                        sprite=kit.sprite("ui/reward_badge", 6)),
-                kit.obj("Picture", scale=[0.6, 0.6], sprite=kit.sprite(f"icecream/{name}", 3)),
-                kit.obj("Tick", active=False, pos=[-0.5, 0.5], scale=[0.35, 0.35], sprite=kit.sprite("ui/tick", 7)),
-                kit.burst("Stars", None, [1, 0.9, 0.4, 1], count=16),
-                kit.burst("Juice", None, FRUIT_COLORS[name], sprite="icecream/glow", count=10, size=0.25),
-            ],
+            children=mixing.picker_button_parts(name),
         ))
     done = kit.world_button("NextButton", [3.6, -2.9], "ui/btn_next", popup, "NextButton_FruitItemClicked",
                             order=8, active=False, scale=[0.5, 0.5], size=[3.0, 3.0])
-    return kit.obj(
-        "FruitPicker",
-        active=False,
-        pos=[0, 0.4],
-        sortingGroup={"order": 90},
-        scripts=[kit.script(
-            "FruitBowlSelection",
-            Items=[f"{panel}/CakeFruit_{n}" for n in FRUITS],
-            FruitItems_OkButons=[f"{panel}/CakeFruit_{n}/Tick" for n in FRUITS],
-            NextButton=f"{panel}/NextButton",
-            rewardIcons=[f"{panel}/CakeFruit_{n}/Lock" for n in FRUITS],
-        )],
-        tweens=[kit.tween("HideFruitSelectionPopup", "scale", [0, 0], 0.3, ease="InBack",
-                          onComplete=[kit.set_active(popup, False), kit.set_active(f"{root}/Slot_Fruit/FruitDish"),
-                                      kit.set_active(f"{root}/Hint_Fruit")])],
-        children=[kit.obj(
-            "Panel",
-            scale=[0.85, 0.85],
-            sprite=kit.sprite("ui/popup_panel", 1),
-            tweens=[kit.tween("Open", "scale", [0.85, 0.85], 0.45, ease="OutBack", autoPlay=True, **{"from": [0, 0]})],
-            children=buttons + [done],
-        )],
+    picker = kit.script(
+        "FruitBowlSelection",
+        Items=[f"{panel}/CakeFruit_{n}" for n in FRUITS],
+        FruitItems_OkButons=[f"{panel}/CakeFruit_{n}/Tick" for n in FRUITS],
+        NextButton=f"{panel}/NextButton",
+        rewardIcons=[f"{panel}/CakeFruit_{n}/Lock" for n in FRUITS],
     )
+    hide = kit.tween("HideFruitSelectionPopup", "scale", [0, 0], 0.3, ease="InBack",
+                     onComplete=[kit.set_active(popup, False), kit.set_active(f"{root}/Slot_Fruit/FruitDish"),
+                                 kit.set_active(f"{root}/Hint_Fruit")])
+    return mixing.picker_popup(
+        picker, [kit.tween("Open", "scale", [0.85, 0.85], 0.45, ease="OutBack", autoPlay=True, **{"from": [0, 0]})],
+        buttons + [done], tweens=[hide])
 
 
 def cake_screens(bursts):

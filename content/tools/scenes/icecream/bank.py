@@ -84,33 +84,44 @@ def _sound_bank():
                           "the kitchen's sound bank; the first bank of the run serves every later scene")
 
 
-def _particles(name, sprite, color, burst):
-    return kit.effect(name, sprite, color, burst)
-
-
 TASK_COLORS = [[1, 0.85, 0.3, 1], [1, 0.5, 0.7, 1], [0.5, 0.85, 1, 1], [0.6, 1, 0.6, 1],
                [1, 1, 1, 1], [1, 0.7, 0.3, 1], [0.8, 0.6, 1, 1], [1, 0.9, 0.5, 1],
                [0.7, 1, 1, 1], [1, 0.6, 0.6, 1], [1, 1, 0.6, 1]]
 
 
+def particle_fields():
+    """A kitchen controller's particle bank fields, the banks of `controller`."""
+    return {
+        "TaskParticles": [f"./TaskParticles/Task_{i}" for i in range(TASK_PARTICLE_COUNT)],
+        "DecoreParticles": [f"./DecoreParticles/Decore_{i}" for i in range(DECORE_PARTICLE_COUNT)],
+    }
+
+
+def controller(name, fields):
+    """A kitchen controller of class `name` with its particle banks: the task bursts and the
+    decoration bursts (the ice cream and the cake kitchens have the same)."""
+    task = [kit.effect(f"Task_{i}", "icecream/sparkle", TASK_COLORS[i % len(TASK_COLORS)], 24)
+            for i in range(TASK_PARTICLE_COUNT)]
+    decore = [kit.effect(f"Decore_{i}", "icecream/sparkle" if i % 2 == 0 else "icecream/glow",
+                         TASK_COLORS[(i * 3) % len(TASK_COLORS)], 30) for i in range(DECORE_PARTICLE_COUNT)]
+    return kit.obj(
+        name,
+        scripts=[kit.script(name, **fields)],
+        children=[
+            kit.obj("TaskParticles", pos=[0, 0, 0], children=task),
+            kit.obj("DecoreParticles", pos=[0, 1, 0], children=decore),
+        ],
+    )
+
+
 def build_controller(modes):
     """The controller with its particle banks; `modes` maps its mode fields to root paths."""
-    task = [
-        _particles(f"Task_{i}", "icecream/sparkle", TASK_COLORS[i % len(TASK_COLORS)], 24)
-        for i in range(TASK_PARTICLE_COUNT)
-    ]
-    decore = [
-        _particles(f"Decore_{i}", "icecream/sparkle" if i % 2 == 0 else "icecream/glow",
-                   TASK_COLORS[(i * 3) % len(TASK_COLORS)], 30)
-        for i in range(DECORE_PARTICLE_COUNT)
-    ]
     fields = dict(modes)
     fields.update(
         {
             "LoadingBarObj": "Canvas/LoadingBarObj",
             "LevelCompletepopup": "Canvas/Level_completepop",
-            "TaskParticles": [f"./TaskParticles/Task_{i}" for i in range(TASK_PARTICLE_COUNT)],
-            "DecoreParticles": [f"./DecoreParticles/Decore_{i}" for i in range(DECORE_PARTICLE_COUNT)],
+            **particle_fields(),
             "IceCreamBowl_Sprites": [f"icecream/bowl_{i}" for i in (1, 2, 3)],
             "IceCreamBowlFront_Sprites": [f"icecream/bowl_{i}_front" for i in (1, 2, 3)],
             "IceCreamFreezer_Sprites": [f"icecream/freezer_{i}" for i in (1, 2, 3)],
@@ -118,14 +129,7 @@ def build_controller(modes):
             "IceCreamBeater_Sprites": [f"icecream/beater_{i}" for i in (1, 2, 3)],
         }
     )
-    return kit.obj(
-        CONTROLLER,
-        scripts=[kit.script(CONTROLLER, **fields)],
-        children=[
-            kit.obj("TaskParticles", pos=[0, 0, 0], children=task),
-            kit.obj("DecoreParticles", pos=[0, 1, 0], children=decore),
-        ],
-    )
+    return controller(CONTROLLER, fields)
 
 
 def build(ctx):

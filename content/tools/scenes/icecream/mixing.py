@@ -247,6 +247,25 @@ def beater_machine(ctx):
     )
 
 
+def picker_button_parts(name):
+    """What a fruit button of the picker shows: its lock, the fruit, the tick once chosen, and the
+    bursts of its choice."""
+    return [
+        kit.obj("Lock", pos=[0.5, 0.5], scale=[0.45, 0.45], sprite=kit.sprite("ui/reward_badge", 6)),
+        kit.obj("Picture", scale=[0.6, 0.6], sprite=kit.sprite(f"icecream/{name}", 3)),
+        kit.obj("Tick", active=False, pos=[-0.5, 0.5], scale=[0.35, 0.35], sprite=kit.sprite("ui/tick", 7)),
+        kit.burst("Stars", None, [1, 0.9, 0.4, 1], count=16),
+        kit.burst("Juice", None, FRUIT_COLORS[name], sprite="icecream/glow", count=10, size=0.25),
+    ]
+
+
+def picker_popup(picker_script, panel_tweens, panel_children, tweens=None):
+    """The fruit popup over the mixing bowl, with its script and its panel of fruit buttons."""
+    return kit.obj("FruitPicker", active=False, pos=[0, 0.4], sortingGroup={"order": 90}, scripts=[picker_script],
+                   tweens=tweens, children=[kit.obj("Panel", scale=[0.85, 0.85], sprite=kit.sprite("ui/popup_panel", 1),
+                                                    tweens=panel_tweens, children=panel_children)])
+
+
 def fruit_picker(ctx, names):
     """The mixing bowl's fruit popup. Each button's object name is its stored unlock key."""
     popup = f"{ROOT}/FruitPicker"
@@ -265,44 +284,27 @@ def fruit_picker(ctx, names):
             scripts=[kit.script("FruitsItemSelection_IceCreamMaking", index=i + 1, Particle1="./Stars",
                                 Particle2="./Juice"),
                      kit.script(names["relay"])],
-            children=[
-                kit.obj("Lock", pos=[0.5, 0.5], scale=[0.45, 0.45], sprite=kit.sprite("ui/reward_badge", 6)),
-                kit.obj("Picture", scale=[0.6, 0.6], sprite=kit.sprite(f"icecream/{name}", 3)),
-                kit.obj("Tick", active=False, pos=[-0.5, 0.5], scale=[0.35, 0.35], sprite=kit.sprite("ui/tick", 7)),
-                kit.burst("Stars", None, [1, 0.9, 0.4, 1], count=16),
-                kit.burst("Juice", None, FRUIT_COLORS[name], sprite="icecream/glow", count=10, size=0.25),
-            ],
+            children=picker_button_parts(name),
         ))
     cross = kit.world_button("CrossButton", [3.9, 2.75], "ui/btn_close", popup, "CrossButton_FruitPopupClicked",
                        order=8, scale=[0.5, 0.5], size=[3.0, 3.0])
-    return kit.obj(
-        "FruitPicker",
-        active=False,
-        pos=[0, 0.4],
-        sortingGroup={"order": 90},
-        scripts=[kit.script(
-            "FruitsSelection_IceCreamMaking",
-            ShopBG=panel,
-            CrossButton=f"{panel}/CrossButton",
-            Items=[f"{panel}/IceCreamFruit_{n}" for n in FRUITS],
-            FruitItems_OkButons=[f"{panel}/IceCreamFruit_{n}/Tick" for n in FRUITS],
-            Selected_icon="icecream/icon_frame_selected",
-            NotSelected_icon="icecream/icon_frame",
-            rewardIcons=[f"{panel}/IceCreamFruit_{n}/Lock" for n in FRUITS],
-        )],
-        children=[kit.obj(
-            "Panel",
-            scale=[0.85, 0.85],
-            sprite=kit.sprite("ui/popup_panel", 1),
-            tweens=[
-                kit.tween("ScaleOn_SelectionPopup", "scale", [0.85, 0.85], 0.45, ease="OutBack", **{"from": [0, 0]}),
-                kit.tween("ScaleOff_SelectionPopup", "scale", [0, 0], 0.3, ease="InBack",
-                          onComplete=[kit.set_active(popup, False), kit.set_active(f"{ROOT}/Slot_Fruit/FruitDish"),
-                                      kit.set_active(f"{ROOT}/Hint_Fruit")]),
-            ],
-            children=buttons + [cross],
-        )],
+    picker = kit.script(
+        "FruitsSelection_IceCreamMaking",
+        ShopBG=panel,
+        CrossButton=f"{panel}/CrossButton",
+        Items=[f"{panel}/IceCreamFruit_{n}" for n in FRUITS],
+        FruitItems_OkButons=[f"{panel}/IceCreamFruit_{n}/Tick" for n in FRUITS],
+        Selected_icon="icecream/icon_frame_selected",
+        NotSelected_icon="icecream/icon_frame",
+        rewardIcons=[f"{panel}/IceCreamFruit_{n}/Lock" for n in FRUITS],
     )
+    panel_tweens = [
+        kit.tween("ScaleOn_SelectionPopup", "scale", [0.85, 0.85], 0.45, ease="OutBack", **{"from": [0, 0]}),
+        kit.tween("ScaleOff_SelectionPopup", "scale", [0, 0], 0.3, ease="InBack",
+                  onComplete=[kit.set_active(popup, False), kit.set_active(f"{ROOT}/Slot_Fruit/FruitDish"),
+                              kit.set_active(f"{ROOT}/Hint_Fruit")]),
+    ]
+    return picker_popup(picker, panel_tweens, buttons + [cross])
 
 
 def build(ctx, names=None):
