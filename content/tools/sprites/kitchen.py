@@ -125,6 +125,23 @@ def wall_clock(x, y, r, col):
     return out
 
 
+def shop_wall(d):
+    """The shops' pale blue striped wall."""
+    d.add(rect(0, 0, W, FLOOR_Y, 0, "#e6f4ff", sw=0))
+    for i in range(0, 25):
+        d.add(rect(i * 80, 0, 40, FLOOR_Y, 0, "#d6ecff", sw=0))
+
+
+def awning(d):
+    """The shops' striped awning across the top of the room, pink and white."""
+    stripe_w = 120
+    for i in range(W // stripe_w + 1):
+        col = "#ff7eb6" if i % 2 == 0 else WHITE
+        x = i * stripe_w
+        d.add(path(f"M{x},0L{x + stripe_w},0L{x + stripe_w},80Q{x + stripe_w / 2},140 {x},80Z", col, sw=SW))
+    d.add(rect(-10, -10, W + 20, 30, 0, "#e8579c", sw=SW))
+
+
 def floor_strip(col_a, col_b):
     out = [rect(0, FLOOR_Y, W, H - FLOOR_Y, 0, col_a, sw=0)]
     size = 80
@@ -341,9 +358,7 @@ def pizza_bg(d):
 
 @sprite("shop_bg", W, H)
 def shop_bg(d):
-    d.add(rect(0, 0, W, FLOOR_Y, 0, "#e6f4ff", sw=0))
-    for i in range(0, 25):
-        d.add(rect(i * 80, 0, 40, FLOOR_Y, 0, "#d6ecff", sw=0))
+    shop_wall(d)
     # shelves full of colourful goods
     for r, y in enumerate((330, 560)):
         d.add(shelf(80, y, 620, "#c98a56"))
@@ -380,13 +395,7 @@ def shop_bg(d):
     d.add(at(pancake_stack(d), 960, 300, 1.5))
     for (x, y) in [(760, 130), (1160, 130), (760, 480), (1160, 480)]:
         d.add(sparkle_shape(x, y, 22, "#ffe14d", 5))
-    # striped awning across the top
-    stripe_w = 120
-    for i in range(W // stripe_w + 1):
-        col = "#ff7eb6" if i % 2 == 0 else WHITE
-        x = i * stripe_w
-        d.add(path(f"M{x},0L{x + stripe_w},0L{x + stripe_w},80Q{x + stripe_w / 2},140 {x},80Z", col, sw=SW))
-    d.add(rect(-10, -10, W + 20, 30, 0, "#e8579c", sw=SW))
+    awning(d)
     d.add(floor_strip("#fff0f6", "#ffdce9"))
     d.add(cabinets(FLOOR_Y - 40, 360, "#9fd3ff", 6, knob="#ff7eb6"))
 
@@ -394,17 +403,10 @@ def shop_bg(d):
 @sprite("shop_aisle_bg", W, H)
 def shop_aisle_bg(d):
     """The shop room without its shelves: the screens put their own shelves and counters in it."""
-    d.add(rect(0, 0, W, FLOOR_Y, 0, "#e6f4ff", sw=0))
-    for i in range(0, 25):
-        d.add(rect(i * 80, 0, 40, FLOOR_Y, 0, "#d6ecff", sw=0))
+    shop_wall(d)
     for (x, y) in [(860, 200), (1300, 160), (1000, 420), (1500, 380)]:
         d.add(sparkle_shape(x, y, 18, "#ffe14d", 4))
-    stripe_w = 120
-    for i in range(W // stripe_w + 1):
-        col = "#ff7eb6" if i % 2 == 0 else WHITE
-        x = i * stripe_w
-        d.add(path(f"M{x},0L{x + stripe_w},0L{x + stripe_w},80Q{x + stripe_w / 2},140 {x},80Z", col, sw=SW))
-    d.add(rect(-10, -10, W + 20, 30, 0, "#e8579c", sw=SW))
+    awning(d)
     d.add(floor_strip("#fff0f6", "#ffdce9"))
     d.add(baseboard(FLOOR_Y - 13, "#9fd3ff"))
 

@@ -173,24 +173,24 @@ def salt_pinch():
     return d
 
 
-@sprite("sauce_bowl")
-def sauce_bowl():
+def small_bowl(rim, inside=(), body_stops=("#fff4d6", "#f0c98a")):
+    """A small bowl seen from the front (300 x 170): its opening in `rim`, then what lies in it
+    (`inside[0]`), the bowl's front in `body_stops` and what shines over it (`inside[1]`)."""
     d = Svg(300, 170)
-    body = d.lin([(0, "#fff4d6"), (1, "#f0c98a")], 0, 0, 0, 1)
-    d.add(ellipse(150, 50, 136, 34, darken(SAUCE, 0.15), sw=SW))
-    d.add(ellipse(150, 54, 120, 26, SAUCE, sw=0))
+    body = d.lin([(0, body_stops[0]), (1, body_stops[1])], 0, 0, 0, 1)
+    d.add(ellipse(150, 50, 136, 34, rim, sw=SW))
+    under, over = inside
+    for item in under:
+        d.add(item)
     d.add(path("M14,50Q24,164 150,164Q276,164 286,50Q276,84 150,84Q24,84 14,50Z", body, sw=SW))
-    d.add(ellipse(110, 46, 40, 8, WHITE, sw=0, opacity=0.45))
+    for item in over:
+        d.add(item)
     return d
 
 
-@sprite("empty_bowl")
-def empty_bowl():
-    d = Svg(300, 170)
-    body = d.lin([(0, "#fff4d6"), (1, "#f0c98a")], 0, 0, 0, 1)
-    d.add(ellipse(150, 50, 136, 34, "#e9d3a6", sw=SW))
-    d.add(path("M14,50Q24,164 150,164Q276,164 286,50Q276,84 150,84Q24,84 14,50Z", body, sw=SW))
-    return d
+sprite("sauce_bowl")(lambda: small_bowl(darken(SAUCE, 0.15), ([ellipse(150, 54, 120, 26, SAUCE, sw=0)],
+                                                               [ellipse(110, 46, 40, 8, WHITE, sw=0, opacity=0.45)])))
+sprite("empty_bowl")(lambda: small_bowl("#e9d3a6", ([], [])))
 
 
 @sprite("flame")
@@ -259,13 +259,7 @@ sprite("spoon_sauce")(lambda: spoon(SAUCE))
 sprite("spoon_cheese")(lambda: spoon(CHEESE))
 
 
-@sprite("cheese_bowl")
-def cheese_bowl():
-    d = Svg(300, 170)
-    body = d.lin([(0, "#c9f0d8"), (1, "#5cbf84")], 0, 0, 0, 1)
-    d.add(ellipse(150, 50, 136, 34, "#3f9f66", sw=SW))
-    d.add(path("M14,50Q24,164 150,164Q276,164 286,50Q276,84 150,84Q24,84 14,50Z", body, sw=SW))
-    return d
+sprite("cheese_bowl")(lambda: small_bowl("#3f9f66", ([], []), ("#c9f0d8", "#5cbf84")))
 
 
 @sprite("cheese_heap")
@@ -339,12 +333,18 @@ def topping_bowl(kind):
     return d
 
 
-def topping_handful(kind):
-    d = Svg(140, 100)
-    rnd = random.Random(len(kind) + 7)
-    for i in range(5):
-        d.add(topping_piece(kind, 30 + i * 20, 50 + rnd.uniform(-18, 18), 1.3, rnd.uniform(0, 360)))
+def pieces_in_a_row(kind, size, seed, n, x0, dx, y, dy, scale):
+    """`n` pieces of `kind` in a loose row from `x0`, `dx` apart, each up to `dy` off the height `y`
+    and turned at random."""
+    d = Svg(*size)
+    rnd = random.Random(seed)
+    for i in range(n):
+        d.add(topping_piece(kind, x0 + i * dx, y + rnd.uniform(-dy, dy), scale, rnd.uniform(0, 360)))
     return d
+
+
+def topping_handful(kind):
+    return pieces_in_a_row(kind, (140, 100), len(kind) + 7, 5, 30, 20, 50, 18, 1.3)
 
 
 for _i, _kind in enumerate(TOPPINGS):
@@ -487,11 +487,7 @@ def piece(kind):
 
 
 def slices(kind):
-    d = Svg(180, 90)
-    rnd = random.Random(len(kind) + 3)
-    for i in range(6):
-        d.add(topping_piece(kind, 30 + i * 24, 46 + rnd.uniform(-12, 12), 1.2, rnd.uniform(0, 360)))
-    return d
+    return pieces_in_a_row(kind, (180, 90), len(kind) + 3, 6, 30, 24, 46, 12, 1.2)
 
 
 for _kind in TOPPINGS:
