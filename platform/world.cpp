@@ -211,10 +211,14 @@ Obj World::Copy(Obj original, Obj parent) {
   Object& o = *original;
   if (!o.def_)
     throw ScriptFault("object '" + o.Path() + "' was not made from scene data and cannot be copied");
+  return CopyDef(*o.def_, parent, &o);
+}
+
+Obj World::CopyDef(const ObjectDef& def, Obj parent, Object* source) {
   ++liveBuilding_;
   ObjectId id;
   try {
-    id = BuildCopy(*this, sceneDef_.get(), *o.def_, parent.Id(), &o);
+    id = BuildCopy(*this, sceneDef_.get(), def, parent.Id(), source);
   } catch (...) {
     --liveBuilding_;
     throw;
@@ -228,20 +232,7 @@ Obj World::Copy(Obj original, Obj parent) {
 Obj World::CopyTemplate(const std::string& templateName, Obj parent) {
   if (sceneDef_)
     for (auto& t : sceneDef_->templates)
-      if (t->name == templateName) {
-        ++liveBuilding_;
-        ObjectId id;
-        try {
-          id = BuildCopy(*this, sceneDef_.get(), *t, parent.Id(), nullptr);
-        } catch (...) {
-          --liveBuilding_;
-          throw;
-        }
-        --liveBuilding_;
-        Object* copy = Get(id);
-        if (copy->IsActiveInScene()) Notify(*copy, true);
-        return copy->Self();
-      }
+      if (t->name == templateName) return CopyDef(*t, parent, nullptr);
   throw ScriptFault("the scene has no template named '" + templateName + "'");
 }
 

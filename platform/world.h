@@ -178,6 +178,9 @@ class World {
     uint32_t generation = 1;
   };
   void Notify(Object& o, bool nowActive);
+  // Builds a copy of `def` under `parent` (from the live object `source`, or a template) and
+  // announces it when it is active.
+  Obj CopyDef(const ObjectDef& def, Obj parent, Object* source);
   void DeliverPointer();
   void RunFirstRuns();
   void RunFrames();

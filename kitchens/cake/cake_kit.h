@@ -39,6 +39,13 @@ const T* ByShape(int shape, const T& round, const T& heart, const T& star) {
   return shape >= 0 && shape < 3 ? all[shape] : nullptr;
 }
 
+// What a step puts in place for each shape (circular, heart, star, in that order): where the cake
+// stands and the state its animation plays.
+struct ShapeStage {
+  cp::Vec3 cakePos;
+  const char* state;
+};
+
 // Paints the tray (`Tray_Objs` entry 1) with `TraySprites` at the stored tray.
 void PaintTray(const cp::Script& s, const std::vector<cp::Obj>& Tray_Objs,
                const std::vector<cp::SpriteId>& TraySprites);

@@ -14,11 +14,7 @@ using kitchen::At;
 namespace {
 
 // Where the cake stands for each shape, and the state its cream animation plays.
-struct CreamShape {
-  cp::Vec3 cakePos;
-  const char* animState;
-};
-constexpr CreamShape kCreamShapes[] = {
+constexpr cake::ShapeStage kCreamShapes[] = {
     {{0.3f, -0.4f, 0}, "CreamAnimation"},
     {{0.3f, -0.6f, 0}, "CreamAnimation_Heart"},
     {{0.3f, 0, 0}, "CreamAnimation_Star"},
@@ -47,7 +43,7 @@ void CreamMode_CakeMaking::Item_1_Dragged() {
   if (shape >= 0 && shape < 3) {
     const cp::Obj& anim = At(Canvas_CreamAnim_Objs, 1 + shape, "Canvas_CreamAnim_Objs");
     kitchen::Show(anim);
-    kitchen::PlayState(anim, kCreamShapes[shape].animState);
+    kitchen::PlayState(anim, kCreamShapes[shape].state);
   }
   kitchen::Hide(At(Items_Indications, 0, "Items_Indications"));
   kitchen::Hide(At(Items_Indications, 1, "Items_Indications"));

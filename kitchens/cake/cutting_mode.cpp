@@ -12,11 +12,7 @@ using kitchen::At;
 namespace {
 
 // What each shape puts in place: where the whole cake stands and the knife's cutting state.
-struct CutShape {
-  cp::Vec3 cakePos;
-  const char* knifeState;
-};
-constexpr CutShape kCutShapes[] = {
+constexpr cake::ShapeStage kCutShapes[] = {
     {{-0.2f, -0.4f, 0}, "KinfrCutingAnim_BakedCake"},
     {{0.07f, -0.57f, 0}, "KinfrCutingAnim_HeartBakedCake"},
     {{0.3f, 0, 0}, "KinfrCutingAnim_StarBakedCake"},
@@ -48,7 +44,7 @@ void CuttingMode_CakeMaking::Item_1_Dragged() {
   const cp::Obj& knife = At(Knife_Objs, 0, "Knife_Objs");
   knife->SetLocalPosition({3.2f, 0.5f, 0});
   int shape = cake::StoredShape(*this);
-  if (shape >= 0 && shape < 3) kitchen::PlayState(knife, kCutShapes[shape].knifeState);
+  if (shape >= 0 && shape < 3) kitchen::PlayState(knife, kCutShapes[shape].state);
   kitchen::Hide(At(Items_Indications, 0, "Items_Indications"));
   kitchen::Hide(At(Items_Indications, 1, "Items_Indications"));
   cake::PlayTaskParticles(5);

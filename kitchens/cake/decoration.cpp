@@ -54,17 +54,7 @@ void CakeDecoration::OnFirstRun() {
 }
 
 void CakeDecoration::SetCategoryButton(const cp::Obj& button, bool usable) {
-  kitchen::SetTouch(button, usable);
-  // The idle animation is the button's named tweens: paused while the button is greyed out.
-  if (cp::NamedTweens* tweens = button->Find<cp::NamedTweens>()) {
-    tweens->enabled = usable;
-    for (auto& e : tweens->entries) {
-      if (usable)
-        world().tweens().Play(e.live);
-      else
-        world().tweens().Pause(e.live);
-    }
-  }
+  kitchen::SetCategoryUsable(world(), *button, usable);
   cp::Color c = usable ? kFullColour : kGreyedOut;
   TintPicture(button, c);
   if (button->ChildCount() > 0) TintPicture(button->Child(0), c);
@@ -223,8 +213,7 @@ template class CakeDecorationItem<CreamSelection_CakeDecoration>;
 
 void TapToEatScript_CakeMaking::OnFirstRun() {
   ShowEatAgainOneTime = false;
-  Show(TapToEatText);
-  TapToEatText->RestartTween("ShowText");
+  kitchen::ShowText(TapToEatText);
 }
 
 void TapToEatScript_CakeMaking::OnPointerDown() {
@@ -233,19 +222,11 @@ void TapToEatScript_CakeMaking::OnPointerDown() {
   obj = world().Copy(Mask, Self());
   obj->SetPosition({p.x, p.y, 0});
   MaskCopies_TapToEat.push_back(obj);
-  if (static_cast<int>(MaskCopies_TapToEat.size()) >= index && !ShowEatAgainOneTime) {
-    Show(EatAgainText);
-    EatAgainText->RestartTween("ShowText");
-    ShowEatAgainOneTime = true;
-  }
+  kitchen::OfferEatAgain(MaskCopies_TapToEat.size(), index, ShowEatAgainOneTime, EatAgainText);
 }
 
 void TapToEatScript_CakeMaking::EatAginButtonClciked() {
-  for (const cp::Obj& bite : MaskCopies_TapToEat)
-    if (bite) bite->Destroy();
-  MaskCopies_TapToEat.clear();
-  Hide(EatAgainText);
-  ShowEatAgainOneTime = false;
+  kitchen::EatAgain(MaskCopies_TapToEat, ShowEatAgainOneTime, EatAgainText);
 }
 
 CP_SCRIPT(CakeDecoration);

@@ -65,6 +65,19 @@ void RewardedAd(cp::Script& script, const std::string& op) {
   });
 }
 
+void SetCategoryUsable(cp::World& world, cp::Object& button, bool usable) {
+  button.Need<cp::TouchArea>().enabled = usable;
+  if (cp::NamedTweens* tweens = button.Find<cp::NamedTweens>()) {
+    tweens->enabled = usable;
+    for (auto& e : tweens->entries) {
+      if (usable)
+        world.tweens().Play(e.live);
+      else
+        world.tweens().Pause(e.live);
+    }
+  }
+}
+
 bool ItemUnlocked(cp::Script& script, const std::string& itemKey) {
   auto& s = script.settings();
   return s.GetInt(keys::UnlockItems) == 1 || s.GetInt(keys::unlockEverything) == 1 || s.GetInt(itemKey) == 1;

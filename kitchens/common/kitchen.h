@@ -88,6 +88,34 @@ class TweenOperations {
   cp::Obj Owner() const { return static_cast<const T&>(*this).Self(); }
 };
 
+// A decoration category button usable or not: its touch area, and its idle animation (its named
+// tweens), paused while it is greyed out.
+void SetCategoryUsable(cp::World& world, cp::Object& button, bool usable);
+
+// The tap-to-eat screens' captions: `text` shows and plays its "ShowText".
+inline void ShowText(const cp::Obj& text) {
+  Show(text);
+  text->RestartTween("ShowText");
+}
+// The eat-again offer: once `bites` bites are on the food and at least `index`, `eatAgainText`
+// shows, once a series (the class-wide flag `shown`).
+template <class Flag>
+void OfferEatAgain(size_t bites, int index, Flag& shown, const cp::Obj& eatAgainText) {
+  if (static_cast<int>(bites) >= index && !shown) {
+    ShowText(eatAgainText);
+    shown = true;
+  }
+}
+// Eating again: the series' bites go, the offer hides and can come again after `index` new bites.
+template <class Flag>
+void EatAgain(std::vector<cp::Obj>& bites, Flag& shown, const cp::Obj& eatAgainText) {
+  for (const cp::Obj& bite : bites)
+    if (bite) bite->Destroy();
+  bites.clear();
+  Hide(eatAgainText);
+  shown = false;
+}
+
 // The lock icon of a picker item: its first child, if it has one.
 inline cp::Obj LockChild(const cp::Object& item) {
   return item.ChildCount() > 0 ? item.Child(0) : cp::Obj();

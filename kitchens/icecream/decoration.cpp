@@ -44,16 +44,7 @@ void Decoration_IceCreamMaking::OnFirstRun() {
 
 void Decoration_IceCreamMaking::SetCategoryButton(size_t i, bool usable, const cp::SpriteId& marker) {
   cp::Object& button = *At(MainCategoryButtons, static_cast<int>(i), "MainCategoryButtons");
-  button.Need<cp::TouchArea>().enabled = usable;
-  if (cp::NamedTweens* tweens = button.Find<cp::NamedTweens>()) {
-    tweens->enabled = usable;
-    for (auto& e : tweens->entries) {
-      if (usable)
-        world().tweens().Play(e.live);
-      else
-        world().tweens().Pause(e.live);
-    }
-  }
+  kitchen::SetCategoryUsable(world(), button, usable);
   kitchen::SetSprite(
       At(FadeImages_MainCategoryButtons, static_cast<int>(i), "FadeImages_MainCategoryButtons"), marker);
 }
@@ -226,8 +217,7 @@ template class ToppingButton<Topping::Candies, CandiesSelection_IceCreamDecorati
 
 void TapToEatScript_IceCreamDecoration::OnFirstRun() {
   ShowEatAgainOneTime = false;
-  Show(TapToEatText);
-  TapToEatText->RestartTween("ShowText");
+  kitchen::ShowText(TapToEatText);
 }
 
 std::vector<cp::Obj> TapToEatScript_IceCreamDecoration::Surfaces() const {
@@ -270,20 +260,12 @@ void TapToEatScript_IceCreamDecoration::OnPointerDown() {
     float r = radius * 2 / (std::fabs(scale.x) + std::fabs(scale.y)) * k;
     s->Need<cp::SpriteRenderer>().bites.push_back({lx / scale.x * k, ly / scale.y * k, r});
   }
-  if (static_cast<int>(BiteMasks_TapToEat.size()) >= index && !ShowEatAgainOneTime) {
-    Show(EatAgainText);
-    EatAgainText->RestartTween("ShowText");
-    ShowEatAgainOneTime = true;
-  }
+  kitchen::OfferEatAgain(BiteMasks_TapToEat.size(), index, ShowEatAgainOneTime, EatAgainText);
 }
 
 void TapToEatScript_IceCreamDecoration::EatAginButtonClciked() {
-  for (const cp::Obj& bite : BiteMasks_TapToEat)
-    if (bite) bite->Destroy();
-  BiteMasks_TapToEat.clear();
+  kitchen::EatAgain(BiteMasks_TapToEat, ShowEatAgainOneTime, EatAgainText);
   for (const cp::Obj& s : Surfaces()) s->Need<cp::SpriteRenderer>().bites.clear();
-  Hide(EatAgainText);
-  ShowEatAgainOneTime = false;
 }
 
 CP_SCRIPT(Decoration_IceCreamMaking);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kitchens/common/kitchen.h"
 #include "platform/math.h"
 #include "platform/object.h"
 #include "platform/script.h"
@@ -16,23 +17,12 @@
 
 namespace shop {
 
-// Entry i of a scene-supplied list; a fault naming the list when it has no such entry.
-template <class T>
-const T& At(const std::vector<T>& list, int i, const char* name) {
-  if (i < 0 || i >= static_cast<int>(list.size()))
-    throw cp::ScriptFault(std::string(name) + " has no entry " + std::to_string(i));
-  return list[static_cast<size_t>(i)];
-}
+// Checked list entries, showing and hiding and sorting orders are the kitchens' helpers.
+using kitchen::At;
+using kitchen::Hide;
+using kitchen::SetOrder;
+using kitchen::Show;
 
-inline void Show(const cp::Obj& o, bool on = true) {
-  o->SetActive(on);
-}
-inline void Hide(const cp::Obj& o) {
-  o->SetActive(false);
-}
-inline void SetOrder(const cp::Obj& o, int order) {
-  o->Need<cp::SpriteRenderer>().order = order;
-}
 inline int Order(const cp::Obj& o) {
   return o->Need<cp::SpriteRenderer>().order;
 }

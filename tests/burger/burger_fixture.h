@@ -13,6 +13,7 @@
 
 #include "platform/object.h"
 #include "platform/world.h"
+#include "support/scene_test.h"
 #include "support/test_world.h"
 
 namespace burger_test {
@@ -214,30 +215,12 @@ inline std::string BurgerScene(bool withShowAd) {
   return scene.dump();
 }
 
-class Burger : public ::testing::Test {
+class Burger : public cp::test::SceneTest {
  protected:
-  cp::test::TestWorld w;
-
   void Open(bool withShowAd = false) {
     w.Load(BurgerScene(withShowAd));
     w.Frame();
   }
-  cp::Obj At(const std::string& path) {
-    cp::Obj o = w->FindPath(path);
-    if (!o) ADD_FAILURE() << "no object " << path;
-    return o;
-  }
-  void Call(const std::string& path, const std::string& op, const cp::Value& arg = {}) {
-    At(path)->Call(op, arg);
-  }
-  void Tap(const std::string& path) {
-    cp::Vec2 at = w->ScreenPositionOf(*At(path));
-    w->input().Press(at);
-    w.Frame();
-    w->input().Release(at);
-    w.Frame();
-  }
-  bool Active(const std::string& path) { return At(path)->IsActiveInScene(); }
   bool Touchable(const std::string& path) { return At(path)->Need<cp::TouchArea>().enabled; }
   std::string State(const std::string& path) { return At(path)->Need<cp::Animator>().CurrentState(); }
   int Bursts(const std::string& path) { return At(path)->Need<cp::Particles>().starts; }

@@ -13,6 +13,7 @@
 #include "platform/object.h"
 #include "platform/world.h"
 #include "support/ready_ads.h"
+#include "support/scene_test.h"
 #include "support/test_world.h"
 
 namespace icecream_test {
@@ -31,10 +32,8 @@ class KitchenTestAds : public cp::test::ReadyAds {
   }
 };
 
-class Kitchen : public ::testing::Test {
+class Kitchen : public cp::test::SceneTest {
  protected:
-  cp::test::TestWorld w;
-
   // Loads the kitchen; with `ads`, first a scene whose ad handler and showAD stay for it.
   void Open(bool ads) {
     KitchenTestAds::interstitials = 0;
@@ -44,23 +43,6 @@ class Kitchen : public ::testing::Test {
         {"name":"Ads","keep":true,"scripts":[{"type":"KitchenTestAds"}]},
         {"name":"showAD","scripts":[{"type":"showAD"}]}]})");
     w.LoadScene("03_IceCreamMaking");
-    w.Frame();
-  }
-  cp::Obj At(const std::string& path) {
-    cp::Obj o = w->FindPath(path);
-    if (!o) ADD_FAILURE() << "no object " << path;
-    return o;
-  }
-  void Call(const std::string& path, const std::string& op, const cp::Value& arg = {}) {
-    At(path)->Call(op, arg);
-  }
-  bool Active(const std::string& path) { return At(path)->IsActiveInScene(); }
-  // A finger's tap on the object: pressed for one frame, released the next.
-  void Tap(const std::string& path) {
-    cp::Vec2 at = w->ScreenPositionOf(*At(path));
-    w->input().Press(at);
-    w.Frame();
-    w->input().Release(at);
     w.Frame();
   }
   // Whether the named tween of the object has been started.

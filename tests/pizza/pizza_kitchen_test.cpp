@@ -10,7 +10,7 @@
 #include "kitchens/pizza/vegetables_topping.h"
 #include "platform/object.h"
 #include "shell/flow/loading_bar.h"
-#include "support/test_world.h"
+#include "support/scene_test.h"
 
 namespace {
 
@@ -18,16 +18,11 @@ constexpr const char* kModes[] = {
     "DoughMode",        "Canvas/StoveSelection", "StoveMode",         "Canvas/KnifeSelection",
     "VegetableCutting", "SauceTopping",          "VegetablesTopping", "OvenMode"};
 
-class PizzaKitchen : public ::testing::Test {
+class PizzaKitchen : public cp::test::SceneTest {
  protected:
   void SetUp() override {
     w.LoadScene("PizzaMakingMode");
     w.Frame();
-  }
-  cp::Obj At(const std::string& path) {
-    cp::Obj o = w->FindPath(path);
-    EXPECT_TRUE(o) << path;
-    return o;
   }
   // Shows mode `i` alone, as the chain does.
   void ShowMode(int i) {
@@ -38,7 +33,6 @@ class PizzaKitchen : public ::testing::Test {
   cp::AudioSource& Effect(int i) {
     return At("SoundManager_PizzaMakingMode/Effect_" + std::to_string(i))->Need<cp::AudioSource>();
   }
-  cp::test::TestWorld w;
 };
 
 TEST_F(PizzaKitchen, next_in_each_kitchen_mode_silences_every_loop_and_hands_over) {

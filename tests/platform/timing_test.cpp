@@ -40,14 +40,9 @@ class TimingProbe : public cp::Script {
 };
 CP_SCRIPT(TimingProbe);
 
-struct TimingFixture {
-  cp::test::TestWorld w;
-  cp::Obj obj;
-  TimingProbe* probe = nullptr;
-  TimingFixture() {
-    obj = w->Create("Clock");
-    probe = &obj->AddScript<TimingProbe>();
-  }
+struct TimingFixture : cp::test::ScriptedObject<TimingProbe> {
+  TimingProbe* probe = script;
+  TimingFixture() : ScriptedObject("Clock") {}
 };
 
 TEST(TimedCalls, run_in_due_order_and_calls_due_together_keep_their_request_order) {

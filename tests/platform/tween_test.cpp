@@ -22,14 +22,10 @@ class TweenListener : public cp::Script {
 CP_SCRIPT(TweenListener);
 
 // A world with one object "Mover" at the origin carrying a TweenListener.
-struct TweenFixture {
-  cp::test::TestWorld w;
-  cp::Obj mover;
-  TweenListener* listener = nullptr;
-  TweenFixture() {
-    mover = w->Create("Mover");
-    listener = &mover->AddScript<TweenListener>();
-  }
+struct TweenFixture : cp::test::ScriptedObject<TweenListener> {
+  cp::Obj mover = obj;
+  TweenListener* listener = script;
+  TweenFixture() : ScriptedObject("Mover") {}
   float X() const { return mover->Position().x; }
 };
 

@@ -54,4 +54,13 @@ class TestWorld {
   std::unique_ptr<World> world_;
 };
 
+// A world with one object carrying one script of type S, for tests of one piece of the engine.
+template <class S>
+struct ScriptedObject {
+  TestWorld w;
+  Obj obj;
+  S* script = nullptr;
+  explicit ScriptedObject(const std::string& name) : obj(w->Create(name)), script(&obj->AddScript<S>()) {}
+};
+
 }  // namespace cp::test
