@@ -262,18 +262,21 @@ void WeighDrag::Dragged(cp::Vec3 at) {
   }
 }
 
-void WeighDrag::Released() {
-  WeighingScreen* s = Screen();
-  if (!s) return;
-  cp::Obj self = Self();
-  object().SetLocalPosition(s->CurrentDrag_Pivot->LocalPosition());
-  shop::SetOrder(self, s->CurrentItemDrag_SoringOrder);
-  shop::SetChildOrder(self, 0, s->CurrentItemDragChild_SoringOrder);
+// A released item goes back to `pivot` with the sorting orders it had before the drag; once the
+// weights are known, the hand hint points at the scale again.
+static void PutBack(WeighingScreen& s, const cp::Obj& item, const cp::Obj& pivot) {
+  item->SetLocalPosition(pivot->LocalPosition());
+  shop::SetOrder(item, s.CurrentItemDrag_SoringOrder);
+  shop::SetChildOrder(item, 0, s.CurrentItemDragChild_SoringOrder);
   if (GameManager::ItemsWeightCalculated) {
-    shop::Show(At(s->HandIndications, 0, "HandIndications"));
-    shop::Hide(At(s->HandIndications, 1, "HandIndications"));
+    shop::Show(At(s.HandIndications, 0, "HandIndications"));
+    shop::Hide(At(s.HandIndications, 1, "HandIndications"));
   }
   shop::Bank(SoundList::OtherzSounds, 38);
+}
+
+void WeighDrag::Released() {
+  if (WeighingScreen* s = Screen()) PutBack(*s, Self(), s->CurrentDrag_Pivot);
 }
 
 void CarryDrag::Pressed() {
@@ -293,17 +296,7 @@ void CarryDrag::Pressed() {
 }
 
 void CarryDrag::Released() {
-  WeighingScreen* s = Screen();
-  if (!s) return;
-  cp::Obj self = Self();
-  object().SetLocalPosition(s->CurrentDrag_Pivot2->LocalPosition());
-  shop::SetOrder(self, s->CurrentItemDrag_SoringOrder);
-  shop::SetChildOrder(self, 0, s->CurrentItemDragChild_SoringOrder);
-  if (GameManager::ItemsWeightCalculated) {
-    shop::Show(At(s->HandIndications, 0, "HandIndications"));
-    shop::Hide(At(s->HandIndications, 1, "HandIndications"));
-  }
-  shop::Bank(SoundList::OtherzSounds, 38);
+  if (WeighingScreen* s = Screen()) PutBack(*s, Self(), s->CurrentDrag_Pivot2);
 }
 
 void WeighTrolleyTrigger::OnTriggerEntered(cp::Obj) {

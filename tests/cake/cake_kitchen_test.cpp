@@ -1,0 +1,170 @@
+// The cake kitchen on its real scene: the hand-overs that the layout of `Modes` realises, the
+// decoration step's Next gate, its interstitial counts and reward locks, and eating with its
+// eat-again offer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads/facade/big_banner_manager.h"
+#include "icecream/kitchen_fixture.h"
+#include "kitchens/cake/decoration.h"
+#include "platform/object.h"
+
+namespace {
+
+using icecream_test::KitchenTestAds;
+
+constexpr const char* kSteps[] = {"FruitCuttingMode",     "MixingMode",
+                                  "ShapesMode",           "BakingMode",
+                                  "CuttingMode",          "CreamMode",
+                                  "ToppingMode",          "DecorationMode",
+                                  "Canvas/BowlSelection", "Canvas/ShapeSelection",
+                                  "Canvas/TraySelection", "Canvas/CreamSelection"};
+
+class CakeKitchen : public cp::test::SceneTest {
+ protected:
+  void SetUp() override {
+    KitchenTestAds::interstitials = 0;
+    KitchenTestAds::rewarded = 0;
+    w.Load(R"({"scene":"First","objects":[
+      {"name":"Ads","keep":true,"scripts":[{"type":"KitchenTestAds"}]},
+      {"name":"showAD","scripts":[{"type":"showAD"}]}]})");
+  }
+  void Open() {
+    w.LoadScene("04_CakeMakingMode");
+    w.Frame();
+  }
+  // Shows step `root` alone, as the chain does.
+  void ShowStep(const std::string& root) {
+    for (const char* s : kSteps) At(s)->SetActive(false);
+    At(root)->SetActive(true);
+    w.Frame();
+  }
+  int Bites() {
+    int n = 0;
+    cp::Obj eater = At("DecorationMode/TapToEat/Eater");
+    for (int i = 0; i < eater->ChildCount(); ++i) n += eater->Child(i)->Name() == "BiteMark";
+    return n;
+  }
+};
+
+// Next on each step hides it at once (the baking step stays under the bar), the step bar covers
+// the screen with the medium banner on while it fills, and only then shows the step that the
+// chain's order puts next: each through the entry of `Modes` its handler names.
+TEST_F(CakeKitchen, each_next_hands_over_through_the_step_bar_in_chain_order) {
+  struct Case {
+    const char* step;
+    const char* handler;
+    bool stepStays;
+    const char* bar;
+    const char* next;
+  };
+  const Case cases[] = {
+      {"MixingMode", "NextButtonClicked", false, "Canvas/LoadingBarObj", "ShapesMode"},
+      {"ShapesMode", "NextButtonClicked", false, "Canvas/StepLoadingBar", "BakingMode"},
+      {"BakingMode", "NextButtonClicked", true, "Canvas/StepLoadingBar", "Canvas/TraySelection"},
+      {"Canvas/TraySelection", "NextButtonClicked", false, "Canvas/StepLoadingBar", "CuttingMode"},
+      {"Canvas/CreamSelection", "NextButtonClicked", false, "Canvas/StepLoadingBar", "CreamMode"},
+      {"CreamMode", "NextButtonClicked", false, "Canvas/StepLoadingBar", "ToppingMode"},
+      {"ToppingMode", "NextButtonClicked", false, "Canvas/StepLoadingBar", "DecorationMode"},
+  };
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    ShowStep(c.step);
+    Call(c.step, c.handler);
+    EXPECT_EQ(At(c.step)->IsActive(), c.stepStays);
+    EXPECT_TRUE(Active(c.bar));
+    if (auto* banner = At(c.bar)->FindScript<BigBannerManager>()) EXPECT_TRUE(banner->IsEnabled());
+    EXPECT_FALSE(Active(c.next)) << "shown before the bar filled";
+    w.Run(3);
+    EXPECT_TRUE(Active(c.next));
+    EXPECT_FALSE(Active(c.bar));
+  }
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
+// Next shows only once a cream topping and a candy are both on; unlocked candies ask for an
+// interstitial on their 4th, 8th and 12th press of the visit, and cream toppings count apart.
+TEST_F(CakeKitchen, decoration_next_waits_for_both_kinds_and_every_fourth_free_press_asks_for_an_ad) {
+  Open();
+  ShowStep("DecorationMode");
+  const std::string candy = "DecorationMode/CandyPanel/CakeCandy_",
+                    cream = "DecorationMode/CreamPanel/CakeCreamTopping_";
+  Call(candy + "1", "WithoutAdsItemSelected");
+  Call(candy + "2", "WithoutAdsItemSelected");
+  EXPECT_FALSE(Active("DecorationMode/NextButton")) << "two candies and no cream topping";
+  Call(cream + "1", "WithoutAdsItemSelected");
+  EXPECT_TRUE(Active("DecorationMode/NextButton"));
+  EXPECT_EQ(KitchenTestAds::interstitials, 0);
+
+  // Candy presses so far: 2. The cream topping above did not count towards them.
+  const int asked[] = {0, 1, 1, 1, 1, 2, 2, 2, 2, 3};  // after candy presses 3 to 12
+  for (int press = 3; press <= 12; ++press) {
+    Call(candy + std::to_string(press % 2 + 1), "WithoutAdsItemSelected");
+    EXPECT_EQ(KitchenTestAds::interstitials, asked[press - 3]) << "after candy press " << press;
+  }
+  for (int press = 2; press <= 3; ++press) Call(cream + "2", "WithoutAdsItemSelected");
+  EXPECT_EQ(KitchenTestAds::interstitials, 3) << "cream toppings 2 and 3 ask for none";
+  Call(cream + "2", "WithoutAdsItemSelected");
+  EXPECT_EQ(KitchenTestAds::interstitials, 4) << "the 4th cream topping asks for one";
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
+// A locked item asks for a rewarded ad and is applied when it pays; pressed again in the same
+// visit it needs no further ad. With "IceCreamToppings_unlock" every item starts unlocked and no
+// rewarded ad is ever asked for.
+TEST_F(CakeKitchen, decoration_locks_open_for_good_with_one_reward_or_all_at_once_with_the_switch) {
+  const std::string item = "DecorationMode/CandyPanel/CakeCandy_3";
+  Open();
+  ShowStep("DecorationMode");
+  EXPECT_TRUE(At(item + "/Lock")->IsActive());
+  Call(item, "ItemSelected");
+  EXPECT_EQ(KitchenTestAds::rewarded, 1);
+  EXPECT_FALSE(At(item + "/Lock")->IsActive());
+  EXPECT_TRUE(Active("DecorationMode/CakeSlot/Candies"));
+  Call(item, "ItemSelected");
+  EXPECT_EQ(KitchenTestAds::rewarded, 1) << "unlocked earlier in the visit";
+  EXPECT_EQ(w->settings().GetInt("CakeCandy_3"), 1);
+
+  w->settings().SetInt("IceCreamToppings_unlock", 1);
+  w->settings().SetInt("CakeCandy_3", 0);
+  Open();
+  ShowStep("DecorationMode");
+  KitchenTestAds::rewarded = 0;
+  for (const char* panel : {"CandyPanel/CakeCandy_", "CreamPanel/CakeCreamTopping_"})
+    for (int n = 1; n <= 4; ++n) {
+      std::string path = std::string("DecorationMode/") + panel + std::to_string(n);
+      EXPECT_FALSE(At(path + "/Lock")->IsActive()) << path;
+      EXPECT_EQ(At(path)->Need<cp::TouchButton>().pressMessage, "WithoutAdsItemSelected") << path;
+      Call(path, At(path)->Need<cp::TouchButton>().pressMessage);
+    }
+  EXPECT_EQ(KitchenTestAds::rewarded, 0);
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
+// Taps on the cake bite it; the eat-again offer shows once after `index` bites, eating again
+// makes the cake whole, and the offer then needs `index` new bites.
+TEST_F(CakeKitchen, the_eat_again_offer_comes_after_index_bites_each_series) {
+  Open();
+  ShowStep("DecorationMode");
+  Call("DecorationMode", "NextButtonClicked_DecorationMode");
+  w.Frame();
+  const std::string offer = "DecorationMode/TapToEat/EatCanvas/EatAgainText";
+  const int index = At("DecorationMode/TapToEat/Eater")->NeedScript<TapToEatScript_CakeMaking>().index;
+  ASSERT_GT(index, 1);
+  for (int series = 0; series < 2; ++series) {
+    for (int bite = 1; bite <= index + 2; ++bite) {
+      Tap("DecorationMode/TapToEat/Eater");
+      EXPECT_EQ(Active(offer), bite >= index) << "series " << series << ", bite " << bite;
+    }
+    EXPECT_EQ(Bites(), index + 2);
+    Call("DecorationMode/TapToEat/Eater", "EatAginButtonClciked");
+    w.Frame();
+    EXPECT_FALSE(Active(offer));
+    EXPECT_EQ(Bites(), 0) << "eating again makes the cake whole";
+  }
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
+}  // namespace
