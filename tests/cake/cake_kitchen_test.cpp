@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "ads/facade/big_banner_manager.h"
 #include "icecream/kitchen_fixture.h"
@@ -60,7 +61,7 @@ TEST_F(CakeKitchen, each_next_hands_over_through_the_step_bar_in_chain_order) {
     const char* next;
   };
   const Case cases[] = {
-      {"MixingMode", "NextButtonClicked", false, "Canvas/LoadingBarObj", "ShapesMode"},
+      {"MixingMode", "NextButtonClicked", false, "Canvas/StepLoadingBar", "ShapesMode"},
       {"ShapesMode", "NextButtonClicked", false, "Canvas/StepLoadingBar", "BakingMode"},
       {"BakingMode", "NextButtonClicked", true, "Canvas/StepLoadingBar", "Canvas/TraySelection"},
       {"Canvas/TraySelection", "NextButtonClicked", false, "Canvas/StepLoadingBar", "CuttingMode"},
@@ -75,7 +76,9 @@ TEST_F(CakeKitchen, each_next_hands_over_through_the_step_bar_in_chain_order) {
     Call(c.step, c.handler);
     EXPECT_EQ(At(c.step)->IsActive(), c.stepStays);
     EXPECT_TRUE(Active(c.bar));
-    if (auto* banner = At(c.bar)->FindScript<BigBannerManager>()) EXPECT_TRUE(banner->IsEnabled());
+    if (auto* banner = At(c.bar)->FindScript<BigBannerManager>()) {
+      EXPECT_TRUE(banner->IsEnabled()) << "the medium banner while the bar fills";
+    }
     EXPECT_FALSE(Active(c.next)) << "shown before the bar filled";
     w.Run(3);
     EXPECT_TRUE(Active(c.next));
@@ -132,13 +135,17 @@ TEST_F(CakeKitchen, decoration_locks_open_for_good_with_one_reward_or_all_at_onc
   Open();
   ShowStep("DecorationMode");
   KitchenTestAds::rewarded = 0;
-  for (const char* panel : {"CandyPanel/CakeCandy_", "CreamPanel/CakeCreamTopping_"})
+  for (auto [category, panel] :
+       {std::pair{1, "CreamPanel/CakeCreamTopping_"}, std::pair{2, "CandyPanel/CakeCandy_"}}) {
+    Call("DecorationMode", "MainCategorySelection", category);
+    w.Frame();
     for (int n = 1; n <= 4; ++n) {
       std::string path = std::string("DecorationMode/") + panel + std::to_string(n);
       EXPECT_FALSE(At(path + "/Lock")->IsActive()) << path;
       EXPECT_EQ(At(path)->Need<cp::TouchButton>().pressMessage, "WithoutAdsItemSelected") << path;
       Call(path, At(path)->Need<cp::TouchButton>().pressMessage);
     }
+  }
   EXPECT_EQ(KitchenTestAds::rewarded, 0);
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
