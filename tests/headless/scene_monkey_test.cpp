@@ -1,9 +1,10 @@
-// Random taps and drags all over each kitchen, the way a small child plays it: whatever the order,
-// the game neither crashes nor trips the sanitizers (the sanitizer build runs this test too), and
-// no script fault is reported. Each kitchen's actions are split into shards of their own seeds so
-// that ctest runs them side by side. Ads fill and pay out, so locked items and interstitials are
-// reached as well. The popup and the home buttons lead to other scenes; the kitchen is then loaded
-// again and played from its start. Longer runs on every scene are scripts/soak's.
+// Random taps and drags all over each kitchen and shop, the way a small child plays it: whatever
+// the order, the game neither crashes nor trips the sanitizers (the sanitizer build runs this test
+// too), and no script fault is reported. Each scene's actions are split into shards of their own
+// seeds so that ctest runs them side by side. Ads fill and pay out, so locked items, Skips and
+// interstitials are reached as well. The popup and the home buttons lead to other scenes; the
+// scene is then loaded again and played from its start. Longer runs on every scene are
+// scripts/soak's.
 #include <iostream>
 #include <map>
 #include <string>
@@ -14,40 +15,39 @@
 
 namespace {
 
-struct MonkeyRow {
+struct SceneRow {
   const char* name;
   const char* scene;
   int shards, actionsPerShard;
   uint32_t firstSeed;
 };
 
-constexpr MonkeyRow kKitchens[] = {
-    {"icecream", "03_IceCreamMaking", 8, 2500, 1},
-    {"burger", "BurgerMaking", 4, 1000, 7919},
-    {"pizza", "PizzaMakingMode", 8, 2500, 1},
-    {"cake", "04_CakeMakingMode", 4, 1000, 104729},
+constexpr SceneRow kScenes[] = {
+    {"icecream", "03_IceCreamMaking", 8, 2500, 1},      {"burger", "BurgerMaking", 4, 1000, 7919},
+    {"pizza", "PizzaMakingMode", 8, 2500, 1},           {"cake", "04_CakeMakingMode", 4, 1000, 104729},
+    {"pancake_shop", "10_PanCakeShopping", 4, 1000, 1},
 };
 constexpr int kRound = 100;
 
 struct Shard {
-  const MonkeyRow* kitchen;
+  const SceneRow* scene;
   int index;
 };
 
 std::vector<Shard> Shards() {
   std::vector<Shard> all;
-  for (const MonkeyRow& k : kKitchens)
+  for (const SceneRow& k : kScenes)
     for (int i = 0; i < k.shards; ++i) all.push_back({&k, i});
   return all;
 }
 
-class KitchenMonkey : public ::testing::TestWithParam<Shard> {
+class SceneMonkey : public ::testing::TestWithParam<Shard> {
  protected:
   cp::test::TestWorld w;
 };
 
-TEST_P(KitchenMonkey, random_taps_and_drags_end_without_a_crash_or_a_fault) {
-  const MonkeyRow& k = *GetParam().kitchen;
+TEST_P(SceneMonkey, random_taps_and_drags_end_without_a_crash_or_a_fault) {
+  const SceneRow& k = *GetParam().scene;
   w->trace().KeepLines(false);
   std::map<std::string, int> faults;
   w->trace().OnLine([&](const nlohmann::json& l) {
@@ -71,14 +71,14 @@ TEST_P(KitchenMonkey, random_taps_and_drags_end_without_a_crash_or_a_fault) {
     ASSERT_TRUE(runner.Run("monkey " + std::to_string(kRound) + " " + std::to_string(seed), "monkey"))
         << runner.Error();
   }
-  std::cout << k.actionsPerShard << " actions, " << w->Time() << " s of game time, the kitchen loaded "
-            << loads << " times\n";
+  std::cout << k.actionsPerShard << " actions, " << w->Time() << " s of game time, the scene loaded " << loads
+            << " times\n";
   for (const auto& [fault, n] : faults) ADD_FAILURE() << "fault (" << n << "x): " << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, KitchenMonkey, ::testing::ValuesIn(Shards()),
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneMonkey, ::testing::ValuesIn(Shards()),
                          [](const ::testing::TestParamInfo<Shard>& i) {
-                           return std::string(i.param.kitchen->name) + "_" + std::to_string(i.param.index);
+                           return std::string(i.param.scene->name) + "_" + std::to_string(i.param.index);
                          });
 
 }  // namespace
