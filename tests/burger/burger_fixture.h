@@ -233,12 +233,6 @@ class Burger : public cp::test::SceneTest {
         ++n;
     return n;
   }
-  int Events(const std::string& name) {
-    int n = 0;
-    for (auto& l : w->trace().Lines())
-      if (l.value("type", "") == "event" && l.value("name", "") == name) ++n;
-    return n;
-  }
 };
 
 }  // namespace burger_test

@@ -87,6 +87,54 @@ TEST_F(CakeKitchen, each_next_hands_over_through_the_step_bar_in_chain_order) {
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
+// Each step paints the cake for the stored shape and cream colour: the star tin holds its batter
+// lower and smaller, a heart or star cake is cut and creamed with its own animation, cream colour 3
+// paints the fourth frame arrays and the bag, and the palette knife carries the stored colour on
+// every shape.
+TEST_F(CakeKitchen, the_steps_follow_the_stored_shape_and_cream_colour) {
+  struct Case {
+    int shape, cream;
+    const char *cut, *creamState, *creamAnim;
+  };
+  const Case cases[] = {
+      {1, 3, "KinfrCutingAnim_HeartBakedCake", "CreamAnimation_Heart", "CreamMode/CreamAnim/Heart"},
+      {2, 2, "KinfrCutingAnim_StarBakedCake", "CreamAnimation_Star", "CreamMode/CreamAnim/Star"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    w->settings().SetInt("CurrentShapeSelected_IceCream", c.shape);
+    w->settings().SetInt("CurrentSelected_CakeCream", c.cream);
+    Open();
+    if (c.shape == 2) {
+      ShowStep("BakingMode");
+      cp::Obj batter = At("BakingMode/TinSlot/Tin/Batter"), sponge = At("BakingMode/TinSlot/Tin/Sponge");
+      EXPECT_NEAR(batter->LocalPosition().x, -0.05f, 1e-4);
+      EXPECT_NEAR(batter->LocalPosition().y, -2.65f, 1e-4);
+      EXPECT_NEAR(batter->LocalScale().x, 0.98f, 1e-4);
+      EXPECT_NEAR(sponge->LocalPosition().x, -0.02f, 1e-4);
+      EXPECT_NEAR(sponge->LocalPosition().y, -1.39f, 1e-4);
+    }
+    ShowStep("CuttingMode");
+    Call("CuttingMode", "Item_1_Dragged");
+    EXPECT_EQ(At("CuttingMode/KnifeSlot/Knife")->Need<cp::Animator>().CurrentState(), c.cut);
+
+    ShowStep("CreamMode");
+    const std::string bag = "cake/bag_" + std::to_string(c.cream);
+    EXPECT_EQ(At("CreamMode/BagSlot/Bag")->Need<cp::SpriteRenderer>().sprite, bag);
+    Call("CreamMode", "Item_1_Dragged");
+    w.Frame();
+    EXPECT_EQ(At(c.creamAnim)->Need<cp::Animator>().CurrentState(), c.creamState);
+    EXPECT_EQ(At(std::string(c.creamAnim) + "/Bag")->Need<cp::SpriteRenderer>().sprite, bag);
+    EXPECT_EQ(At(std::string(c.creamAnim) + "/Frame0")->Need<cp::SpriteRenderer>().sprite,
+              "cake/dollop_" + std::to_string(c.cream));
+
+    ShowStep("ToppingMode");
+    EXPECT_EQ(At("ToppingMode/PaletteSlot/PaletteKnife/Cream")->Need<cp::SpriteRenderer>().sprite,
+              "cake/knife_cream_" + std::to_string(c.cream));
+  }
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
 // Next shows only once a cream topping and a candy are both on; unlocked candies ask for an
 // interstitial on their 4th, 8th and 12th press of the visit, and cream toppings count apart.
 TEST_F(CakeKitchen, decoration_next_waits_for_both_kinds_and_every_fourth_free_press_asks_for_an_ad) {

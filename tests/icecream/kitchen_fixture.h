@@ -55,20 +55,6 @@ class Kitchen : public cp::test::SceneTest {
   }
   int Bursts(const std::string& path) { return At(path)->Need<cp::Particles>().starts; }
   bool Touchable(const std::string& path) { return At(path)->Need<cp::TouchArea>().enabled; }
-  int Events(const std::string& name) {
-    int n = 0;
-    for (auto& l : w->trace().Lines())
-      if (l.value("type", "") == "event" && l.value("name", "") == name) ++n;
-    return n;
-  }
-  // Times at which the audio source at `path` was started.
-  std::vector<double> Played(const std::string& path) {
-    std::vector<double> out;
-    for (auto& l : w->trace().Lines())
-      if (l.value("type", "") == "sound" && l.value("object", "") == path && l.value("action", "") != "stop")
-        out.push_back(l.value("t", 0.0));
-    return out;
-  }
 };
 
 }  // namespace icecream_test

@@ -12,7 +12,7 @@
 #include "shops/icecream/icecream_shop.h"
 #include "shops/pancake/pancake_shop.h"
 #include "shops/pancake_shopping_manager.h"
-#include "support/test_world.h"
+#include "support/scene_test.h"
 
 namespace {
 
@@ -21,20 +21,12 @@ const std::string kZone = kTrolley + "/Trolly/TrollyBody/TrollyZone";
 const std::string kWeigh = "PanCake_WeightMode";
 const std::string kPay = "PanCake_PaymentMode";
 
-class PancakeShop : public ::testing::Test {
+class PancakeShop : public cp::test::SceneTest {
  protected:
-  cp::test::TestWorld w;
-
   void SetUp() override {
     w.LoadScene("10_PanCakeShopping");
     w.Frame();
   }
-  cp::Obj At(const std::string& path) {
-    cp::Obj o = w->FindPath(path);
-    if (!o) ADD_FAILURE() << "no object " << path;
-    return o;
-  }
-  bool Active(const std::string& path) { return At(path)->IsActiveInScene(); }
   // Shows screen `root` in place of the trolley.
   void Open(const std::string& root) {
     At(kTrolley)->SetActive(false);
@@ -59,13 +51,6 @@ class PancakeShop : public ::testing::Test {
   std::string State(const std::string& path) {
     auto& a = At(path)->Need<cp::Animator>();
     return a.current < 0 ? "" : a.states[static_cast<size_t>(a.current)].name;
-  }
-  std::vector<double> Played(const std::string& path) {
-    std::vector<double> out;
-    for (auto& l : w->trace().Lines())
-      if (l.value("type", "") == "sound" && l.value("object", "") == path && l.value("action", "") != "stop")
-        out.push_back(l.value("t", 0.0));
-    return out;
   }
   void StartTrolley() { w.Run(1.5); }  // the customer walks in and opens page 1
 };
