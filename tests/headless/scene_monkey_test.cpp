@@ -34,6 +34,11 @@ struct Shard {
   int index;
 };
 
+// How ctest names a shard.
+void PrintTo(const Shard& s, std::ostream* os) {
+  *os << s.scene->name << " shard " << s.index;
+}
+
 std::vector<Shard> Shards() {
   std::vector<Shard> all;
   for (const SceneRow& k : kScenes)
