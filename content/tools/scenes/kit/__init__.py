@@ -1,8 +1,10 @@
 """The scene generator's generic builders, shared by every scene package.
 
 `objects` builds scene-file pieces (objects, components, tweens, calls, clip tracks), `screens`
-the screens every kitchen and shop uses, `appliances` the oven and freezer pieces, `scene` the file being built and its text. Scene
-packages import what they use from here: `from kit import obj, sprite, tween`.
+the screens every kitchen and shop uses, `scene` the file being built and its text. Two families
+of kitchen pieces have their own modules: `appliances` (the oven and the freezer) and `cutting`
+(the burger and pizza vegetable board). Scene packages import what they use from here:
+`from kit import obj, sprite, tween`.
 """
 
 from .objects import (  # noqa: F401
