@@ -5,8 +5,10 @@
 // interstitials are reached as well. The popup and the home buttons lead to other scenes; the
 // scene is then loaded again and played from its start. Longer runs on every scene are
 // scripts/soak's.
+#include <array>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,21 @@ struct SceneRow {
   const char* scene;
   int shards, actionsPerShard;
   uint32_t firstSeed;
+  // Step events logged at most once per visit of the scene (from one load of it to the next),
+  // however the taps fall during their screen's hand-over.
+  std::array<const char*, 3> oncePerVisit{};
 };
 
 constexpr SceneRow kScenes[] = {
-    {"icecream", "03_IceCreamMaking", 8, 2500, 1},      {"burger", "BurgerMaking", 4, 1000, 7919},
-    {"pizza", "PizzaMakingMode", 8, 2500, 1},           {"cake", "04_CakeMakingMode", 4, 1000, 104729},
+    {"icecream",
+     "03_IceCreamMaking",
+     8,
+     2500,
+     1,
+     {"IceCreamMaking_BowlSelection", "IceCreamMaking_BeaterSelection", "IceCreamMaking_FreezerSelection"}},
+    {"burger", "BurgerMaking", 4, 1000, 7919},
+    {"pizza", "PizzaMakingMode", 8, 2500, 1},
+    {"cake", "04_CakeMakingMode", 4, 1000, 104729},
     {"pancake_shop", "10_PanCakeShopping", 4, 1000, 1},
 };
 constexpr int kRound = 100;
@@ -54,9 +66,21 @@ class SceneMonkey : public ::testing::TestWithParam<Shard> {
 TEST_P(SceneMonkey, random_taps_and_drags_end_without_a_crash_or_a_fault) {
   const SceneRow& k = *GetParam().scene;
   w->trace().KeepLines(false);
-  std::map<std::string, int> faults;
+  std::map<std::string, int> faults, visit, reached;
+  std::set<std::string> twice;
+  auto oncePerVisit = [&](const std::string& name) {
+    for (const char* e : k.oncePerVisit)
+      if (e && name == e) return true;
+    return false;
+  };
   w->trace().OnLine([&](const nlohmann::json& l) {
-    if (l.value("type", "") == "fault")
+    std::string type = l.value("type", ""), name = l.value("name", "");
+    if (type == "scene" && !l.contains("phase")) visit.clear();
+    if (type == "event" && oncePerVisit(name)) {
+      ++reached[name];
+      if (++visit[name] > 1) twice.insert(name);
+    }
+    if (type == "fault")
       ++faults[l.value("script", "") + " on " + l.value("object", "") + ", " + l.value("operation", "") +
                ": " + l.value("message", "")];
   });
@@ -77,7 +101,10 @@ TEST_P(SceneMonkey, random_taps_and_drags_end_without_a_crash_or_a_fault) {
         << runner.Error();
   }
   std::cout << k.actionsPerShard << " actions, " << w->Time() << " s of game time, the scene loaded " << loads
-            << " times\n";
+            << " times; step events reached:";
+  for (const auto& [name, n] : reached) std::cout << " " << name << " " << n;
+  std::cout << "\n";
+  for (const auto& name : twice) ADD_FAILURE() << name << " was logged more than once in one visit";
   for (const auto& [fault, n] : faults) ADD_FAILURE() << "fault (" << n << "x): " << fault;
 }
 
