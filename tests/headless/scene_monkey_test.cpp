@@ -38,6 +38,7 @@ constexpr SceneRow kScenes[] = {
     {"pizza", "PizzaMakingMode", 8, 2500, 1},
     {"cake", "04_CakeMakingMode", 4, 1000, 104729},
     {"pancake_shop", "10_PanCakeShopping", 4, 1000, 1},
+    {"icecream_shop", "09_IceCreamShopping", 4, 1000, 1},
 };
 constexpr int kRound = 100;
 
