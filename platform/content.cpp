@@ -1,9 +1,12 @@
 #include "platform/content.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
+#include <sstream>
+
+#include "platform/svg_tag.h"
 
 namespace cp {
 
@@ -19,11 +22,12 @@ Content::Content(fs::path root) : root_(std::move(root)) {
       if (!it->is_regular_file()) continue;
       auto ext = it->path().extension().string();
       if (ext != ".svg" && ext != ".png") continue;
-      fs::path rel = fs::relative(it->path(), sprites, ec);
+      fs::path rel = it->path().lexically_relative(sprites);
       rel.replace_extension();
       sprites_[rel.generic_string()] = it->path();
     }
   }
+  ReadSizes(sprites / "sizes.txt");
   std::ifstream clips(root_ / "sounds" / "clips.json");
   if (clips) {
     auto j = nlohmann::json::parse(clips, nullptr, false);
@@ -62,23 +66,35 @@ Vec2 PngSize(const fs::path& p) {
 }
 
 Vec2 SvgSize(const fs::path& p) {
-  std::ifstream f(p);
-  std::string head(4096, '\0');
-  f.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<size_t>(f.gcount()));
-  auto svg = head.find("<svg");
-  if (svg == std::string::npos) return {100, 100};
-  std::string tag = head.substr(svg, head.find('>', svg) - svg);
-  auto attr = [&](const char* name) -> float {
-    std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([0-9.]+)");
-    std::smatch m;
-    return std::regex_search(tag, m, re) ? std::stof(m[1]) : 0.f;
+  char head[4096];
+  size_t n = 0;
+  if (FILE* f = std::fopen(p.c_str(), "rb")) {
+    n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+  }
+  auto tag = SvgRootTag({head, n});
+  if (!tag) return {100, 100};
+  auto attr = [&](const char* name) {
+    auto a = FindSvgAttribute(*tag, name);
+    return a ? SvgLeadingNumber(a->value) : 0.f;
   };
   float w = attr("width"), h = attr("height");
   return {w > 0 ? w : 100, h > 0 ? h : 100};
 }
 
 }  // namespace
+
+void Content::ReadSizes(const fs::path& file) {
+  std::ifstream in(file);
+  std::string line, id;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    float w = 0, h = 0;
+    // Only sprites that are there, with a size that makes sense; anything else is read from its file.
+    if (words >> id >> w >> h && w > 0 && h > 0 && sprites_.count(id)) sizes_[id] = {w, h};
+  }
+}
 
 Vec2 Content::SpritePixels(const std::string& id) const {
   if (auto it = sizes_.find(id); it != sizes_.end()) return it->second;

@@ -1,6 +1,7 @@
 // The game's content folder: scenes (scenes/NAME.json), sprites (sprites/ID.svg or .png, where the
 // id is the path below sprites/ without extension) and sound clips (sounds/ID.ogg with durations
-// in sounds/clips.json). Sprite sizes are read from the files on first use.
+// in sounds/clips.json). Sprite sizes come from sprites/sizes.txt ("ID WIDTH HEIGHT" lines, written
+// by the content tools), read once here; a sprite it does not list is read from its file on first use.
 #pragma once
 
 #include <filesystem>
@@ -30,6 +31,8 @@ class Content {
   static constexpr float kPixelsPerUnit = 100;  // world sprites
 
  private:
+  void ReadSizes(const std::filesystem::path& file);
+
   std::filesystem::path root_;
   std::map<std::string, std::filesystem::path> sprites_;
   mutable std::map<std::string, Vec2> sizes_;

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <regex>
+
+#include "platform/svg_tag.h"
 
 namespace cp::sdl {
 
@@ -21,17 +22,23 @@ bool RootTag(const std::string& svg, size_t& begin, size_t& end) {
 }
 
 bool Attribute(const std::string& tag, const char* name, std::string& value) {
-  std::regex re(std::string("\\s") + name + "\\s*=\\s*(\"([^\"]*)\"|'([^']*)')");
-  std::smatch m;
-  if (!std::regex_search(tag, m, re)) return false;
-  value = m[2].matched ? m[2].str() : m[3].str();
+  auto a = FindSvgAttribute(tag, name);
+  if (!a) return false;
+  value = a->value;
   return true;
 }
 
 // The root tag's attributes (from after "<svg" to before its '>') less those that size it.
 std::string UnsizedAttributes(const std::string& svg, size_t begin, size_t end) {
-  static const std::regex kSized(R"(\s(width|height|viewBox|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))");
-  return std::regex_replace(svg.substr(begin + 4, end - begin - 4), kSized, "");
+  std::string attrs = svg.substr(begin + 4, end - begin - 4);
+  for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"}) {
+    // Every occurrence goes: a second one would size the picture again.
+    while (auto a = FindSvgAttribute(attrs, name)) {
+      size_t at = static_cast<size_t>(a->whole.data() - attrs.data());
+      attrs.erase(at, a->whole.size());
+    }
+  }
+  return attrs;
 }
 
 // Reads "12", "12.5px"; 0 when it is no plain length.
