@@ -38,6 +38,12 @@ TweenId TweenSystem::Start(Obj target, TweenSpec spec, bool autoKill) {
   s.generation = gen;
   s.spec = std::move(spec);
   s.target = target.Id();
+  // Onto the front of the list of tweens on the target's slot.
+  if (s.target.index >= headOf_.size()) headOf_.resize(s.target.index + 1, kNone);
+  s.prev = kNone;
+  s.next = headOf_[s.target.index];
+  if (s.next != kNone) states_[s.next].prev = index;
+  headOf_[s.target.index] = index;
   s.alive = true;
   s.autoKill = autoKill;
   ++live_;
@@ -47,6 +53,11 @@ TweenId TweenSystem::Start(Obj target, TweenSpec spec, bool autoKill) {
 void TweenSystem::Kill(TweenId id) {
   State* s = Find(id);
   if (!s) return;
+  if (s->prev != kNone)
+    states_[s->prev].next = s->next;
+  else
+    headOf_[s->target.index] = s->next;
+  if (s->next != kNone) states_[s->next].prev = s->prev;
   s->alive = false;
   s->spec = TweenSpec{};
   if (++s->generation == 0) s->generation = 1;
@@ -55,8 +66,14 @@ void TweenSystem::Kill(TweenId id) {
 }
 
 void TweenSystem::KillAllOf(ObjectId target) {
-  for (uint32_t i = 0; i < states_.size(); ++i)
-    if (states_[i].alive && states_[i].target == target) Kill({i, states_[i].generation});
+  if (target.index >= headOf_.size()) return;
+  // Only the tweens on this slot; those of an earlier object in it (started through a stale
+  // reference) stay for their own object's id.
+  for (uint32_t i = headOf_[target.index]; i != kNone;) {
+    uint32_t next = states_[i].next;
+    if (states_[i].target == target) Kill({i, states_[i].generation});
+    i = next;
+  }
 }
 
 bool TweenSystem::Restart(TweenId id) {

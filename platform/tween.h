@@ -129,6 +129,8 @@ struct NamedTweens : Component {
 };
 
 class TweenSystem {
+  static constexpr uint32_t kNone = 0xffffffffu;
+
  public:
   explicit TweenSystem(World& world) : world_(world) {}
 
@@ -160,6 +162,7 @@ class TweenSystem {
     Vec3 start, end;
     Vec3 firstStart, firstEnd;  // as captured when the tween began; incremental loops move start and end
     float effectiveDuration = 0;
+    uint32_t prev = kNone, next = kNone;  // neighbours among the live tweens on the same object slot
   };
   State* Find(TweenId id);
   const State* Find(TweenId id) const;
@@ -170,6 +173,7 @@ class TweenSystem {
   static constexpr uint32_t kStartFlag = 0x80000000u;
   World& world_;
   std::vector<State> states_;
+  std::vector<uint32_t> headOf_;  // by object slot: the first live tween on it, or kNone
   std::vector<uint32_t> free_;
   std::vector<uint32_t> finished_;  // completions to run after the step, reused between frames
   size_t live_ = 0;

@@ -213,4 +213,33 @@ TEST(Tween, a_destroyed_target_ends_its_tweens_without_their_completion) {
   EXPECT_EQ(f.w.Faults(), 0);
 }
 
+TEST(Tween, destroying_an_object_ends_only_its_own_tweens_after_kills_in_any_order) {
+  TweenFixture f;
+  auto other = f.w->Create("Other");
+  auto& tweens = f.w->tweens();
+  // Interleaved on two objects; tweens killed first from the front, the middle and the back of
+  // each object's list.
+  std::vector<cp::TweenId> mine, theirs;
+  for (int i = 0; i < 5; ++i) {
+    mine.push_back(tweens.Start(f.mover, TweenSpec::MoveTo({10, 0, 0}, 2), false));
+    theirs.push_back(tweens.Start(other, TweenSpec::MoveTo({0, 10, 0}, 2), false));
+  }
+  for (size_t i : {0u, 2u, 4u}) {
+    tweens.Kill(mine[i]);
+    tweens.Kill(theirs[4 - i]);
+  }
+  f.mover->Destroy();
+  f.w.Run(0.1);
+  EXPECT_EQ(tweens.Count(), 2u);
+  EXPECT_TRUE(tweens.IsRunning(theirs[1]));
+  EXPECT_TRUE(tweens.IsRunning(theirs[3]));
+  // A new object in the freed slot starts with no tweens and keeps its own.
+  auto next = f.w->Create("Next");
+  cp::TweenId fresh = tweens.Start(next, TweenSpec::MoveTo({1, 0, 0}, 2), false);
+  other->Destroy();
+  f.w.Run(0.1);
+  EXPECT_EQ(tweens.Count(), 1u);
+  EXPECT_TRUE(tweens.IsRunning(fresh));
+}
+
 }  // namespace
