@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "platform/world.h"
 
@@ -16,14 +17,56 @@ struct WorldBite {
   float radius;
 };
 
-struct Walk {
-  const World& world;
-  std::vector<DrawItem>& out;
-  uint32_t seq = 0;
-
+// What a draw list is built with, kept from frame to frame on each thread so that building one
+// for a screen like the last allocates nothing.
+struct Scratch {
   // Masks that name what they cut, by the object they cut (found before the walk: a mask may come
   // after its food in the hierarchy).
   std::vector<std::pair<ObjectId, WorldBite>> aimed;
+  // The bites of the subtrees being walked, a stack: each subtree cut by masks of its own has a
+  // range holding its parent's bites and then its own.
+  std::vector<WorldBite> bites;
+  // Items the last list did not need, with their text and bite storage, for the next list.
+  std::vector<DrawItem> spare;
+};
+
+// Room reserved in a new item's sprite text: every sprite id and most texts fit, so reusing the
+// item never grows it.
+constexpr size_t kSpriteRoom = 48;
+
+struct Walk {
+  const World& world;
+  std::vector<DrawItem>& out;
+  Scratch& scratch;
+  uint32_t seq = 0;
+  size_t used = 0;  // items of `out` filled so far; the rest are last frame's, to be reused
+
+  // The next item, reset, with the storage of its text and bites kept.
+  DrawItem& Next() {
+    if (used == out.size()) {
+      if (!scratch.spare.empty()) {
+        out.push_back(std::move(scratch.spare.back()));
+        scratch.spare.pop_back();
+      } else {
+        out.emplace_back().sprite.reserve(kSpriteRoom);
+      }
+    }
+    DrawItem& d = out[used++];
+    std::string sprite = std::move(d.sprite);
+    std::vector<Vec3> bites = std::move(d.bites);
+    d = DrawItem{};
+    sprite.clear();
+    bites.clear();
+    d.sprite = std::move(sprite);
+    d.bites = std::move(bites);
+    return d;
+  }
+
+  // Hands the items this list did not use to the spare pile.
+  void Finish() {
+    for (size_t i = used; i < out.size(); ++i) scratch.spare.push_back(std::move(out[i]));
+    out.resize(used);
+  }
 
   static WorldBite BiteOf(const Object& m, const SpriteMask& mask) {
     Vec3 s = m.LossyScale();
@@ -33,7 +76,7 @@ struct Walk {
   void FindAimedMasks(const Object& o) {
     if (!o.IsActive()) return;
     if (const SpriteMask* mask = o.Find<SpriteMask>(); mask && mask->enabled && !mask->cuts.IsEmpty())
-      aimed.push_back({mask->cuts.Id(), BiteOf(o, *mask)});
+      scratch.aimed.push_back({mask->cuts.Id(), BiteOf(o, *mask)});
     for (ObjectId c : o.ChildIds())
       if (const Object* co = world.Get(c)) FindAimedMasks(*co);
   }
@@ -48,12 +91,12 @@ struct Walk {
         bites.push_back(BiteOf(*m, *mask));
     }
     ObjectId self = o.Self().Id();
-    for (const auto& [target, bite] : aimed)
+    for (const auto& [target, bite] : scratch.aimed)
       if (target == self) bites.push_back(bite);
   }
 
   // The bites that reach a sprite of `o`, in its natural pixels from its centre (x right, y up).
-  void LocalBites(const Object& o, const SpriteRenderer& s, Vec2 natural, const std::vector<WorldBite>& bites,
+  void LocalBites(const Object& o, const SpriteRenderer& s, Vec2 natural, std::span<const WorldBite> bites,
                   std::vector<Vec3>& out) const {
     out = s.bites;
     if (bites.empty()) return;
@@ -87,18 +130,23 @@ struct Walk {
     return {Camera::kScreenW / 2 + p.x * sf, Camera::kScreenH / 2 - p.y * sf};
   }
 
-  void Visit(const Object& o, float alpha, int group, bool grouped, int canvasOrder,
-             const std::vector<WorldBite>& inherited) {
+  // `from`, `to`: the range of scratch.bites that cuts o's parent's subtree.
+  void Visit(const Object& o, float alpha, int group, bool grouped, int canvasOrder, size_t from, size_t to) {
     if (!o.IsActive()) return;
-    std::vector<WorldBite> own;  // stays empty (no allocation) unless masks cut this subtree
-    const std::vector<WorldBite>* bites = &inherited;
+    std::vector<WorldBite>& stack = scratch.bites;
+    const size_t mark = stack.size();
     if (!o.IsUi()) {
-      AddMasks(o, own);
-      if (!own.empty()) {
-        own.insert(own.begin(), inherited.begin(), inherited.end());
-        bites = &own;
+      // The parent's bites, then o's own; kept only when o has some.
+      for (size_t i = from; i < to; ++i) stack.push_back(stack[i]);
+      AddMasks(o, stack);
+      if (stack.size() > mark + (to - from)) {
+        from = mark;
+        to = stack.size();
+      } else {
+        stack.resize(mark);
       }
     }
+    auto bites = [&] { return std::span<const WorldBite>(stack.data() + from, to - from); };
     if (const CanvasGroup* g = o.Find<CanvasGroup>(); g && g->enabled) alpha *= g->alpha;
     if (const SortingGroup* sg = o.Find<SortingGroup>(); sg && sg->enabled) {
       group = sg->order;
@@ -111,7 +159,7 @@ struct Walk {
     if (!o.IsUi()) {
       if (const SpriteRenderer* s = o.Find<SpriteRenderer>(); s && s->enabled && !s->sprite.empty()) {
         Vec2 px = world.content().SpritePixels(s->sprite);
-        DrawItem d;
+        DrawItem& d = Next();
         d.kind = DrawItem::Kind::Sprite;
         d.object = &o;
         d.group = grouped ? group : s->order;
@@ -125,15 +173,14 @@ struct Walk {
         d.color = s->color;
         d.color.a *= alpha;
         d.sprite = s->sprite;
-        LocalBites(o, *s, px, *bites, d.bites);
-        out.push_back(std::move(d));
+        LocalBites(o, *s, px, bites(), d.bites);
       }
       if (const ScratchReveal* sc = o.Find<ScratchReveal>(); sc && sc->enabled && !sc->layers.empty()) {
         // The next layer underneath, then the current one with its rubbed marks cut out.
         size_t top = std::min<size_t>(sc->layers.size() - 1, static_cast<size_t>(sc->layer));
         for (size_t l = std::min(top + 1, sc->layers.size() - 1) + 1; l-- > top;) {
           Vec2 px = world.content().SpritePixels(sc->layers[l]);
-          DrawItem d;
+          DrawItem& d = Next();
           d.kind = DrawItem::Kind::Scratch;
           d.object = &o;
           d.group = grouped ? group : 0;
@@ -144,8 +191,7 @@ struct Walk {
           d.angle = o.Euler().z;
           d.color.a = alpha;
           d.sprite = sc->layers[l];
-          if (l == top) d.bites = sc->marks;
-          out.push_back(std::move(d));
+          if (l == top) d.bites.assign(sc->marks.begin(), sc->marks.end());
         }
       }
       if (const Particles* p = o.Find<Particles>(); p && !p->live.empty()) {
@@ -154,7 +200,7 @@ struct Walk {
         bool burst = p->spread >= 90;
         int k = 0;
         for (auto& q : p->live) {
-          DrawItem d;
+          DrawItem& d = Next();
           d.kind = DrawItem::Kind::Particle;
           d.object = &o;
           d.group = grouped ? group : 100;
@@ -178,15 +224,14 @@ struct Walk {
           d.color = p->color;
           d.color.a *= alpha * (1 - t * t);
           d.sprite = p->sprite;
-          out.push_back(std::move(d));
           ++k;
         }
       }
     } else {
       float sf = ScaleFactorOf(o);
       Vec2 size{o.Size().x * scale.x * sf, o.Size().y * scale.y * sf};
-      auto base = [&](DrawItem::Kind k) {
-        DrawItem d;
+      auto base = [&](DrawItem::Kind k) -> DrawItem& {
+        DrawItem& d = Next();
         d.kind = k;
         d.object = &o;
         d.ui = true;
@@ -198,45 +243,47 @@ struct Walk {
         return d;
       };
       if (const Image* im = o.Find<Image>(); im && im->enabled && !im->sprite.empty()) {
-        DrawItem d = base(DrawItem::Kind::Image);
+        DrawItem& d = base(DrawItem::Kind::Image);
         d.color = im->color;
         d.color.a *= alpha;
         d.sprite = im->sprite;
         d.fill = im->filled ? im->fill : 1;
-        out.push_back(std::move(d));
       }
       if (const RawImage* ri = o.Find<RawImage>(); ri && ri->enabled && !ri->texture.empty()) {
-        DrawItem d = base(DrawItem::Kind::RawImage);
+        DrawItem& d = base(DrawItem::Kind::RawImage);
         d.color = ri->color;
         d.color.a *= alpha;
         d.sprite = ri->texture;
-        out.push_back(std::move(d));
       }
       if (const Text* t = o.Find<Text>(); t && t->enabled && !t->text.empty()) {
-        DrawItem d = base(DrawItem::Kind::Text);
+        DrawItem& d = base(DrawItem::Kind::Text);
         d.color = t->color;
         d.color.a *= alpha;
         d.sprite = t->text;
         d.textSize = t->size * sf;
-        out.push_back(std::move(d));
       }
     }
     for (ObjectId c : o.ChildIds())
-      if (const Object* co = world.Get(c)) Visit(*co, alpha, group, grouped, canvasOrder, *bites);
+      if (const Object* co = world.Get(c)) Visit(*co, alpha, group, grouped, canvasOrder, from, to);
+    stack.resize(mark);
   }
 };
 
 }  // namespace
 
 void BuildDrawList(const World& world, std::vector<DrawItem>& out) {
-  out.clear();
-  Walk w{world, out};
-  const std::vector<WorldBite> none;
+  thread_local Scratch scratch;
+  scratch.aimed.clear();
+  scratch.bites.clear();
+  Walk w{world, out, scratch};
   for (ObjectId r : world.Roots())
     if (const Object* o = world.Get(r)) w.FindAimedMasks(*o);
   for (ObjectId r : world.Roots())
-    if (const Object* o = world.Get(r)) w.Visit(*o, 1, 0, false, 0, none);
-  std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (const Object* o = world.Get(r)) w.Visit(*o, 1, 0, false, 0, 0, 0);
+  w.Finish();
+  // Sequences are unique, so the order is total and an unstable sort (which needs no buffer) gives
+  // the same list as a stable one.
+  std::sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.ui != b.ui) return !a.ui;
     if (a.group != b.group) return a.group < b.group;
     if (a.order != b.order) return a.order < b.order;
