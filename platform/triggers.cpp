@@ -1,6 +1,7 @@
 #include "platform/triggers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/world.h"
 
@@ -26,26 +27,66 @@ void TriggerZones::Run(World& world) {
   // Every area's box once per frame, not once per trigger: nothing moves until the hooks below run.
   std::vector<Bounds>& bounds = bounds_;
   bounds.clear();
-  if (!triggers.empty())
-    for (Object* a : areas) bounds.push_back(a->TouchBounds());
-  // Touching pairs, sorted by key; entered ones in the order the triggers found them.
   std::vector<std::pair<uint64_t, uint64_t>>& now = now_;
   now.clear();
   std::vector<std::pair<ObjectId, ObjectId>> entered = std::move(entered_);
   entered.clear();
-  for (Object* t : triggers) {
-    Bounds tb = t->TouchBounds();
-    for (size_t i = 0; i < areas.size(); ++i) {
-      Object* a = areas[i];
-      if (a == t) continue;
-      uint64_t ka = Key(t->Id()), kb = Key(a->Id());
-      std::pair<uint64_t, uint64_t> key = std::minmax(ka, kb);
-      auto at = std::lower_bound(now.begin(), now.end(), key);
-      if (at != now.end() && *at == key) continue;
-      if (!tb.Overlaps2D(bounds[i])) continue;
-      now.insert(at, key);
-      if (!std::binary_search(overlaps_.begin(), overlaps_.end(), key)) entered.push_back({t->Id(), a->Id()});
+  if (!triggers.empty()) {
+    std::vector<uint32_t>& order = order_;
+    order.clear();
+    float lowX = INFINITY, highX = -INFINITY, lowY = INFINITY, highY = -INFINITY;
+    for (uint32_t i = 0; i < areas.size(); ++i) {
+      bounds.push_back(areas[i]->TouchBounds());
+      const Bounds& b = bounds.back();
+      // A box that is not a number overlaps nothing (and would upset the sort).
+      if (std::isnan(b.min.x) || std::isnan(b.max.x) || std::isnan(b.min.y) || std::isnan(b.max.y)) continue;
+      order.push_back(i);
+      lowX = std::min(lowX, b.min.x);
+      highX = std::max(highX, b.max.x);
+      lowY = std::min(lowY, b.min.y);
+      highY = std::max(highY, b.max.y);
     }
+    // Sweep along the axis the areas spread wider on: a pair can overlap only while both are open
+    // along it. A plain area is tested against the open triggers, a trigger against every open
+    // area, so the work follows the triggers and what lies near them.
+    const bool alongY = highY - lowY > highX - lowX;
+    auto low = [&](uint32_t i) { return alongY ? bounds[i].min.y : bounds[i].min.x; };
+    auto high = [&](uint32_t i) { return alongY ? bounds[i].max.y : bounds[i].max.x; };
+    std::sort(order.begin(), order.end(),
+              [&](uint32_t a, uint32_t b) { return low(a) < low(b) || (low(a) == low(b) && a < b); });
+    std::vector<uint32_t>&openAreas = openAreas_, &openTriggers = openTriggers_;
+    openAreas.clear();
+    openTriggers.clear();
+    std::vector<std::pair<uint32_t, uint32_t>>& met = met_;  // (trigger, other) by hierarchy index
+    met.clear();
+    auto isTrigger = [&](uint32_t i) { return areas[i]->Find<TouchArea>()->trigger; };
+    for (uint32_t i : order) {
+      const Bounds& b = bounds[i];
+      auto closed = [&, start = low(i)](uint32_t j) { return high(j) <= start; };
+      std::erase_if(openAreas, closed);
+      std::erase_if(openTriggers, closed);
+      bool trigger = isTrigger(i);
+      for (uint32_t j : trigger ? openAreas : openTriggers) {
+        if (!b.Overlaps2D(bounds[j])) continue;
+        // The pair belongs to its trigger that comes first in the hierarchy.
+        bool both = trigger && isTrigger(j);
+        if (both)
+          met.push_back({std::min(i, j), std::max(i, j)});
+        else
+          met.push_back(trigger ? std::pair{i, j} : std::pair{j, i});
+      }
+      openAreas.push_back(i);
+      if (trigger) openTriggers.push_back(i);
+    }
+    // Hierarchy order: by trigger, then by the other area.
+    std::sort(met.begin(), met.end());
+    for (auto [t, a] : met) {
+      ObjectId tid = areas[t]->Id(), aid = areas[a]->Id();
+      std::pair<uint64_t, uint64_t> key = std::minmax(Key(tid), Key(aid));
+      now.push_back(key);
+      if (!std::binary_search(overlaps_.begin(), overlaps_.end(), key)) entered.push_back({tid, aid});
+    }
+    std::sort(now.begin(), now.end());
   }
   std::swap(overlaps_, now);
   for (auto& [a, b] : entered) {
