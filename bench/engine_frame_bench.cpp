@@ -4,8 +4,16 @@
 // is stepped at 60 Hz. Target: at most 1 ms per frame on the development machine.
 // Counters: allocs_per_frame (heap allocations in one World::Step), events_per_frame (clip events
 // delivered), routine_wakes_per_frame.
+// BM_BusyFrameScaled/<k>: the same scene with k times the shelves (objects, tweens, animators and
+// routines, in k times the rows); the medians of a step, a draw list and of unloading the scene,
+// each also as a multiple of the 1x figures of the same run (x1 counters; limit 9 at 8x).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <tuple>
+
+#include "platform/draw.h"
 #include "platform/world.h"
 #include "support/alloc_counter.h"
 #include "support/synthetic.h"
@@ -66,6 +74,62 @@ void BM_BusyFrame(benchmark::State& state) {
   for (auto _ : state) world.Step(1.0f / 60);
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BusyFrameScaled(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const int k = static_cast<int>(state.range(0));
+  cp::bench::TempDir dir("chefpop-bench-scaled");
+  cp::WorldOptions options;
+  options.contentDir = cp::bench::WriteContent(dir.path());
+  cp::bench::WriteScene(options.contentDir, "Empty", R"({"objects": []})");
+  cp::bench::BusyFrameShape shape;
+  shape.objects *= k;
+  shape.tweens *= k;
+  shape.animators *= k;
+  shape.routines *= k;
+  const std::string scene = cp::bench::BusyFrameScene(shape);
+  cp::World world(options);
+  std::vector<cp::DrawItem> drawList;
+  std::vector<double> steps, draws, unloads;
+  auto us = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+  for (auto _ : state) {
+    if (!world.LoadSceneText(scene, "BusyFrame")) {
+      state.SkipWithError("the scaled scene did not load");
+      return;
+    }
+    for (int f = 0; f < 60; ++f) world.Step(1.0f / 60);  // first runs done, delayed tweens started
+    for (int f = 0; f < 30; ++f) {
+      auto t0 = Clock::now();
+      world.Step(1.0f / 60);
+      auto t1 = Clock::now();
+      cp::BuildDrawList(world, drawList);
+      auto t2 = Clock::now();
+      steps.push_back(us(t1 - t0));
+      draws.push_back(us(t2 - t1));
+    }
+    auto t0 = Clock::now();
+    world.LoadSceneNow("Empty");
+    unloads.push_back(us(Clock::now() - t0));
+  }
+  auto median = [](std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  // The 1x figures of this run, for the multiples.
+  static double step1 = 0, draw1 = 0, unload1 = 0;
+  double step = median(steps), draw = median(draws), unload = median(unloads);
+  if (k == 1) std::tie(step1, draw1, unload1) = std::tuple{step, draw, unload};
+  state.counters["step_us"] = step;
+  state.counters["draw_us"] = draw;
+  state.counters["unload_us"] = unload;
+  if (step1 > 0) {
+    state.counters["step_x1"] = step / step1;
+    state.counters["draw_x1"] = draw / draw1;
+    state.counters["unload_x1"] = unload / unload1;
+  }
+  state.counters["objects"] = static_cast<double>(shape.objects);
+}
+BENCHMARK(BM_BusyFrameScaled)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

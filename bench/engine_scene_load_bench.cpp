@@ -3,6 +3,8 @@
 // operations) and builds every object with its components and scripts. Target: at most twice the
 // time of the parse alone. Tearing down the previous scene is not timed.
 // BM_SceneLoadVsParse reports the ratio itself (x_parse), timing both in alternation.
+// BM_RealSceneLoadVsParse/<scene>: the same ratio for each scene of the game, each load into a
+// fresh world (made untimed) as the game's first scene is, with its limit (x_parse_limit) beside it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +12,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/ads_sim.h"
+#include "platform/script.h"
 #include "platform/world.h"
 #include "support/synthetic.h"
 
@@ -99,6 +103,57 @@ void BM_SceneLoadVsParse(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneLoadVsParse)->Unit(benchmark::kMillisecond);
 
+void BM_RealSceneLoadVsParse(benchmark::State& state, const std::string& scene) {
+  using Clock = std::chrono::steady_clock;
+  cp::bench::TempDir data("chefpop-bench-realload");
+  cp::WorldOptions options;
+  options.contentDir = CHEFPOP_CONTENT_DIR;
+  options.dataDir = data.path();
+  const std::filesystem::path file = options.contentDir / "scenes" / (scene + ".json");
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    auto j = nlohmann::json::parse(ReadFile(file));
+    benchmark::DoNotOptimize(j);
+    auto t1 = Clock::now();
+    state.PauseTiming();
+    cp::ClassWideState::ResetAll();
+    auto world = std::make_unique<cp::World>(options);
+    cp::ads::SimulatedSdks::Of(*world);
+    state.ResumeTiming();
+    auto t2 = Clock::now();
+    bool ok = world->LoadSceneNow(scene);
+    auto t3 = Clock::now();
+    if (!ok) {
+      state.SkipWithError(world->LoadError().c_str());
+      return;
+    }
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+    ratios.push_back(std::chrono::duration<double>(t3 - t2).count() /
+                     std::chrono::duration<double>(t1 - t0).count());
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["x_parse"] = ratios[ratios.size() / 2];
+  state.counters["x_parse_limit"] = 2;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  std::vector<std::string> scenes;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(CHEFPOP_CONTENT_DIR) / "scenes"))
+    if (entry.path().extension() == ".json") scenes.push_back(entry.path().stem().string());
+  std::sort(scenes.begin(), scenes.end());
+  for (const std::string& scene : scenes)
+    benchmark::RegisterBenchmark(("BM_RealSceneLoadVsParse/" + scene).c_str(), BM_RealSceneLoadVsParse, scene)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(15);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

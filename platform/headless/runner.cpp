@@ -139,6 +139,7 @@ ActionRunner::ActionRunner(World& world, Options options) : world_(world), optio
 
 void ActionRunner::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    if (options_.beforeStep) options_.beforeStep();
     world_.Step(kStep);
     if (options_.afterStep) options_.afterStep();
   }

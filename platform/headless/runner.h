@@ -22,6 +22,7 @@ class ActionRunner {
   struct Options {
     double maxSeconds = 3600;                           // simulated time limit
     std::function<bool(const std::string& name)> shot;  // writes a picture; false when it cannot
+    std::function<void()> beforeStep;                   // called before every frame (timing)
     std::function<void()> afterStep;                    // called after every frame (drawing)
     bool checkScreens = false;                          // run the screen checks before every line
   };
