@@ -1,13 +1,17 @@
 // Every scene headless, frame by frame: what a child sees is every frame, so the figures are the
-// spread of single frames (World::Step plus BuildDrawList), not a mean.
+// spread of single frames (World::Step plus BuildDrawList), not a mean. A frame's cost is the main
+// thread's CPU time: the wall time adds the simulated ad SDKs' hand-over to their own threads and
+// whatever else the machine runs. Frames that load a scene are counted apart (load_max_ms): the
+// loading screens cover them.
 //   BM_Playthrough/<script>: each action script of content/scripts/ played from its "# start:" scene
 //     as ctest plays it, with every frame timed on its own. Counters: p50_us, p99_us and max_us with
 //     their limits (p99_limit_us, max_limit_us) in the same row, over_limit (frames above the max
-//     limit), draw_allocs_max (heap allocations of the costliest draw list), step_allocs_p50,
-//     frames and x_real_time (simulated seconds per wall second).
+//     limit), wall_max_us, draw_allocs_max (heap allocations of the costliest draw list),
+//     step_allocs_p50, frames, load_max_ms and x_real_time (simulated seconds per wall second).
 //   BM_ModeFrame/<scene>:<mode>: the scene loaded and one of its modes brought to its busiest moment
 //     untimed (the table below), then 60 frames; the time is their mean, the counters as above.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -50,20 +54,34 @@ std::unique_ptr<cp::World> NewWorld(const fs::path& data) {
   return world;
 }
 
-// The frames of a run: wall time and heap allocations of each step and each draw list.
+double ThreadCpuUs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// The frames of a run: CPU time and heap allocations of each step and each draw list.
 class FrameLog {
  public:
-  void BeforeStep() {
+  void BeforeStep(const cp::World& world) {
+    scene_ = world.CurrentSceneDef();
     allocs0_ = cp::bench::Allocations();
-    start_ = Clock::now();
+    wall0_ = Clock::now();
+    cpu0_ = ThreadCpuUs();
   }
   void AfterStep(cp::World& world) {
     uint64_t stepAllocs = cp::bench::Allocations() - allocs0_;
     uint64_t drawAllocs0 = cp::bench::Allocations();
     cp::BuildDrawList(world, drawList_);
-    auto end = Clock::now();
+    double cpu = ThreadCpuUs() - cpu0_;
+    double wall = std::chrono::duration<double, std::micro>(Clock::now() - wall0_).count();
+    if (world.CurrentSceneDef() != scene_) {
+      loadMaxUs_ = std::max(loadMaxUs_, cpu);
+      return;
+    }
     drawAllocs_ = std::max(drawAllocs_, cp::bench::Allocations() - drawAllocs0);
-    frameUs_.push_back(std::chrono::duration<double, std::micro>(end - start_).count());
+    frameUs_.push_back(cpu);
+    wallMaxUs_ = std::max(wallMaxUs_, wall);
     stepAllocs_.push_back(static_cast<double>(stepAllocs));
   }
   void Report(benchmark::State& state) {
@@ -80,6 +98,8 @@ class FrameLog {
     state.counters["max_limit_us"] = kMaxLimitUs;
     state.counters["over_limit"] =
         static_cast<double>(frameUs_.end() - std::upper_bound(frameUs_.begin(), frameUs_.end(), kMaxLimitUs));
+    state.counters["wall_max_us"] = wallMaxUs_;
+    state.counters["load_max_ms"] = loadMaxUs_ / 1000;
     state.counters["draw_allocs_max"] = static_cast<double>(drawAllocs_);
     state.counters["step_allocs_p50"] = at(stepAllocs_, 0.50);
     state.counters["frames"] = static_cast<double>(frameUs_.size());
@@ -87,7 +107,9 @@ class FrameLog {
   const std::vector<cp::DrawItem>& DrawList() const { return drawList_; }
 
  private:
-  Clock::time_point start_;
+  const cp::SceneDef* scene_ = nullptr;
+  Clock::time_point wall0_;
+  double cpu0_ = 0, wallMaxUs_ = 0, loadMaxUs_ = 0;
   uint64_t allocs0_ = 0, drawAllocs_ = 0;
   std::vector<double> frameUs_, stepAllocs_;
   std::vector<cp::DrawItem> drawList_;
@@ -115,7 +137,7 @@ void BM_Playthrough(benchmark::State& state, const fs::path& script) {
       return;
     }
     cp::ActionRunner::Options options;
-    options.beforeStep = [&] { log.BeforeStep(); };
+    options.beforeStep = [&] { log.BeforeStep(*world); };
     options.afterStep = [&] { log.AfterStep(*world); };
     cp::ActionRunner runner(*world, options);
     bool ok = runner.RunFile(script.string());
@@ -342,7 +364,7 @@ void BM_ModeFrame(benchmark::State& state, const Mode& mode) {
     }
     state.ResumeTiming();
     for (int f = 0; f < kFrames; ++f) {
-      log.BeforeStep();
+      log.BeforeStep(*world);
       world->Step(1.0f / 60);
       log.AfterStep(*world);
     }
