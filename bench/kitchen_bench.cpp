@@ -184,6 +184,20 @@ void Drag(cp::World& w, cp::Vec3 from, cp::Vec3 to) {
   w.Step(1.0f / 60);
 }
 
+cp::Vec3 At(cp::World& w, const std::string& path) {
+  return w.FindPath(path)->Position();
+}
+
+// Presses on `from` and moves the finger to `to` without letting go.
+void Hold(cp::World& w, cp::Vec3 from, cp::Vec3 to) {
+  w.input().Press(w.camera().WorldToScreen(from));
+  w.Step(1.0f / 60);
+  for (int i = 1; i <= 10; ++i) {
+    w.input().MoveTo(w.camera().WorldToScreen(from + (to - from) * (i / 10.0f)));
+    w.Step(1.0f / 60);
+  }
+}
+
 struct Mode {
   const char* scene;
   const char* name;
@@ -339,6 +353,40 @@ const std::vector<Mode>& Modes() {
            w.input().Release(at);
            w.Step(1.0f / 60);
          }
+       }},
+      {"10_PanCakeShopping", "trolley",
+       [](cp::World& w) {
+         const std::string trolley = "CharacterShopping_PanCake",
+                           zone = trolley + "/Trolly/TrollyBody/TrollyZone";
+         Run(w, 1.5);
+         for (const char* good : {"Flour", "Milk", "EggsBasket1"})
+           Drag(w, At(w, trolley + "/Shelves/" + good), At(w, zone));
+         Run(w, 0.1);  // the page's icons shrink, the customer hops, the sparkles fly
+         Hold(w, At(w, trolley + "/Shelves/Sugar"), At(w, zone) + cp::Vec3{-2, 1, 0});
+       }},
+      {"10_PanCakeShopping", "weighing",
+       [](cp::World& w) {
+         Show(w, "CharacterShopping_PanCake", "PanCake_WeightMode");
+         Run(w, 0.1);
+         Drag(w, At(w, "PanCake_WeightMode/Goods/WeighFlour"), At(w, "PanCake_WeightMode/Scale/ScaleZone"));
+         Run(w, 0.6);  // on the plate, the display counting up
+       }},
+      {"10_PanCakeShopping", "checkout",
+       [](cp::World& w) {
+         Show(w, "CharacterShopping_PanCake", "PanCake_PaymentMode");
+         Run(w, 0.1);
+         Drag(w, At(w, "PanCake_PaymentMode/Goods/DragItem_1"),
+              At(w, "PanCake_PaymentMode/Scanner/ScanZone"));
+         Run(w, 0.1);  // the light flashes, the good slides into the bag
+       }},
+      {"10_PanCakeShopping", "cash_count",
+       [](cp::World& w) {
+         Show(w, "CharacterShopping_PanCake", "CashCount");
+         Run(w, 0.1);
+         for (int k = 1; k <= 3; ++k)
+           Drag(w, At(w, "CashCount/Cash" + std::to_string(k)),
+                At(w, "CashCount/Rack/Place" + std::to_string(k)));
+         Hold(w, At(w, "CashCount/Cash4"), At(w, "CashCount/Rack/Place5"));
        }},
   };
   return modes;
