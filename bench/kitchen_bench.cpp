@@ -278,6 +278,60 @@ const std::vector<Mode>& Modes() {
            w.Step(1.0f / 60);
          }
        }},
+      {"04_CakeMakingMode", "fruit_cutting",
+       [](cp::World& w) {
+         Run(w, 1.0);
+         Call(w, "FruitCuttingMode", "Item_1_Dragged");
+         Run(w, 0.6);  // the knife chops and the pieces fly
+       }},
+      {"04_CakeMakingMode", "mixing",
+       [](cp::World& w) {
+         Show(w, "FruitCuttingMode", "MixingMode");
+         Call(w, "MixingMode", "SetCurrentBeater_ForMixingMode");
+         Call(w, "MixingMode", "BeaterButtonClicked");  // held: bowl, blades, shake, machine sound
+         Run(w, 0.5);
+       }},
+      {"04_CakeMakingMode", "shapes",
+       [](cp::World& w) {
+         Show(w, "FruitCuttingMode", "ShapesMode");
+         Run(w, 0.5);
+         Call(w, "ShapesMode", "Item_1_Dragged");  // the batter pours into the chosen shape
+         Run(w, 1.0);
+       }},
+      {"04_CakeMakingMode", "baking",
+       [](cp::World& w) {
+         Show(w, "FruitCuttingMode", "BakingMode");
+         Call(w, "BakingMode", "OvenDoor_ButtonClicked");
+         Run(w, 0.6);
+         Call(w, "BakingMode", "Item_1_Dragged");  // the tin goes into the oven
+         Run(w, 1.2);
+       }},
+      {"04_CakeMakingMode", "cutting",
+       [](cp::World& w) {
+         Show(w, "FruitCuttingMode", "CuttingMode");
+         Run(w, 0.5);
+         Call(w, "CuttingMode", "Item_1_Dragged");
+         Run(w, 1.0);
+       }},
+      {"04_CakeMakingMode", "cream",
+       [](cp::World& w) {
+         Show(w, "FruitCuttingMode", "CreamMode");
+         Run(w, 0.5);
+         Call(w, "CreamMode", "Item_1_Dragged");
+         Run(w, 1.0);
+       }},
+      {"04_CakeMakingMode", "topping",
+       [](cp::World& w) {
+         Show(w, "FruitCuttingMode", "ToppingMode");
+         Run(w, 0.5);
+         Call(w, "ToppingMode", "Item_1_Dragged");
+         Run(w, 1.0);
+       }},
+      {"04_CakeMakingMode", "decoration",
+       [](cp::World& w) {
+         Show(w, "FruitCuttingMode", "DecorationMode");
+         Run(w, 1.0);
+       }},
       {"BurgerMaking", "stove",
        Lines(
            {"hide Canvas/StoveSelection", "show StoveMode", "wait 0.2", "tap StoveMode/OilJar", "wait 1.2"})},
