@@ -74,6 +74,14 @@ TEST_F(Mixing, the_hand_mixer_mixes_the_picked_fruit_by_itself_and_moves_the_bow
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
+TEST_F(Mixing, the_first_egg_cracks_open_into_both_shell_halves_and_its_yolk) {
+  ReadyToBeat(2, 1);
+  Call(kMix, "SetActiveTrue_BrokenEgg1");
+  for (const char* part : {"ShellLeft", "ShellRight", "Yolk"})
+    EXPECT_TRUE(Active(kMix + "/BrokenEgg1/" + part)) << part;
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
 TEST_F(Mixing, the_machine_beats_only_while_held_and_ends_when_the_bowl_state_is_done) {
   ReadyToBeat(2, 1);
   ASSERT_TRUE(Active(kMachine));
