@@ -24,8 +24,9 @@ class HttpServer {
     int status = 200;
     std::string body;
     std::string contentType = "text/plain";
-    std::string location;  // sent as Location (redirects)
-    int delayMs = 0;       // wait before answering
+    std::string location;    // sent as Location (redirects)
+    int delayMs = 0;         // wait before answering
+    bool sendLength = true;  // false: no Content-Length, the body ends when the connection closes
   };
   struct Received {
     std::string method, path, body;
@@ -125,9 +126,9 @@ class HttpServer {
     Reply reply = h ? h(r) : Reply{404, "not found"};
     for (int waited = 0; waited < reply.delayMs && !stopping_; waited += 10)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::string out =
-        "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Type: " + reply.contentType +
-        "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n";
+    std::string out = "HTTP/1.1 " + std::to_string(reply.status) +
+                      " X\r\nContent-Type: " + reply.contentType + "\r\nConnection: close\r\n";
+    if (reply.sendLength) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
     if (!reply.location.empty()) out += "Location: " + reply.location + "\r\n";
     out += "\r\n" + reply.body;
     for (size_t sent = 0; sent < out.size();) {
