@@ -1,166 +1,17 @@
-"""The checkout `PanCake_PaymentMode`: the goods come up one by one in the trolley and are dragged
-over the scanner; each slides into the shopping bag and goes on the bill (its weight and price
-beside its picture, the total below). Then the payment options popup, and the cash count screen
-`IceCream_PayCash` with eight pieces of money, the cash rack and its lid, Next and a rewarded
-Skip that end the shop."""
+"""The pancake shop's checkout `PanCake_PaymentMode`, a member of the shops' checkout family
+(shop_screens/payment.py): the cash count's Next and Skip end the shop."""
 
-import kit
-from kit import call, image, obj, restart, script, set_active, sprite, touch, tween, ui_button, world_button
+from shop_screens.payment import Checkout
+from shop_screens import payment
 
-from .shop import GOODS, PX, bursts, customer, hand, ui_pos
+from .shop import GOODS
 
-ROOT = "PanCake_PaymentMode"
-CASH = "CashCount"
-GOODS_AT = [2.2, -3.0]  # the goods' parent: the scanner is at (-5.5, 0.5) from here, the bag above
-IN_TROLLEY = [3.7, 1.7]
-TROLLEY = [6.0, -2.0]
-BAG = [-1.9, 1.7]
-BILL = [-690, 120]
-# The eight pieces: coins 1 to 4, notes 5 to 8, each with its own place in the rack.
-PIECES = ["shop/coin_gold", "shop/coin_silver", "shop/coin_gold", "shop/coin_silver",
-          "shop/note_green", "shop/note_blue", "shop/note_green", "shop/note_blue"]
-
-
-def bag_spot(i):
-    return [-1.2 + (i % 4) * 0.8, -0.55 + (i // 4) * 0.55]
-
-
-def good(i):
-    name, pic, _, _, price, scale = GOODS[i]
-    nxt = f"{ROOT}/Goods/DragItem_{i + 2}" if i + 1 < len(GOODS) else None
-    fields = dict(CurrentItem=".", CurrentItem_HandIndication="./Hand", CurrentItemPrice=price,
-                  CurrentItem_WeightText=f"Canvas/Bill/Weight{i + 1}",
-                  Current_ItemInTrolly=f"{ROOT}/Bag/InBag_{name}", NextItem=nxt,
-                  PriceText=f"Canvas/Bill/Price{i + 1}", TotalText="Canvas/Bill/Total",
-                  CashPaidText="Canvas/Bill/CashPaid")
-    return obj(f"DragItem_{i + 1}", IN_TROLLEY, active=(i == 0), scale=[scale * 0.8, scale * 0.8],
-               sprite=sprite(pic, 20), touch=touch([1.8, 1.8]),
-               scripts=[script("ItemShop_PanCakePaymentMode", **fields), script("PanCakePayment_Drag")],
-               children=[obj("Glow", [0, 0], scale=[1.2, 1.2], sprite=sprite("shop/glow", 19, color=[1, 1, 1, 0.6])),
-                         hand("Hand", [0, 0.6], active=True, order=320)])
-
-
-def bag():
-    copies = [obj(f"InBag_{g[0]}", bag_spot(i), active=False, scale=[0.4, 0.4], sprite=sprite(g[1], 8),
-                  scripts=[script("ItemsData_Trolly", PriceText=f"Canvas/Bill/Weight{i + 1}")])
-              for i, g in enumerate(GOODS)]
-    return obj("Bag", BAG, children=copies + [obj("Front", [0, -0.2], sprite=sprite("shop/bag", 9))])
-
-
-def scanner(scene):
-    scene.clip("ScannerFlash", 0.5, [kit.track("", "alpha", [[0, 0], [0.1, 1], [0.3, 1], [0.5, 0]]),
-                                     kit.track("", "active", [[0, 1], [0.5, 0]])])
-    at = [GOODS_AT[0] - 5.5, GOODS_AT[1] + 0.5]
-    return obj("Scanner", at, children=[
-        obj("Body", [0, -0.4], sprite=sprite("shop/scanner", 6)),
-        obj("ScannerLight", [0, 0.9], active=False, sprite=sprite("shop/scanner_light", 7),
-            animator={"states": {"ScannerLight": "ScannerFlash"}, "default": "ScannerLight"}),
-        obj("ScanZone", [0, 0.3], touch=touch([1.6, 1.4], trigger=True),
-            scripts=[script("PanCakePayment_ScannerCollisionScript")]),
-        hand("Hand", [0, 0.4], order=320)])
-
-
-def bill():
-    rows = []
-    for i, g in enumerate(GOODS):
-        y = 200 - i * 38
-        rows += [obj(f"Icon{i + 1}", [-170, y], size=[40, 40], image=image(g[1], False)),
-                 obj(f"Weight{i + 1}", [-40, y], size=[140, 36], text={"text": "", "size": 28}),
-                 obj(f"Price{i + 1}", [120, y], size=[140, 36], text={"text": "", "size": 30})]
-    return obj("Bill", BILL, active=False, size=[440, 620], image=image("shop/bill", False),
-               children=[obj("Title", [0, 262], size=[400, 50], text={"text": "Bill", "size": 44})] + rows +
-               [obj("Total", [0, -232], size=[400, 50], text={"text": "Total :0$", "size": 42}),
-                obj("CashPaid", [0, -270], size=[400, 40], text={"text": "", "size": 30})])
-
-
-def options_popup():
-    cards = [ui_button(f"Option{n}", [-340 + (n - 1) * 340, -20], [280, 280], pic,
-                       [call("Canvas/PaymentOptions", "CurrentButtonClciked", n)])
-             for n, pic in ((1, "shop/option_cash"), (2, "shop/option_card"), (3, "shop/option_phone"))]
-    return obj("PaymentOptions", active=False, size=[1920, 1080],
-               image={"sprite": "ui/loading_bg", "color": [0, 0, 0, 0.45]},
-               scripts=[script("PayementOptions_Popup", CashCount_PopupObj=CASH, IceCream_PaymentMode=ROOT)],
-               tweens=[tween("Appear", "scale", [1, 1], 0.4, ease="OutBack", autoPlay=True, **{"from": [0, 0]})],
-               children=[obj("Panel", [0, 0], size=[1200, 600], image=image("ui/popup_panel", False))] + cards)
-
-
-def slot_place(k):
-    return [-3.15 + (k % 4) * 2.1, 1.25 - (k // 4) * 1.6]
-
-
-def piece_place(k):
-    return [-7.35 + k * 2.1, -2.6]
-
-
-def cash_count():
-    slots = [obj(f"Place{k + 1}", slot_place(k), sprite=sprite("shop/rack_slot", 31),
-                 children=[obj("Outline", scale=[0.8, 0.8], sprite=sprite(PIECES[k], 32, color=[1, 1, 1, 0.3]))])
-             for k in range(8)]
-    in_rack = [obj(f"InRack{k + 1}", slot_place(k), active=False, scale=[0.8, 0.8], sprite=sprite(PIECES[k], 33))
-               for k in range(8)]
-    sparkles = [obj(f"Sparkle{k + 1}", slot_place(k), active=False,
-                    particles={"sprite": "icecream/sparkle", "burst": 14, "duration": 0.3, "speed": 2.5,
-                               "life": 0.8, "size": 0.3, "spread": 360, "rate": 0, "playOnStart": True})
-                for k in range(8)]
-    pieces = [obj(f"Cash{k + 1}", piece_place(k), sprite=sprite(PIECES[k], 40), touch=touch([1.8, 1.4]),
-                  scripts=[script("IceCream_PayCashDrag")]) for k in range(8)]
-    lid = obj("RackLid", [0, 7.5], sprite=sprite("shop/rack_lid", 45),
-              tweens=[tween("CashRackClosed", "moveLocalY", 0.05, 0.8, delay=0.6, ease="OutBounce",
-                            onComplete=[set_active(f"{CASH}/NextButton"), call(CASH, "CashRackSound"),
-                                        call(CASH, "GotIt_sound")])])
-    next_button = world_button("NextButton", [7.4, 1.6], "ui/btn_next", CASH, "NextButtonClicked", active=False,
-                               size=[1.6, 1.6])
-    next_button["tweens"] = [kit.pulse([1.1, 1.1], 0.5),
-                             tween("MoveNextButtonOut", "moveLocalX", 12, 0.5, ease="InBack")]
-    return obj(CASH, active=False, comment="the cash count: eight pieces of money into their places",
-               scripts=[script("IceCream_PayCash", DragItems=[f"./Cash{k + 1}" for k in range(8)],
-                               DragItems_Name=[f"Cash{k + 1}" for k in range(8)],
-                               DragItem_TargetOjects=[f"./Rack/Place{k + 1}" for k in range(8)],
-                               NewCash=[f"./Rack/InRack{k + 1}" for k in range(8)],
-                               Particles=[f"./Rack/Sparkle{k + 1}" for k in range(8)] + ["./Rack/Final"],
-                               CurrentDragItem_Pivot="./DragPivot", HandIndication="./Hand",
-                               NextButton="./NextButton", CashRack_Open="./Rack/RackLid")],
-               tweens=[tween("ShowFadeImage", "scale", [1, 1], 0.6,
-                             onComplete=[call(ROOT, "NextButtonClicked_PaymentModePanCake")])],
-               children=[obj("DragPivot"),
-                         obj("Rack", [0, 0.4], children=[obj("Frame", [0, 0.05], sprite=sprite("shop/cash_rack", 30))] +
-                             [dict(s, pos=[s["pos"][0], s["pos"][1] - 0.4]) for s in slots] +
-                             [dict(s, pos=[s["pos"][0], s["pos"][1] - 0.4]) for s in in_rack] +
-                             [dict(s, pos=[s["pos"][0], s["pos"][1] - 0.4]) for s in sparkles] +
-                             [kit.burst("Final", [0, 0], count=40, speed=4.0), lid]),
-                         *pieces,
-                         hand("Hand", piece_place(0), active=True, order=320),
-                         world_button("SkipButton", [7.9, 4.0], "ui/reward_badge", ROOT,
-                                      "SkipButtonClicked_PaymentModePanCake", size=[1.3, 1.3]),
-                         next_button])
+MEMBER = Checkout(root="PanCake_PaymentMode", goods=GOODS, goods_at=[2.2, -3.0], scanner_rise=0.5, bag=[-1.9, 1.7],
+                  good_script="ItemShop_PanCakePaymentMode", drag_script="PanCakePayment_Drag",
+                  scanner_script="PanCakePayment_ScannerCollisionScript",
+                  next_op="NextButtonClicked_PaymentModePanCake", skip_op="SkipButtonClicked_PaymentModePanCake",
+                  next_field="NextButton_PaymentModePanCake", skip_field="SkipButton_PaymentModePanCake")
 
 
 def build(scene):
-    root = obj(ROOT, active=False, comment="the checkout: every good over the scanner, onto the bill",
-               scripts=[script(
-                   ROOT, CurrentDragItem_Pivot="./DragPivot",
-                   DragItems=[f"./Goods/DragItem_{i + 1}" for i in range(len(GOODS))],
-                   ScannerLight="./Scanner/ScannerLight", HandIncations_Scanner="./Scanner/Hand",
-                   CharacterObj="./Customer", TrollyCollider_Obj="./Trolly",
-                   TaskParticles=[f"./Bursts/Task{k}" for k in range(5)],
-                   NewParticles=["./Bursts/Trolley", "./Bursts/Scanned", "./Bursts/AllScanned"],
-                   NextButton_PaymentModePanCake=f"{CASH}/NextButton",
-                   SkipButton_PaymentModePanCake=f"{CASH}/SkipButton")],
-               tweens=[tween("Show_CashCountPopup", "scale", [1, 1], 1.2,
-                             onComplete=[set_active("Canvas/PaymentOptions")]),
-                       tween("Appear", "scale", [1, 1], 0.01, autoPlay=True,
-                             onComplete=[set_active("Canvas/WeighLabels", False), set_active("Canvas/Bill"),
-                                         call("ShoppingSoundManager", "Billing_Sound")])],
-               children=[
-                   obj("DragPivot"),
-                   obj("Counter", [-2.0, -3.6], scale=[1.2, 1.0], sprite=sprite("shop/checkout", 2)),
-                   customer(scene, "Customer", [8.1, -0.9], scale=0.5),
-                   obj("Trolly", TROLLEY, children=[obj("Basket", sprite=sprite("shop/trolley", 12))]),
-                   bag(),
-                   scanner(scene),
-                   obj("Goods", GOODS_AT, children=[good(i) for i in range(len(GOODS))]),
-                   obj("Bursts", children=bursts([("Trolley", TROLLEY), ("Scanned", [BAG[0], BAG[1] + 0.5]),
-                                                  ("AllScanned", BAG)] +
-                                                 [(f"Task{k}", [BAG[0] + k * 0.4 - 0.8, BAG[1]]) for k in range(5)])),
-               ])
-    return {"objects": [root, cash_count()], "ui": [bill(), options_popup()]}
+    return payment.build(MEMBER, scene)
