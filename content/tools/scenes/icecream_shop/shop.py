@@ -7,6 +7,7 @@ import kit
 from kit import obj, script
 from pancake import shop as pancake_shop
 from pancake.shop import PX, bursts, customer, hand, ui_pos  # noqa: F401 (used by the screens)
+from shop_screens import Load
 from shop_sounds import FILLER, LOOPING
 
 SCENE = "09_IceCreamShopping"
@@ -35,6 +36,8 @@ GOODS = [
 # The weights the checkout shows, one per good in checkout order (the weighing station of this
 # shop records none; these come with the scene).
 WEIGHTS = [g[3] for g in GOODS]
+# How the goods' copies sit in the trolley.
+LOAD = Load(per_row=7, step=0.45, scale=0.36)
 
 SOUND_LISTS = pancake_shop.SOUND_LISTS
 voices = pancake_shop.voices

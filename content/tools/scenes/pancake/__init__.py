@@ -9,7 +9,7 @@ import kit
 
 from . import payment, shop, trolley, weighing
 
-MODULES = [trolley, weighing, payment]
+MODULES = [trolley, weighing.MEMBER, payment]
 
 
 def build_scene():

@@ -8,6 +8,7 @@ hints, bursts and the customer with her three animations.
 import kit
 from cake import bank as cake_bank
 from kit import obj, script, sprite, track, tween
+from shop_screens import Load
 from shop_sounds import FILLER, LOOPING, SHOP_ENTRIES
 
 ROOTS = ["CharacterShopping_PanCake", "PanCake_WeightMode", "PanCake_PaymentMode"]
@@ -27,6 +28,8 @@ GOODS = [
     ("Syrup", "shop/syrup", 4, 8, 7, 0.7),
     ("Chocolate", "shop/chocolate", 4, 4, 5, 0.8),
 ]
+# How the goods' copies sit in the trolley.
+LOAD = Load(per_row=6, step=0.5, scale=0.38)
 
 # The bank's entries the shop's scripts play, by list; the rest filled with a neutral sound.
 # The shops' entries over the cake bank's: the two banks are of one class (see shop_sounds.py).
