@@ -13,7 +13,7 @@ import kit
 
 from . import counter, payment, shop, trolley, weighing, wires
 
-MODULES = [counter, trolley, wires, weighing.MEMBER, payment]
+MODULES = [counter, trolley.MEMBER, wires, weighing.MEMBER, payment]
 
 
 def build_scene():

@@ -9,7 +9,7 @@ import kit
 
 from . import payment, shop, trolley, weighing
 
-MODULES = [trolley, weighing.MEMBER, payment]
+MODULES = [trolley.MEMBER, weighing.MEMBER, payment]
 
 
 def build_scene():
