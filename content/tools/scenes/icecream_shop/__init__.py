@@ -9,23 +9,15 @@ cream. The fruit counter is in front when the scene starts; every other screen w
 until the loading screen shows it.
 """
 
-import kit
+from shop_screens import scene
 
 from . import counter, payment, shop, trolley, weighing, wires
 
-MODULES = [counter, trolley.MEMBER, wires, weighing.MEMBER, payment]
+SCREENS = [counter, trolley.MEMBER, wires, weighing.MEMBER, payment.MEMBER]
 
 
 def build_scene():
-    scene = kit.Scene(shop.SCENE, "ice cream shop; written by content/tools/scenes/build.py, do not edit by hand")
-    objects = shop.shared_objects()
-    ui = []
-    for module in MODULES:
-        part = module.build(scene)
-        objects.extend(part["objects"])
-        ui.extend(part.get("ui", []))
-    objects.append(kit.obj("Canvas", canvas={}, children=ui + shop.canvas_tail(scene)))
-    return scene.finish(objects)
+    return scene.build(shop.SCENE, "ice cream shop", shop.controller(), SCREENS)
 
 
 SCENES = {shop.SCENE: build_scene}

@@ -3,7 +3,6 @@
 loads the ice cream kitchen."""
 
 from shop_screens.payment import Checkout
-from shop_screens import payment
 
 from .shop import GOODS
 
@@ -13,6 +12,3 @@ MEMBER = Checkout(root="IceCream_PaymentMode", goods=GOODS, goods_at=[2.2, -3.2]
                   next_op="NextButtonClicked_PaymentMode", skip_op="SkipButtonClicked_WeightMode",
                   next_field="NextButton_PaymentMode", skip_field="SkipButton_WeightMode")
 
-
-def build(scene):
-    return payment.build(MEMBER, scene)

@@ -1,14 +1,12 @@
 """What the ice cream shop's screens share: the goods of the shopping list (in trolley-copy order,
 with their list page, weight and price), the controller `IceCreamShoppingManager` with the chain
-of mode screens, and the shops' sound bank, voices, captions, hints and customer (taken from the
-pancake shop, whose screens are of the same families)."""
+of mode screens, and the shops' hints and customer (taken from the pancake shop, whose screens are
+of the same families; the sound bank, voices and captions come with every shop's scene, see
+shop_screens/scene.py)."""
 
-import kit
 from kit import obj, script
-from pancake import shop as pancake_shop
 from pancake.shop import PX, bursts, customer, hand, ui_pos  # noqa: F401 (used by the screens)
 from shop_screens import Load
-from shop_sounds import FILLER, LOOPING
 
 SCENE = "09_IceCreamShopping"
 NEXT_SCENE = "03_IceCreamMaking"
@@ -39,28 +37,8 @@ WEIGHTS = [g[3] for g in GOODS]
 # How the goods' copies sit in the trolley.
 LOAD = Load(per_row=7, step=0.45, scale=0.36)
 
-SOUND_LISTS = pancake_shop.SOUND_LISTS
-voices = pancake_shop.voices
-
 
 def controller():
     return obj("IceCreamShoppingManager", scripts=[script(
         "IceCreamShoppingManager", ShoppingModes=ROOTS, LoadingObj="Canvas/LoadingObj", NextScene_Name=NEXT_SCENE,
         Items_TotalWeight=WEIGHTS)])
-
-
-def shared_objects():
-    return [
-        obj("Background", sprite=kit.sprite("kitchen/shop_aisle_bg", -100)),
-        controller(),
-        kit.sound_bank("SoundController", SOUND_LISTS, FILLER, LOOPING,
-                       comment="the shops' sound bank; the first bank of the run serves every later scene"),
-        voices(),
-        obj("ShoppingSound_TextManager", scripts=[script(
-            "ShoppingSound_TextManager",
-            ShoppingSounds_Text=[f"Canvas/Captions/Caption_{i}" for i in range(len(pancake_shop.CAPTIONS))])]),
-    ]
-
-
-def canvas_tail(scene):
-    return [pancake_shop.captions(scene), kit.loading_bar("LoadingObj", "LoadingScript", 0.5)]

@@ -1,28 +1,18 @@
 """The pancake shop, 10_PanCakeShopping: the trolley screen, the weighing station and the checkout
-(one module each), with the shop's controller, sound bank, voices and captions in `shop`.
-
-Each screen module's `build(scene)` returns `objects` (root objects, in drawing order) and `ui`
-(children of the canvas). The first screen, the trolley, is in front when the scene starts.
+(one module each, each a row of its family in shop_screens/), with the shop's controller, goods,
+sound bank, voices and captions in `shop`. The trolley is in front when the scene starts.
 """
 
 import kit
+from shop_screens import scene
 
 from . import payment, shop, trolley, weighing
 
-MODULES = [trolley.MEMBER, weighing.MEMBER, payment]
+SCREENS = [trolley.MEMBER, weighing.MEMBER, payment.MEMBER]
 
 
 def build_scene():
-    scene = kit.Scene("10_PanCakeShopping",
-                      "pancake shop; written by content/tools/scenes/build.py, do not edit by hand")
-    objects = shop.shared_objects()
-    ui = []
-    for module in MODULES:
-        part = module.build(scene)
-        objects.extend(part["objects"])
-        ui.extend(part.get("ui", []))
-    objects.append(kit.obj("Canvas", canvas={}, children=ui + shop.canvas_tail(scene)))
-    return scene.finish(objects)
+    return scene.build("10_PanCakeShopping", "pancake shop", shop.controller(), SCREENS, [kit.level_complete_popup()])
 
 
 SCENES = {"10_PanCakeShopping": build_scene}

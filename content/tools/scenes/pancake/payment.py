@@ -2,7 +2,6 @@
 (shop_screens/payment.py): the cash count's Next and Skip end the shop."""
 
 from shop_screens.payment import Checkout
-from shop_screens import payment
 
 from .shop import GOODS
 
@@ -12,6 +11,3 @@ MEMBER = Checkout(root="PanCake_PaymentMode", goods=GOODS, goods_at=[2.2, -3.0],
                   next_op="NextButtonClicked_PaymentModePanCake", skip_op="SkipButtonClicked_PaymentModePanCake",
                   next_field="NextButton_PaymentModePanCake", skip_field="SkipButton_PaymentModePanCake")
 
-
-def build(scene):
-    return payment.build(MEMBER, scene)

@@ -9,7 +9,7 @@ import kit
 from cake import bank as cake_bank
 from kit import obj, script, sprite, track, tween
 from shop_screens import Load
-from shop_sounds import FILLER, LOOPING, SHOP_ENTRIES
+from shop_sounds import SHOP_ENTRIES
 
 ROOTS = ["CharacterShopping_PanCake", "PanCake_WeightMode", "PanCake_PaymentMode"]
 PX = 108  # canvas pixels per world unit
@@ -101,19 +101,6 @@ def voices():
                children=items)
 
 
-def shared_objects():
-    return [
-        obj("Background", sprite=sprite("kitchen/shop_aisle_bg", -100)),
-        controller(),
-        kit.sound_bank("SoundController", SOUND_LISTS, FILLER, LOOPING,
-                       comment="the shops' sound bank; the first bank of the run serves every later scene"),
-        voices(),
-        obj("ShoppingSound_TextManager", scripts=[script(
-            "ShoppingSound_TextManager",
-            ShoppingSounds_Text=[f"Canvas/Captions/Caption_{i}" for i in range(len(CAPTIONS))])]),
-    ]
-
-
 def captions(scene):
     scene.clip("CaptionShow", 3.6, [track("", "scale", [[0, [0, 0, 1]], [0.25, [1.05, 1.05, 1]], [0.35, [1, 1, 1]],
                                                         [3.3, [1, 1, 1]], [3.5, [0, 0, 1]]]),
@@ -124,7 +111,3 @@ def captions(scene):
                  children=[obj("Text", size=[1060, 100], text={"text": text, "size": 44})])
              for i, text in enumerate(CAPTIONS)]
     return obj("Captions", comment="what the voice lines say, shown while they play", children=items)
-
-
-def canvas_tail(scene):
-    return [captions(scene), kit.level_complete_popup(), kit.loading_bar("LoadingObj", "LoadingScript", 0.5)]

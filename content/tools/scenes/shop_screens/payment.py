@@ -26,6 +26,9 @@ class Checkout:
     next_field: str
     skip_field: str
 
+    def build(self, scene):
+        return build(self, scene)
+
 
 CASH = "CashCount"
 IN_TROLLEY = [3.7, 1.7]
