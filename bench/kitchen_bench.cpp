@@ -9,7 +9,8 @@
 //     limit), wall_max_us, draw_allocs_max (heap allocations of the costliest draw list),
 //     step_allocs_p50, frames, load_max_ms and x_real_time (simulated seconds per wall second).
 //   BM_ModeFrame/<scene>:<mode>: the scene loaded and one of its modes brought to its busiest moment
-//     untimed (the table below), then 60 frames; the time is their mean, the counters as above.
+//     untimed (the tables below: each kitchen's and shop's modes, and the shops' family screens),
+//     then 60 frames; the time is their mean, the counters as above.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -408,42 +409,105 @@ const std::vector<Mode>& Modes() {
            w.Step(1.0f / 60);
          }
        }},
-      {"10_PanCakeShopping", "trolley",
+      {"09_IceCreamShopping", "counter",
        [](cp::World& w) {
-         const std::string trolley = "CharacterShopping_PanCake",
-                           zone = trolley + "/Trolly/TrollyBody/TrollyZone";
-         Run(w, 1.5);
-         for (const char* good : {"Flour", "Milk", "EggsBasket1"})
-           Drag(w, At(w, trolley + "/Shelves/" + good), At(w, zone));
-         Run(w, 0.1);  // the page's icons shrink, the customer hops, the sparkles fly
-         Hold(w, At(w, trolley + "/Shelves/Sugar"), At(w, zone) + cp::Vec3{-2, 1, 0});
+         const std::string counter = "IceCreamShopping", bin = counter + "/Dustbin/BinZone";
+         Run(w, 0.7);
+         Drag(w, At(w, counter + "/RottenFruits/RottenApple"), At(w, bin));
+         Hold(w, At(w, counter + "/RottenFruits/RottenBanana"), At(w, bin) + cp::Vec3{2, 1, 0});
        }},
-      {"10_PanCakeShopping", "weighing",
+      {"09_IceCreamShopping", "basket",
        [](cp::World& w) {
-         Show(w, "CharacterShopping_PanCake", "PanCake_WeightMode");
-         Run(w, 0.1);
-         Drag(w, At(w, "PanCake_WeightMode/Goods/WeighFlour"), At(w, "PanCake_WeightMode/Scale/ScaleZone"));
-         Run(w, 0.6);  // on the plate, the display counting up
+         w.FindPath("IceCreamShopping/Basket")->SetActive(true);
+         Run(w, 0.8);
+         cp::Vec3 outline = At(w, "IceCreamShopping/Basket/Outlines/Outline1");
+         Drag(w, At(w, "IceCreamShopping/FreshFruits/FreshFruit1"), outline + cp::Vec3{0, 2.5f, 0});
+         Hold(w, At(w, "IceCreamShopping/FreshFruits/FreshFruit2"), outline + cp::Vec3{0, 2.5f, 0});
        }},
-      {"10_PanCakeShopping", "checkout",
+      {"09_IceCreamShopping", "wires",
        [](cp::World& w) {
-         Show(w, "CharacterShopping_PanCake", "PanCake_PaymentMode");
-         Run(w, 0.1);
-         Drag(w, At(w, "PanCake_PaymentMode/Goods/DragItem_1"),
-              At(w, "PanCake_PaymentMode/Scanner/ScanZone"));
-         Run(w, 0.1);  // the light flashes, the good slides into the bag
-       }},
-      {"10_PanCakeShopping", "cash_count",
-       [](cp::World& w) {
-         Show(w, "CharacterShopping_PanCake", "CashCount");
-         Run(w, 0.1);
-         for (int k = 1; k <= 3; ++k)
-           Drag(w, At(w, "CashCount/Cash" + std::to_string(k)),
-                At(w, "CashCount/Rack/Place" + std::to_string(k)));
-         Hold(w, At(w, "CashCount/Cash4"), At(w, "CashCount/Rack/Place5"));
+         const std::string wires = "WireConnection_WeightMode/WirePopup";
+         Show(w, "IceCreamShopping", "WireConnection_WeightMode");
+         Run(w, 0.6);
+         Drag(w, At(w, wires + "/End0"), At(w, wires + "/Zone5"));
+         Hold(w, At(w, wires + "/End1"), At(w, wires + "/Zone4"));
        }},
   };
   return modes;
+}
+
+// The shops' trolley, weighing, checkout and cash count screens are of one family each: a row of
+// names per shop.
+struct Shop {
+  std::string scene, first;  // the scene and the screen in front when it starts
+  std::string trolley, weighing, checkout;
+  std::vector<std::string> goods;  // dropped into the trolley before one more is held over it
+};
+
+const std::vector<Shop>& Shops() {
+  static const std::vector<Shop> shops = {
+      {"10_PanCakeShopping",
+       "CharacterShopping_PanCake",
+       "CharacterShopping_PanCake",
+       "PanCake_WeightMode",
+       "PanCake_PaymentMode",
+       {"Flour", "Milk", "EggsBasket1"}},
+      {"09_IceCreamShopping",
+       "IceCreamShopping",
+       "CharacterShopping",
+       "IceCream_WeightMode",
+       "IceCream_PaymentMode",
+       {"Milk", "Butter", "EggsBasket1", "Flour"}},
+  };
+  return shops;
+}
+
+// Brings `root` to the front of a shop, unless it is there from the start.
+void Front(cp::World& w, const Shop& shop, const std::string& root) {
+  if (root != shop.first) Show(w, shop.first, root);
+  Run(w, 0.1);
+}
+
+void AddShopModes(std::vector<Mode>& modes, const Shop& shop) {
+  const char* scene = shop.scene.c_str();
+  modes.push_back({scene, "trolley", [&shop](cp::World& w) {
+                     const std::string zone = shop.trolley + "/Trolly/TrollyBody/TrollyZone";
+                     Front(w, shop, shop.trolley);
+                     Run(w, 1.4);
+                     for (const std::string& good : shop.goods)
+                       Drag(w, At(w, shop.trolley + "/Shelves/" + good), At(w, zone));
+                     Run(w, 0.1);  // the page's icons shrink, the customer hops, the sparkles fly
+                     Hold(w, At(w, shop.trolley + "/Shelves/Sugar"), At(w, zone) + cp::Vec3{-2, 1, 0});
+                   }});
+  modes.push_back({scene, "weighing", [&shop](cp::World& w) {
+                     Front(w, shop, shop.weighing);
+                     Drag(w, At(w, shop.weighing + "/Goods/WeighFlour"),
+                          At(w, shop.weighing + "/Scale/ScaleZone"));
+                     Run(w, 0.6);  // on the plate, the display counting up
+                   }});
+  modes.push_back({scene, "checkout", [&shop](cp::World& w) {
+                     Front(w, shop, shop.checkout);
+                     Drag(w, At(w, shop.checkout + "/Goods/DragItem_1"),
+                          At(w, shop.checkout + "/Scanner/ScanZone"));
+                     Run(w, 0.1);  // the light flashes, the good slides into the bag
+                   }});
+  modes.push_back({scene, "cash_count", [&shop](cp::World& w) {
+                     Front(w, shop, "CashCount");
+                     for (int k = 1; k <= 3; ++k)
+                       Drag(w, At(w, "CashCount/Cash" + std::to_string(k)),
+                            At(w, "CashCount/Rack/Place" + std::to_string(k)));
+                     Hold(w, At(w, "CashCount/Cash4"), At(w, "CashCount/Rack/Place5"));
+                   }});
+}
+
+// Every mode: the table above, then each shop's family screens.
+const std::vector<Mode>& AllModes() {
+  static const std::vector<Mode> all = [] {
+    std::vector<Mode> modes = Modes();
+    for (const Shop& shop : Shops()) AddShopModes(modes, shop);
+    return modes;
+  }();
+  return all;
 }
 
 void BM_ModeFrame(benchmark::State& state, const Mode& mode) {
@@ -492,7 +556,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("BM_Playthrough/" + script.stem().string()).c_str(), BM_Playthrough, script)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
-  for (const Mode& mode : Modes())
+  for (const Mode& mode : AllModes())
     benchmark::RegisterBenchmark((std::string("BM_ModeFrame/") + mode.scene + ":" + mode.name).c_str(),
                                  BM_ModeFrame, mode)
         ->Unit(benchmark::kMicrosecond)
