@@ -36,12 +36,7 @@ def main(path):
     thrown = [int(m.group(1)) for t in logs if (m := re.fullmatch(r"RottemItems_Count :(-?\d+)", t))]
     if thrown != [0, 1, 2]:
         problems.append(f"the rotten fruits were counted as {thrown}, expected [0, 1, 2]")
-    prices = [int(m.group(1)) for t in logs if (m := re.fullmatch(r"AsignValue :(-?\d+)", t))]
-    totals = [int(m.group(1)) for t in logs if (m := re.fullmatch(r"GameManager\.TotalIngreidentsPrice :(-?\d+)", t))]
-    if len(prices) != GOODS:
-        problems.append(f"{len(prices)} goods went on the bill, expected {GOODS}")
-    if not totals or totals[-1] != sum(prices):
-        problems.append(f"the bill's total is {totals[-1] if totals else None}, the prices add up to {sum(prices)}")
+    problems += playthrough.bill_problems(trace, GOODS)
     if not trace.reached("expect value GameManager.Item_11And12_Dragged true"):
         problems.append("the basket's flag Item_11And12_Dragged was not seen set")
     loaded = [r.get("name") for r in trace.of("scene") if "phase" not in r]

@@ -7,7 +7,6 @@ stored, the level-complete popup shown, and no fault.
     check_playthrough.py TRACE.jsonl [STEP_EVENT...]
 """
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -24,21 +23,11 @@ GOODS = 11
 
 def main(path, chain):
     trace = playthrough.Trace(path)
-    prices, totals = [], []
-    for r in trace.of("log"):
-        text = r.get("text", "")
-        if m := re.fullmatch(r"AsignValue :(-?\d+)", text):
-            prices.append(int(m.group(1)))
-        elif m := re.fullmatch(r"GameManager\.TotalIngreidentsPrice :(-?\d+)", text):
-            totals.append(int(m.group(1)))
     problems = playthrough.chain_problems(trace, chain)
     weights = [a for a in trace.of("action") if "PanCakeShoppingManager.Items_TotalWeight" in a.get("text", "")]
     if not weights or not all(a.get("ok") for a in weights):
         problems.append("the recorded weights were not checked, or did not hold")
-    if len(prices) != GOODS:
-        problems.append(f"{len(prices)} goods went on the bill, expected {GOODS}")
-    if not totals or totals[-1] != sum(prices):
-        problems.append(f"the bill's total is {totals[-1] if totals else None}, the prices add up to {sum(prices)}")
+    problems += playthrough.bill_problems(trace, GOODS)
     problems += playthrough.settings_problems(trace, {"UnlockPanCakeMode": 1, "CakeMakingButton": 2})
     if not trace.reached("until active Canvas/Level_completepop"):
         problems.append("the level-complete popup was not seen")

@@ -4,6 +4,7 @@ action lines and the faults. Each scene's check_playthrough.py adds its own chec
 through `finish`."""
 import json
 import os
+import re
 
 
 class Trace:
@@ -65,6 +66,22 @@ def settings_problems(trace, expected):
     stored = trace.settings()
     return [f"{key} last stored as {stored.get(key)}, expected {value}"
             for key, value in expected.items() if stored.get(key) != value]
+
+
+def bill_problems(trace, goods):
+    """A shop's bill: `goods` prices put on it (the "AsignValue" lines) and its last total (the
+    "GameManager.TotalIngreidentsPrice" lines) their sum."""
+    prices, totals = [], []
+    for r in trace.of("log"):
+        text = r.get("text", "")
+        if m := re.fullmatch(r"AsignValue :(-?\d+)", text):
+            prices.append(int(m.group(1)))
+        elif m := re.fullmatch(r"GameManager\.TotalIngreidentsPrice :(-?\d+)", text):
+            totals.append(int(m.group(1)))
+    problems = [] if len(prices) == goods else [f"{len(prices)} goods went on the bill, expected {goods}"]
+    if not totals or totals[-1] != sum(prices):
+        problems.append(f"the bill's total is {totals[-1] if totals else None}, the prices add up to {sum(prices)}")
+    return problems
 
 
 def ads_problems(trace, interstitials=True, reward=False, initialised_once=True):
