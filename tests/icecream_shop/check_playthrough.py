@@ -15,15 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import playthrough  # noqa: E402
 
-CHAIN = [
-    "IceCream_RottenFruits_NextButtonClicked",
-    "IceCreamFreshFruits_NextButtonClicked",
-    "IceCream_CharacterShopping_NextButtonClicked",
-    "IceCreamShopping_WeightMode_WireConnection",
-    "IceCream_WeightMode_1_NextButtonClicked",
-    "IceCreamShopping_PaymentMode_WireConnection",
-    "IceCream_PaymentMode_1_NextButtonClicked",
-]
+CHAIN = playthrough.chain_beside(__file__)
 SHOP, KITCHEN = "09_IceCreamShopping", "03_IceCreamMaking"
 GOODS = 13
 

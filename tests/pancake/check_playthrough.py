@@ -12,12 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import playthrough  # noqa: E402
 
-CHAIN = [
-    "Shopping_ModeSelected",
-    "IceCream_CharacterShopping_2_NextButtonClicked",
-    "IceCream_WeightMode_2_NextButtonClicked ",
-    "IceCream_PaymentMode_2_NextButtonClicked",
-]
+CHAIN = playthrough.chain_beside(__file__)
 GOODS = 11
 
 
