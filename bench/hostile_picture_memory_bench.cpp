@@ -3,8 +3,6 @@
 // download with no picture address and with a small good picture. Each case runs in a child
 // process of its own, so that its peak resident size (the kernel's ru_maxrss) is its own; the limit
 // is 10 MB above the peak with no picture. The program fails when a case passes the limit.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,11 +11,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "platform/world.h"
+#include "tests/support/encoded_pictures.h"
 #include "tests/support/hostile_pictures.h"
 #include "tests/support/http_server.h"
 
@@ -28,20 +25,6 @@ using cp::test::HttpServer;
 constexpr double kLimitMb = 10;
 double baselineMb = 0;
 bool overLimit = false;
-
-std::string GoodPng() {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 90, 255));
-  auto file =
-      std::filesystem::temp_directory_path() / ("cp_bench_tile_" + std::to_string(::getpid()) + ".png");
-  IMG_SavePNG(s, file.c_str());
-  SDL_FreeSurface(s);
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::filesystem::remove(file);
-  return ss.str();
-}
 
 // The cross-promotion manager alone, with one slot whose picture comes from `imageUrl`.
 std::string ManagerScene(const std::string& imageUrl) {
@@ -136,7 +119,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   // The baseline runs first: the other cases are measured against it.
   benchmark::RegisterBenchmark("BM_PromotionPeak/no picture", BM_NoPicture)->Iterations(1);
-  benchmark::RegisterBenchmark("BM_PromotionPeak/good 256x256 PNG", BM_GoodPicture, GoodPng())->Iterations(1);
+  benchmark::RegisterBenchmark("BM_PromotionPeak/good 256x256 PNG", BM_GoodPicture, cp::test::Png(256, 256))
+      ->Iterations(1);
   for (auto& picture : cp::test::HostilePictures())
     benchmark::RegisterBenchmark((std::string("BM_PromotionPeak/") + picture.name).c_str(), BM_HostilePicture,
                                  picture.bytes)

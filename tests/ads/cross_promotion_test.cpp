@@ -1,16 +1,13 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "ads/crosspromo/cp_manager.h"
 #include "platform/headless/runner.h"
 #include "platform/sdl/offscreen.h"
 #include "shell/gate/grown_up_gate.h"
+#include "support/encoded_pictures.h"
 #include "support/hostile_pictures.h"
 #include "support/http_server.h"
 #include "support/test_world.h"
@@ -18,19 +15,6 @@
 namespace {
 
 using cp::test::HttpServer;
-
-std::string PngBytes(int w, int h) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 90, 255));
-  auto file = std::filesystem::temp_directory_path() / ("cp_tile_" + std::to_string(::getpid()) + ".png");
-  IMG_SavePNG(s, file.c_str());
-  SDL_FreeSurface(s);
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::filesystem::remove(file);
-  return ss.str();
-}
 
 // Steps the world until `done` holds or 5 s of real time have passed (the downloads are real).
 template <class F>
@@ -89,9 +73,9 @@ bool Shown(cp::test::TestWorld& w, const std::string& tile) {
 
 TEST(CrossPromotion, pictures_and_links_arrive_and_tiles_of_a_slot_share_them) {
   HttpServer server;
-  server.Route("/a.png", HttpServer::Reply{200, PngBytes(4, 3), "image/png"});
+  server.Route("/a.png", HttpServer::Reply{200, cp::test::Png(4, 3), "image/png"});
   server.Route("/a.txt", HttpServer::Reply{200, "https://store.example/chefpop\n"});
-  server.Route("/b.png", HttpServer::Reply{200, PngBytes(2, 2), "image/png"});
+  server.Route("/b.png", HttpServer::Reply{200, cp::test::Png(2, 2), "image/png"});
   server.Route("/b.txt", HttpServer::Reply{200, "market://details?id=com.example"});
   cp::test::TestWorld w;
   w.Load(ManagerScene(Slot("A", server.Url("/a.txt"), server.Url("/a.png")) + "," +
@@ -121,7 +105,7 @@ TEST(CrossPromotion, pictures_and_links_arrive_and_tiles_of_a_slot_share_them) {
 TEST(CrossPromotion, bad_downloads_leave_the_tile_hidden_and_nothing_unsafe_is_opened) {
   HttpServer server;
   server.Route("/broken.png", HttpServer::Reply{200, "<html>not a picture</html>", "image/png"});
-  server.Route("/slow.png", HttpServer::Reply{200, PngBytes(2, 2), "image/png", "", 3000});
+  server.Route("/slow.png", HttpServer::Reply{200, cp::test::Png(2, 2), "image/png", "", 3000});
   server.Route("/huge.png", HttpServer::Reply{200, std::string(3u << 20, 'x'), "image/png"});
   server.Route("/file.txt", HttpServer::Reply{302, "", "text/plain", "file:///etc/passwd"});
   server.Route("/js.txt", HttpServer::Reply{200, "javascript:alert(1)"});
