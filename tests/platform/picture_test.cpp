@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-
 #include "support/encoded_pictures.h"
 #include "support/hostile_pictures.h"
 
