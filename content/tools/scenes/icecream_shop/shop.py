@@ -7,6 +7,7 @@ shop_screens/scene.py)."""
 from kit import obj, script
 from pancake.shop import PX, bursts, customer, hand, ui_pos  # noqa: F401 (used by the screens)
 from shop_screens import Load
+from shop_screens.goods import goods
 
 SCENE = "09_IceCreamShopping"
 NEXT_SCENE = "03_IceCreamMaking"
@@ -14,23 +15,11 @@ NEXT_SCENE = "03_IceCreamMaking"
 ROOTS = ["IceCreamShopping", "CharacterShopping", "WireConnection_WeightMode", "IceCream_WeightMode",
          "WireConnection_PaymentMode", "IceCream_PaymentMode"]
 
-# (name, sprite, list page, weight, price, scale on the shelf), in the order of the trolley
-# copies; the pages take copies 1, 6, 8, 11 / 0, 4, 9, 12 / 2, 3, 5, 7, 10.
-GOODS = [
-    ("Sugar", "shop/sugar", 2, 10, 2, 0.8),
-    ("Milk", "shop/milk", 1, 8, 3, 0.7),
-    ("Chocolate", "shop/chocolate", 3, 4, 5, 0.8),
-    ("Syrup", "shop/syrup", 3, 8, 6, 0.7),
-    ("Honey", "shop/honey", 2, 7, 6, 0.8),
-    ("Strawberries", "shop/strawberries", 3, 9, 5, 0.8),
-    ("Butter", "shop/butter", 1, 5, 4, 0.8),
-    ("Blueberries", "shop/blueberries", 3, 6, 6, 0.8),
-    ("EggsBasket1", "shop/eggs_basket", 1, 6, 5, 0.75),
-    ("Bananas", "shop/bananas", 2, 11, 3, 0.8),
-    ("Mango", "icecream/mango", 3, 7, 4, 0.6),
-    ("Flour", "shop/flour", 1, 12, 4, 0.8),
-    ("Orange", "icecream/orange", 2, 6, 3, 0.6),
-]
+# The goods in the order of the trolley copies, with their list page (see shop_screens/goods.py);
+# the pages take copies 1, 6, 8, 11 / 0, 4, 9, 12 / 2, 3, 5, 7, 10.
+GOODS = goods([("Sugar", 2), ("Milk", 1), ("Chocolate", 3), ("Syrup", 3), ("Honey", 2), ("Strawberries", 3),
+               ("Butter", 1), ("Blueberries", 3), ("EggsBasket1", 1), ("Bananas", 2), ("Mango", 3), ("Flour", 1),
+               ("Orange", 2)])
 # The weights the checkout shows, one per good in checkout order (the weighing station of this
 # shop records none; these come with the scene).
 WEIGHTS = [g[3] for g in GOODS]

@@ -9,25 +9,16 @@ import kit
 from cake import bank as cake_bank
 from kit import obj, script, sprite, track, tween
 from shop_screens import Load
+from shop_screens.goods import goods
 from shop_sounds import SHOP_ENTRIES
 
 ROOTS = ["CharacterShopping_PanCake", "PanCake_WeightMode", "PanCake_PaymentMode"]
 PX = 108  # canvas pixels per world unit
 
-# (name, sprite, list page, weight, price, scale on the shelf)
-GOODS = [
-    ("Flour", "shop/flour", 1, 12, 4, 0.8),
-    ("Milk", "shop/milk", 1, 8, 3, 0.7),
-    ("EggsBasket1", "shop/eggs_basket", 1, 6, 5, 0.75),
-    ("Sugar", "shop/sugar", 2, 10, 2, 0.8),
-    ("Butter", "shop/butter", 2, 5, 4, 0.8),
-    ("Honey", "shop/honey", 2, 7, 6, 0.8),
-    ("Strawberries", "shop/strawberries", 3, 9, 5, 0.8),
-    ("Blueberries", "shop/blueberries", 3, 6, 6, 0.8),
-    ("Bananas", "shop/bananas", 3, 11, 3, 0.8),
-    ("Syrup", "shop/syrup", 4, 8, 7, 0.7),
-    ("Chocolate", "shop/chocolate", 4, 4, 5, 0.8),
-]
+# The goods in list order, with their page (see shop_screens/goods.py); the syrup dearer here.
+GOODS = goods([("Flour", 1), ("Milk", 1), ("EggsBasket1", 1), ("Sugar", 2), ("Butter", 2), ("Honey", 2),
+               ("Strawberries", 3), ("Blueberries", 3), ("Bananas", 3), ("Syrup", 4), ("Chocolate", 4)],
+              prices={"Syrup": 7})
 # How the goods' copies sit in the trolley.
 LOAD = Load(per_row=6, step=0.5, scale=0.38)
 
