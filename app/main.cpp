@@ -170,6 +170,8 @@ int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Optio
   cp::sdl::RendererChoice choice = cp::sdl::ChooseRenderer(opt.renderer);
   wo.software = choice.software;
   wo.renderer.log = log;
+  // A crash in the window must not lose the trace written so far.
+  world.trace().FlushEveryLine(true);
   cp::sdl::Window window(world, wo);
   if (!window.Ok()) {
     std::fprintf(stderr, "chefpop: %s (use --headless to run without a display)\n", window.Error().c_str());
@@ -195,6 +197,8 @@ int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Optio
       if (audio.Open()) {
         world.SetAudio(&audio);
         audio.PickUp(world);
+      } else {
+        std::fputs("chefpop: sound is off: no sound device\n", stderr);
       }
     }
     audio.Forget(world);

@@ -42,7 +42,7 @@ void Trace::Emit(const char* type, nlohmann::json fields) {
       std::string s = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
       std::fputs(s.c_str(), file_);
       std::fputc('\n', file_);
-      if (t == "fault" || t == "scene") std::fflush(file_);
+      if (flushEach_ || t == "fault" || t == "scene") std::fflush(file_);
     }
   }
   for (auto& l : listeners_) l(line);

@@ -19,6 +19,12 @@ class Trace {
   // Writes JSON lines to `path` ("-" for standard output); returns false when it cannot open it.
   bool OpenFile(const std::string& path);
   void KeepLines(bool keep) { keep_ = keep; }  // remember every line (tests)
+  // Flush the file after every line (the window, where a crash must not lose what came before);
+  // otherwise only fault and scene lines are flushed, and the rest when the file closes.
+  void FlushEveryLine(bool on) {
+    std::lock_guard lock(mutex_);
+    flushEach_ = on;
+  }
   void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
   void OnLine(std::function<void(const nlohmann::json&)> fn) { listeners_.push_back(std::move(fn)); }
 
@@ -34,7 +40,7 @@ class Trace {
  private:
   mutable std::mutex mutex_;
   std::FILE* file_ = nullptr;
-  bool ownsFile_ = false, keep_ = false;
+  bool ownsFile_ = false, keep_ = false, flushEach_ = false;
   std::function<double()> clock_;
   std::vector<std::function<void(const nlohmann::json&)>> listeners_;
   std::map<std::string, int> eventCounts_;

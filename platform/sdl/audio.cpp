@@ -1,7 +1,11 @@
 #include "platform/sdl/audio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace cp::sdl {
 
@@ -12,6 +16,30 @@ constexpr int kFirstChannels = 32, kMostChannels = 256;
 int MixVolume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
+
+// Points standard error at /dev/null for its lifetime and restores it after (what was written
+// before is flushed first, so nothing of the game's own is lost).
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 }  // namespace
 
@@ -35,6 +63,7 @@ void MixerAudio::Log(const std::string& line) {
 
 bool MixerAudio::Open() {
   if (open_) return true;
+  QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log(std::string("Sound is off: no audio (") + SDL_GetError() + ")");
     return false;

@@ -24,7 +24,9 @@ class MixerAudio : public AudioOut {
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
 
-  // Opens the device at 44.1 kHz stereo; false (after one debug line) when there is none.
+  // Opens the device at 44.1 kHz stereo; false (after one debug line) when there is none. What
+  // the sound libraries write to standard error while probing for a device is held back: without
+  // one, ALSA alone prints several lines of errors, and the caller says it in one plain line.
   bool Open();
   bool IsOpen() const { return open_; }
 
