@@ -5,8 +5,7 @@ bowls and layers, the oven with its glow, door and clock, the serving cloth and 
 import math
 import random
 from kit import (OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line, group, at, shine,
-                 lighten, darken, scallop_circle_path, round_star_path)
-from dishes import pizza as pizza_dish
+                 lighten, darken, scallop_circle_path, round_star_path, heart_path)
 
 SPRITES = {}
 
@@ -25,13 +24,64 @@ CHEESE = "#ffd84a"
 
 # -- the dough bowl ---------------------------------------------------------------------------
 
+# The mixing bowl is drawn in two pieces to be layered like the ice cream bowls: `bowl` (the
+# whole empty bowl, drawn first), what is poured in, then `bowl_front` (its front lip and body,
+# the same canvas) on top, so that flour, water and dough sit inside it.
+BOWL_COL = "#6cc4ff"
+BOWL_BODY = "M14,70Q24,246 210,250Q396,246 406,70"
+RIM_RX, RIM_RY, IN_RX, IN_RY = 196, 50, 178, 38
+
+
+def bowl_back(d):
+    body = d.lin([(0, lighten(BOWL_COL, 0.2)), (1, darken(BOWL_COL, 0.12))], 0, 0, 0, 1)
+    inside = d.lin([(0, darken(BOWL_COL, 0.35)), (1, darken(BOWL_COL, 0.1))], 0, 0, 0, 1)
+    return [ellipse(210, 250, 80, 12, darken(BOWL_COL, 0.25), sw=SW),
+            path(BOWL_BODY + "Z", body, sw=SW),
+            ellipse(210, 70, RIM_RX, RIM_RY, lighten(BOWL_COL, 0.4), sw=SW),
+            ellipse(210, 72, IN_RX, IN_RY, inside, sw=SW - 2)]
+
+
+def bowl_front(d):
+    body = d.lin([(0, lighten(BOWL_COL, 0.2)), (1, darken(BOWL_COL, 0.12))], 0, 0, 0, 1)
+    front = f"M406,70Q396,246 210,250Q24,246 14,70L{210 - IN_RX},72A{IN_RX},{IN_RY} 0 0 0 {210 + IN_RX},72Z"
+    band = f"M14,70A{RIM_RX},{RIM_RY} 0 0 0 406,70L{210 + IN_RX},72A{IN_RX},{IN_RY} 0 0 1 {210 - IN_RX},72Z"
+    out = [ellipse(210, 250, 80, 12, darken(BOWL_COL, 0.25), sw=SW),
+           path(front, body, sw=0),
+           path(band, lighten(BOWL_COL, 0.4), sw=0)]
+    # a row of wheat ears round the bowl, the dough kitchen's own mark
+    for x, y in [(92, 168), (160, 190), (260, 190), (328, 168)]:
+        out.append(wheat(x, y, 0.8, WHITE, 0.85))
+    out.append(path(heart_path(210, 196, 16), "#ff7a8a", sw=0))
+    out += [path(BOWL_BODY, "none", sw=SW),
+            path(f"M14,70A{RIM_RX},{RIM_RY} 0 0 0 406,70", "none", sw=SW),
+            path(f"M{210 - IN_RX},72A{IN_RX},{IN_RY} 0 0 0 {210 + IN_RX},72", "none", sw=SW - 2),
+            path("M48,130Q70,190 130,220", "none", sw=10, stroke=WHITE, opacity=0.5)]
+    return out
+
+
+def wheat(x, y, s, col, op=1.0):
+    """An ear of wheat standing at (x, y): a stalk and three pairs of grains."""
+    items = [path("M0,24L0,-26", "none", sw=4 * s, stroke=col, opacity=op)]
+    for gy in (-22, -10, 2):
+        for side in (-1, 1):
+            gx = side * 7
+            items.append(ellipse(gx, gy, 6, 10, col, sw=0, opacity=op,
+                                 transform=f"rotate({side * 30} {gx} {gy})"))
+    items.append(ellipse(0, -32, 5, 9, col, sw=0, opacity=op))
+    return group(items, transform=f"translate({x} {y}) scale({s})")
+
+
 @sprite("bowl")
 def bowl():
     d = Svg(420, 260)
-    body = d.lin([(0, "#9fd8ff"), (1, "#4a9be0")], 0, 0, 0, 1)
-    d.add(ellipse(210, 70, 196, 50, "#2f6fae", sw=SW))
-    d.add(path("M14,70Q24,246 210,250Q396,246 406,70Q396,120 210,120Q24,120 14,70Z", body, sw=SW))
-    d.add(path("M60,150Q120,200 200,206", "none", sw=10, stroke=WHITE, opacity=0.45))
+    d.add(bowl_back(d), bowl_front(d))
+    return d
+
+
+@sprite("bowl_front")
+def bowl_front_sprite():
+    d = Svg(420, 260)
+    d.add(bowl_front(d))
     return d
 
 
@@ -47,20 +97,62 @@ def bowl_fill(col, rx=170, ry=38, lumps=False, seed=1):
     return d
 
 
-sprite("flour_in_bowl")(lambda: bowl_fill("#fbf6ea", lumps=True, seed=3))
 sprite("water_in_bowl")(lambda: bowl_fill("#8fd3ff", rx=150, ry=30))
 sprite("oil_in_bowl")(lambda: bowl_fill("#ffd34d", rx=90, ry=20))
 sprite("salt_in_bowl")(lambda: bowl_fill("#ffffff", rx=40, ry=10))
 
+FLOUR = "#fbf6ea"
+
+
+@sprite("flour_in_bowl")
+def flour_in_bowl():
+    """A soft heap of flour in the bowl, dusted at its foot."""
+    d = Svg(360, 100)
+    heap = d.rad([(0, WHITE), (0.7, FLOUR), (1, "#eadcc0")], 0.45, 0.35, 0.7)
+    d.add(ellipse(180, 66, 168, 28, "#efe4cc", sw=4, stroke="#d9c7a4"))
+    d.add(path("M40,70Q90,10 180,8Q270,10 320,70Q250,88 180,88Q110,88 40,70Z", heap, sw=4, stroke="#d9c7a4"))
+    d.add(path("M110,40Q150,22 190,24", "none", sw=6, stroke=WHITE, opacity=0.9))
+    rnd = random.Random(3)
+    for _ in range(12):
+        d.add(circle(rnd.uniform(40, 320), rnd.uniform(70, 90), rnd.uniform(2, 4), WHITE, sw=0, opacity=0.9))
+    return d
+
+
+@sprite("flour_puff")
+def flour_puff():
+    """The cloud that puffs up when the flour lands: round white billows with a warm shade."""
+    d = Svg(320, 200)
+    billows = [(70, 130, 54), (130, 96, 66), (200, 92, 62), (256, 128, 50), (160, 140, 60)]
+    for x, y, r in billows:
+        d.add(circle(x, y + 6, r, "#eadfca", sw=0, opacity=0.6))
+    for x, y, r in billows:
+        d.add(circle(x, y, r, FLOUR, sw=4, stroke="#e0d2b6"))
+    for x, y, r in billows:
+        d.add(circle(x, y, r - 5, FLOUR, sw=0))
+    for x, y, r in [(112, 76, 18), (186, 70, 16), (240, 110, 12)]:
+        d.add(shine(x, y, r, r * 0.6, 0.9))
+    rnd = random.Random(9)
+    for _ in range(16):
+        a = rnd.uniform(0, 2 * math.pi)
+        d.add(circle(160 + 150 * math.cos(a) * rnd.uniform(0.8, 1), 110 + 90 * math.sin(a) * rnd.uniform(0.8, 1),
+                     rnd.uniform(3, 6), FLOUR, sw=1.5, stroke="#e0d2b6"))
+    return d
+
 
 @sprite("flour_bag")
 def flour_bag():
+    """A paper sack of flour, its top rolled over, a wheat ear on its label and flour at its lip."""
     d = Svg(220, 280)
-    d.add(path("M30,60L190,60L205,262Q110,276 15,262Z", "#f4efe2", sw=SW))
-    d.add(path("M30,60L50,20L170,20L190,60Z", "#e2d8c0", sw=SW))
-    d.add(circle(110, 160, 50, "#ffcf5c", sw=5))
-    d.add(path("M80,170Q110,120 140,170Q110,150 80,170Z", "#e8a23a", sw=4))
-    d.add(shine(60, 110, 14, 40, 0.4))
+    paper = d.lin([(0, "#fffaf0"), (1, "#eadcc0")], 0, 0, 1, 0)
+    d.add(ellipse(110, 266, 90, 10, "#d9c7a4", sw=0, opacity=0.8))
+    d.add(path("M30,64L190,64L204,256Q110,272 16,256Z", paper, sw=SW))
+    d.add(path("M24,40Q110,28 196,40L190,70Q110,60 30,70Z", "#f2e6cc", sw=SW))
+    for x, r in [(60, 12), (92, 16), (126, 14), (160, 11)]:
+        d.add(circle(x, 36, r, FLOUR, sw=3, stroke="#d9c7a4"))
+    d.add(rect(44, 110, 132, 110, 24, "#ffcf5c", sw=5))
+    d.add(wheat(110, 168, 1.3, "#e08a1e"))
+    d.add(path(heart_path(150, 204, 9), "#ff7a8a", sw=0))
+    d.add(rect(40, 82, 10, 150, 5, WHITE, sw=0, opacity=0.7))
     return d
 
 
@@ -205,13 +297,31 @@ def flame():
 # -- rolling, sauce and cheese ----------------------------------------------------------------
 
 def dough_disc(d, sauce=False, cheese=False):
+    """The rolled dough seen from above (radius 190 about the origin): a raised crust, the rolling
+    pin's faint tracks and a dusting of flour; `sauce` spreads glossy tomato sauce with herb
+    flecks on it and `cheese` scatters shredded cheese over that."""
     out = []
-    crust = d.rad([(0.7, lighten(DOUGH, 0.2)), (1, darken(DOUGH, 0.12))], 0.5, 0.5, 0.5)
+    crust = d.rad([(0.7, lighten(DOUGH, 0.2)), (0.92, DOUGH), (1, darken(DOUGH, 0.14))], 0.5, 0.5, 0.5)
     out.append(circle(0, 0, 190, crust, sw=SW))
+    out.append(circle(0, 0, 166, "none", sw=4, stroke=darken(DOUGH, 0.12), opacity=0.5))
+    if not sauce:
+        for y in (-90, -30, 30, 90):
+            half = math.sqrt(150 ** 2 - y ** 2)
+            out.append(line(-half, y, half, y, darken(DOUGH, 0.08), 5, opacity=0.45))
+        rnd = random.Random(13)
+        for _ in range(18):
+            a, r = rnd.uniform(0, 2 * math.pi), 140 * math.sqrt(rnd.uniform(0, 1))
+            out.append(circle(r * math.cos(a), r * math.sin(a), rnd.uniform(3, 6), WHITE, sw=0, opacity=0.7))
+        out.append(ellipse(-70, -90, 50, 16, WHITE, sw=0, opacity=0.35))
     if sauce:
-        out.append(path(scallop_circle_path(0, 0, 160, 16, 7), SAUCE, sw=4, stroke=darken(SAUCE, 0.3)))
+        glossy = d.rad([(0, lighten(SAUCE, 0.15)), (0.8, SAUCE), (1, darken(SAUCE, 0.12))], 0.45, 0.4, 0.6)
+        out.append(path(scallop_circle_path(0, 0, 156, 16, 7), glossy, sw=4, stroke=darken(SAUCE, 0.3)))
         for (x, y) in [(-60, -40), (50, -70), (70, 50), (-30, 80), (-90, 30), (10, 0)]:
-            out.append(ellipse(x, y, 20, 8, lighten(SAUCE, 0.25), sw=0, opacity=0.7))
+            out.append(ellipse(x, y, 20, 8, lighten(SAUCE, 0.35), sw=0, opacity=0.7))
+        rnd = random.Random(17)
+        for _ in range(14):
+            a, r = rnd.uniform(0, 2 * math.pi), 130 * math.sqrt(rnd.uniform(0, 1))
+            out.append(circle(r * math.cos(a), r * math.sin(a), 3.5, "#3f9a3a", sw=0))
     if cheese:
         rnd = random.Random(11)
         for _ in range(70):
@@ -219,8 +329,6 @@ def dough_disc(d, sauce=False, cheese=False):
             x, y = r * math.cos(a), r * math.sin(a)
             out.append(ellipse(x, y, rnd.uniform(12, 20), rnd.uniform(4, 6), CHEESE, sw=2,
                                stroke=darken(CHEESE, 0.25), transform=f"rotate({rnd.uniform(0, 180):.0f} {x:.1f} {y:.1f})"))
-    if not sauce:
-        out.append(ellipse(-70, -90, 50, 16, WHITE, sw=0, opacity=0.35))
     return out
 
 
@@ -233,6 +341,20 @@ def dough_layer(sauce, cheese):
 sprite("dough_flat")(lambda: dough_layer(False, False))
 sprite("dough_sauce")(lambda: dough_layer(True, False))
 sprite("dough_cheese")(lambda: dough_layer(True, True))
+
+
+@sprite("dough_dome")
+def dough_dome():
+    """The dough ball as it first meets the pin, on the flat dough's canvas: a round, shaded dome
+    over the disc. It fades while the dough is rolled, leaving the flat dough under it."""
+    d = Svg(400, 400)
+    dome = d.rad([(0, lighten(DOUGH, 0.5)), (0.55, lighten(DOUGH, 0.1)), (1, darken(DOUGH, 0.2))],
+                 0.42, 0.38, 0.62)
+    d.add(circle(200, 200, 190, dome, sw=SW))
+    d.add(path("M70,260Q200,330 330,260", "none", sw=8, stroke=darken(DOUGH, 0.25), opacity=0.5))
+    d.add(shine(140, 120, 60, 30, 0.6, -30))
+    d.add(shine(250, 96, 16, 9, 0.7))
+    return d
 
 
 @sprite("rolling_pin")
@@ -273,17 +395,6 @@ def cheese_heap():
     return d
 
 
-@sprite("hand")
-def hand():
-    d = Svg(140, 160)
-    skin = "#ffd2b0"
-    d.add(rect(52, 4, 36, 90, 18, skin, sw=SW))
-    d.add(path("M30,80Q30,60 52,64L120,70Q136,74 134,100L130,140Q126,156 100,156L60,156Q30,150 30,120Z",
-               skin, sw=SW))
-    d.add(path("M66,20L74,20", "none", sw=6, stroke=WHITE, opacity=0.6))
-    return d
-
-
 # -- toppings ---------------------------------------------------------------------------------
 
 TOPPINGS = {
@@ -294,8 +405,9 @@ TOPPINGS = {
 }
 
 
-def topping_piece(kind, x, y, s=1.0, rot=0):
-    col, inner = TOPPINGS[kind]
+def topping_piece(kind, x, y, s=1.0, rot=0, roast=0.0):
+    """One piece of `kind`; `roast` darkens it as the oven does."""
+    col, inner = (darken(c, roast) for c in TOPPINGS[kind])
     tr = f"translate({x:.1f} {y:.1f}) rotate({rot:.0f}) scale({s:.2f})"
     if kind == "tomato":
         items = [circle(0, 0, 18, col, sw=3), circle(0, 0, 11, inner, sw=0),
@@ -312,13 +424,25 @@ def topping_piece(kind, x, y, s=1.0, rot=0):
     return group(items, transform=tr)
 
 
-def topping_layer(kind, seed):
-    d = Svg(400, 400)
+def topping_pieces(kind, seed, roast=0.0):
+    """The nine pieces of one topping layer on the pizza (400 x 400 canvas), the same for the layer
+    shown while topping, the topped pizza going into the oven and the baked one."""
     rnd = random.Random(seed)
+    out = []
     for i in range(9):
         a = i / 9 * 2 * math.pi + rnd.uniform(-0.2, 0.2)
         r = rnd.uniform(40, 130) if i else 0
-        d.add(topping_piece(kind, 200 + r * math.cos(a), 200 + r * math.sin(a), 1.4, rnd.uniform(0, 360)))
+        out.append(topping_piece(kind, 200 + r * math.cos(a), 200 + r * math.sin(a), 1.4, rnd.uniform(0, 360), roast))
+    return out
+
+
+def topping_seed(kind):
+    return list(TOPPINGS).index(kind) + 20
+
+
+def topping_layer(kind):
+    d = Svg(400, 400)
+    d.add(topping_pieces(kind, topping_seed(kind)))
     return d
 
 
@@ -347,8 +471,8 @@ def topping_handful(kind):
     return pieces_in_a_row(kind, (140, 100), len(kind) + 7, 5, 30, 20, 50, 18, 1.3)
 
 
-for _i, _kind in enumerate(TOPPINGS):
-    sprite(f"topping_{_kind}")(lambda k=_kind, s=_i: topping_layer(k, s + 20))
+for _kind in TOPPINGS:
+    sprite(f"topping_{_kind}")(lambda k=_kind: topping_layer(k))
     sprite(f"bowl_{_kind}")(lambda k=_kind: topping_bowl(k))
     sprite(f"handful_{_kind}")(lambda k=_kind: topping_handful(k))
 
@@ -363,26 +487,46 @@ def plate_tick():
 
 # -- the oven ---------------------------------------------------------------------------------
 
+def coil(y, x0, x1, col, sw):
+    """A heating element across the oven from x0 to x1 at height y: a zigzag rod."""
+    pts = []
+    n = 10
+    for i in range(n + 1):
+        pts.append(f"{x0 + (x1 - x0) * i / n:.1f},{y + (8 if i % 2 else -8)}")
+    return path("M" + "L".join(pts), "none", sw=sw, stroke=col)
+
+
 @sprite("oven")
 def oven():
     d = Svg(560, 520)
     body = d.lin([(0, "#ff9a6b"), (1, "#d9583a")], 0, 0, 0, 1)
-    d.add(rect(10, 30, 540, 480, 46, body, sw=SW))
+    inside = d.lin([(0, "#3a2a2a"), (1, "#5a3a2a")], 0, 0, 0, 1)
+    d.add(rect(50, 490, 60, 26, 10, "#a33a22", sw=SW), rect(450, 490, 60, 26, 10, "#a33a22", sw=SW))
+    d.add(rect(10, 30, 540, 470, 46, body, sw=SW))
     d.add(rect(10, 30, 540, 90, 40, "#ffd0b0", sw=SW))
     for x in (80, 160, 240):
         d.add(circle(x, 75, 22, "#fff4d6", sw=5))
         d.add(line(x, 75, x, 58, OUT, 5))
+    d.add(rect(330, 58, 180, 34, 17, "#5a3a2a", sw=5))
+    d.add(circle(360, 75, 9, "#ffe066", sw=3))
+    d.add(path(heart_path(470, 76, 10), "#ff6b6b", sw=0))
     d.add(rect(60, 160, 440, 300, 30, "#3a2a2a", sw=SW))
-    d.add(rect(80, 180, 400, 260, 22, "#5a3a2a", sw=0))
-    d.add(rect(40, 470, 480, 20, 10, "#a33a22", sw=0, opacity=0.7))
+    d.add(rect(80, 180, 400, 260, 22, inside, sw=0))
+    d.add(coil(204, 110, 450, "#7a3a2a", 8), coil(414, 110, 450, "#7a3a2a", 8))
+    d.add(line(96, 330, 464, 330, "#8e9aa8", 6))
+    d.add(path("M30,140Q24,300 40,450", "none", sw=12, stroke=WHITE, opacity=0.3))
     return d
 
 
 @sprite("oven_glow")
 def oven_glow():
+    """The inside of the oven while it bakes (laid over its dark inside): warm light and both
+    heating elements glowing."""
     d = Svg(400, 260)
     g = d.rad([(0, "#ffe066", 0.95), (0.6, "#ff8a2a", 0.6), (1, "#ff5a2a", 0)], 0.5, 0.6, 0.6)
     d.add(rect(0, 0, 400, 260, 22, g, sw=0))
+    for y in (24, 234):
+        d.add(coil(y, 30, 370, "#ff5a2a", 12), coil(y, 30, 370, "#ffd84a", 5))
     return d
 
 
@@ -449,10 +593,56 @@ def pizza_raw():
     return d
 
 
+@sprite("pizza_topped")
+def pizza_topped():
+    """The raw pizza with every topping on it, as it goes into the oven."""
+    d = pizza_raw()
+    for kind in TOPPINGS:
+        d.add(topping_pieces(kind, topping_seed(kind)))
+    return d
+
+
+def melted_cheese(d):
+    """Cheese melted into one bubbling sheet over the sauce, browned here and there, with drips."""
+    melt = d.rad([(0, "#fff3a8"), (0.6, CHEESE), (1, "#f5b941")], 0.45, 0.4, 0.6)
+    out = [path(scallop_circle_path(0, 0, 132, 11, 10), melt, sw=3, stroke=darken(CHEESE, 0.3))]
+    for a in range(0, 360, 45):
+        x, y = 150 * math.cos(math.radians(a + 20)), 150 * math.sin(math.radians(a + 20))
+        out.append(ellipse(x, y, 13, 9, CHEESE, sw=2, stroke=darken(CHEESE, 0.3)))
+    rnd = random.Random(23)
+    for _ in range(9):
+        a, r = rnd.uniform(0, 2 * math.pi), 110 * math.sqrt(rnd.uniform(0, 1))
+        out.append(ellipse(r * math.cos(a), r * math.sin(a), rnd.uniform(10, 18), rnd.uniform(6, 10), "#e89a36",
+                           sw=0, opacity=0.55))
+    for _ in range(12):
+        a, r = rnd.uniform(0, 2 * math.pi), 120 * math.sqrt(rnd.uniform(0, 1))
+        x, y, br = r * math.cos(a), r * math.sin(a), rnd.uniform(4, 8)
+        out.append(circle(x, y, br, "#fff6c2", sw=1.5, stroke=darken(CHEESE, 0.2)))
+    return out
+
+
 @sprite("pizza_baked")
 def pizza_baked():
+    """The same pizza out of the oven: a golden crust with toasted spots, the cheese melted and
+    bubbling, the toppings roasted a little, and the slices marked."""
     d = Svg(400, 400)
-    d.add(at(pizza_dish(d), 200, 200, 1.95))
+    crust = d.rad([(0.72, "#ffd083"), (0.9, "#eaa24a"), (1, "#c97a2e")], 0.5, 0.5, 0.5)
+    sauce = d.rad([(0, SAUCE), (1, darken(SAUCE, 0.15))], 0.5, 0.5, 0.5)
+    items = [circle(0, 0, 190, crust, sw=SW), circle(0, 0, 160, sauce, sw=4, stroke=darken(SAUCE, 0.35))]
+    rnd = random.Random(29)
+    for _ in range(16):
+        a = rnd.uniform(0, 2 * math.pi)
+        r = rnd.uniform(168, 182)
+        items.append(ellipse(r * math.cos(a), r * math.sin(a), rnd.uniform(5, 9), rnd.uniform(3, 5), "#b5652a",
+                             sw=0, opacity=0.6))
+    items += melted_cheese(d)
+    d.add(at(items, 200, 200))
+    for kind in TOPPINGS:
+        d.add(topping_pieces(kind, topping_seed(kind), roast=0.12))
+    for a in range(30, 360, 60):
+        x, y = 200 + 176 * math.cos(math.radians(a)), 200 + 176 * math.sin(math.radians(a))
+        d.add(line(200, 200, round(x, 1), round(y, 1), darken("#eaa24a", 0.35), 3.5, opacity=0.55))
+    d.add(shine(110, 90, 40, 14, 0.45, -35))
     return d
 
 

@@ -65,9 +65,14 @@ def build(scene):
         track("DoghLayer", "active", [[0, [1]]]),
         track("DoghLayer", "scale", [[0, [0.2, 0.2]], [3.0, [1, 1]]]),
     ], [event(3.0, "MixtureOff"), event(3.0, "EndBg1")])
+    # The flour puffs up out of the bowl as it lands, then settles.
+    puff = obj("Puff", [0, 0.7], scale=[0.4, 0.4], sprite=sprite("pizza/flour_puff", 18),
+               tweens=[tween("Puff", "scale", [1.0, 1.0], 0.6, ease="OutBack", autoPlay=True),
+                       tween("Settle", "fade", 0, 0.8, delay=0.5, autoPlay=True,
+                             onComplete=[set_active(f"{ROOT}/Bowl/Contents/Flourinbol/Puff", False)])])
     contents = obj("Contents", [0, 0.75], animator={"states": {"Knead": knead}, "default": "Knead", "enabled": False},
                    scripts=[script(HANDLER)], children=[
-                       prop("Flourinbol", [0, 0], "pizza/flour_in_bowl", 12, active=False),
+                       prop("Flourinbol", [0, 0], "pizza/flour_in_bowl", 12, active=False, children=[puff]),
                        prop("waterBowl", [0, 0.05], "pizza/water_in_bowl", 13, active=False),
                        prop("Oil", [0.3, 0.1], "pizza/oil_in_bowl", 14, active=False),
                        prop("saltBowl", [-0.4, 0.12], "pizza/salt_in_bowl", 15, active=False),
@@ -81,7 +86,8 @@ def build(scene):
                               "steps a small child can follow without reading"),
                scripts=[script("MakingDough_PizzaMakingMode", **fields)], children=[
                    prop("Table", [0, -3.4], "kitchen/table", -50),
-                   obj("Bowl", BOWL, scale=[1.3, 1.3], sprite=sprite("pizza/bowl", 10), children=[contents]),
+                   obj("Bowl", BOWL, scale=[1.3, 1.3], sprite=sprite("pizza/bowl", 10), children=[
+                       contents, obj("Front", [0, 0], sprite=sprite("pizza/bowl_front", 17))]),
                    *props,
                    world_button("NextButton_MakingDough", [7.4, -3.0], "ui/btn_next", ROOT,
                                 "NextButtonClicked_DoughMaking", active=False, size=[2.0, 2.0]),

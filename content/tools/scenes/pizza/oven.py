@@ -29,7 +29,8 @@ def _button(name, pos, sprite_id, state):
 def build(scene):
     intro = scene.clip("OvenIn", 1.0, [track("Oven", "pos", [[0, [12, OVEN[1]]], [1.0, OVEN]])],
                        [event(1.0, "OnOvnBtn")])
-    bake = scene.clip("Bake", 1.4, [track("OvenBtn/Hint", "active", [[0, False]])],
+    bake = scene.clip("Bake", 1.4, [track("OvenBtn/Hint", "active", [[0, False]]),
+                                     track("PizzaBefore/Picture/Melt", "active", [[0, False], [1.0, True]])],
                       [event(0, "OvenDoor"), event(0.1, "PizzaOut"), event(0.8, "ClockOn"), event(0.8, "playsound"),
                        event(1.4, "OnOvnBtn2")])
     take_out = scene.clip("TakeOut", 2.2, [
@@ -49,10 +50,15 @@ def build(scene):
                  animator={"states": {"pizaout": pizaout, "pizabaked": pizabaked}, "default": "pizaout",
                            "enabled": False},
                  tweens=[tween("Served", "scale", [0, 0], 0.4, ease="InBack")],
-                 children=[prop("Picture", [0, 0], "pizza/pizza_raw", 30)])
+                 children=[prop("Picture", [0, 0], "pizza/pizza_topped", 30, children=[
+                     # the cheese melts and the crust browns while the clock runs
+                     obj("Melt", [0, 0], active=False, sprite=sprite("pizza/pizza_baked", 31, color=[1, 1, 1, 0]),
+                         tweens=[tween("Melt", "fade", 1, 2.4, ease="InOutSine", autoPlay=True)])])])
     oven = obj("Oven", [12, OVEN[1]], scale=[0.95, 0.95], sprite=sprite("pizza/oven", 20),
                tweens=[tween("Away", "moveLocalX", 14, 0.7, ease="InBack")],
-               children=[obj("Glow", [0, -0.5], active=False, sprite=sprite("pizza/oven_glow", 21)),
+               children=[obj("Glow", [0, -0.5], active=False, sprite=sprite("pizza/oven_glow", 21),
+                             tweens=[tween("Flicker", "fade", 0.65, 0.45, loops=-1, loopKind="backAndForth",
+                                           ease="InOutSine", autoPlay=True)]),
                          obj("Window", [0, -0.6], sprite=sprite("pizza/oven_door", 40, color=[1, 1, 1, 0.35]))])
     clock = obj("ClockFace", [6.6, 2.4], scale=[0.8, 0.8], sprite=sprite("pizza/clock", 60), children=[
         obj("Clock", [0, -0.06], sprite=sprite("pizza/clock_hand", 61),

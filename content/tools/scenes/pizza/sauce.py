@@ -20,16 +20,18 @@ def px(p):
 
 def _spoon(name, pos):
     """A spoon on the canvas: its drag comes on when it is handed to the player."""
-    return obj(name, px(pos), size=[300, 112], image=image(f"pizza/{'spoon_sauce' if name == 'Spoon1' else 'spoon_cheese'}",
+    return obj(name, px(pos), active=False, size=[300, 112], image=image(f"pizza/{'spoon_sauce' if name == 'Spoon1' else 'spoon_cheese'}",
                                                            False),
                scripts=[{"type": "DragDropScript_SauceTopping_PMM", "enabled": False}])
 
 
 def build(scene):
     root = f"{ROOT}/DoughRoot"
-    ball_out = scene.clip("BallOut", 1.0, [track("", "pos", [[0, [-11, -1.6]], [0.8, [-5.2, -1.6]]])],
+    # The dough bowl stops between the sauce bowl and the dough, clear of both.
+    ball_out = scene.clip("BallOut", 1.0, [track("", "pos", [[0, [-11, -1.6]], [0.8, [-2.6, -1.9]]])],
                           [event(1.0, "belanOn")])
-    roll = scene.clip("Roll", 3.0, [track("MatDough", "scale", [[0, [0.45, 0.4]], [3.0, [1, 1]]])],
+    roll = scene.clip("Roll", 3.0, [track("MatDough", "scale", [[0, [0.45, 0.4]], [3.0, [1, 1]]]),
+                                    track("MatDough/Dome", "alpha", [[0, [1]], [2.4, [0]]])],
                       [event(3.0, "belanOff"), event(3.0, "OffAnimMat")])
     bowl_at = [BOWL[0] - DOUGH[0], BOWL[1] - DOUGH[1]]
     below = [bowl_at[0], -7]
@@ -54,7 +56,8 @@ def build(scene):
                      animator={"states": {"Roll": roll, "chesedough": chese}, "default": "Roll", "enabled": False},
                      scripts=[script(HANDLER)],
                      children=[
-                         prop("MatDough", [0, 0], "pizza/dough_flat", 20, active=False, scale=[0.45, 0.4]),
+                         prop("MatDough", [0, 0], "pizza/dough_flat", 20, active=False, scale=[0.45, 0.4],
+                              children=[prop("Dome", [0, 0], "pizza/dough_dome", 21)]),
                          scratch,
                          obj("BeforeSauceBowl", bowl_at, sprite=sprite("pizza/sauce_bowl", 30)),
                          obj("CheseBowl", below, sprite=sprite("pizza/cheese_bowl", 30), children=[
@@ -75,10 +78,10 @@ def build(scene):
                scripts=[script("SauceTopping_PizzaMakingMode", **fields)], children=[
                    prop("Table", [0, -3.4], "kitchen/table", -50),
                    dough_bowl, dough_root,
-                   obj("BowlHand", [BOWL[0], 0.6], active=False, scale=[0.7, 0.7], sprite=sprite("pizza/hand", 80),
+                   obj("BowlHand", [BOWL[0], 0.6], active=False, scale=[0.7, 0.7], sprite=sprite("ui/hand_hint", 80),
                        tweens=[tween("Bob", "moveLocalY", 0.9, 0.5, loops=-1, loopKind="backAndForth",
                                      ease="InOutSine", autoPlay=True)]),
-                   obj("BowlHand2", [BOWL[0], 0.6], active=False, scale=[0.7, 0.7], sprite=sprite("pizza/hand", 80),
+                   obj("BowlHand2", [BOWL[0], 0.6], active=False, scale=[0.7, 0.7], sprite=sprite("ui/hand_hint", 80),
                        tweens=[tween("Bob", "moveLocalY", 0.9, 0.5, loops=-1, loopKind="backAndForth",
                                      ease="InOutSine", autoPlay=True)]),
                    world_button("NextButton_SauceTopping", [7.4, -3.0], "ui/btn_next", ROOT,
@@ -94,12 +97,12 @@ def build(scene):
         obj("Belaan", px([-3.2, 0.9]), active=False, size=[460, 90], image=image("pizza/rolling_pin"),
             touch={"size": [300, 80]},
             tweens=[tween("Away", "anchorMove", [2200, 100], 0.7, ease="InBack",
-                          onStart=[set_active("Canvas/DoughZone", False)])],
+                          onStart=[set_active("Canvas/DoughZone", False), set_active("Canvas/Spoon1")])],
             scripts=[script("DragDropScript_SauceTopping_PMM", Bounds=True, minBounds=[-560, -320],
                             maxBounds=[640, 200], ImgObj="Canvas/Belaan", SpriteChange=False)],
-            children=[obj("Hint", [0, 110], size=[100, 110], image=image("pizza/hand", False))]),
+            children=[obj("Hint", [0, 110], size=[100, 110], image=image("ui/hand_hint", False))]),
         _spoon("Spoon1", [-4.0, 1.3]),
-        dict(_spoon("Spoon2", [-4.0, 1.3]), active=False),
+        _spoon("Spoon2", [-4.0, 1.3]),
     ]
     # The dough's zone is there while the pin is out.
     ui[1]["tweens"].append(tween("In", "moveLocal", [0, 0, 0], 0.1, relative=True, autoPlay=True,
