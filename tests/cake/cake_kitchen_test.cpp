@@ -163,13 +163,16 @@ TEST_F(CakeKitchen, decoration_next_waits_for_both_kinds_and_every_fourth_free_p
 }
 
 // A locked item asks for a rewarded ad and is applied when it pays; pressed again in the same
-// visit it needs no further ad. With "IceCreamToppings_unlock" every item starts unlocked and no
-// rewarded ad is ever asked for.
+// visit it needs no further ad. On the next visit the item it unlocked starts with its lock hidden
+// and "WithoutAdsItemSelected" as its press message, the others still press `ItemSelected`. With
+// "IceCreamToppings_unlock" every item starts unlocked and no rewarded ad is ever asked for.
 TEST_F(CakeKitchen, decoration_locks_open_for_good_with_one_reward_or_all_at_once_with_the_switch) {
   const std::string item = "DecorationMode/CandyPanel/CakeCandy_3";
+  const auto press = [&](const std::string& path) { return At(path)->Need<cp::TouchButton>().pressMessage; };
   Open();
   ShowStep("DecorationMode");
   EXPECT_TRUE(At(item + "/Lock")->IsActive());
+  EXPECT_EQ(press(item), "ItemSelected");
   Call(item, "ItemSelected");
   EXPECT_EQ(KitchenTestAds::rewarded, 1);
   EXPECT_FALSE(At(item + "/Lock")->IsActive());
@@ -177,6 +180,15 @@ TEST_F(CakeKitchen, decoration_locks_open_for_good_with_one_reward_or_all_at_onc
   Call(item, "ItemSelected");
   EXPECT_EQ(KitchenTestAds::rewarded, 1) << "unlocked earlier in the visit";
   EXPECT_EQ(w->settings().GetInt("CakeCandy_3"), 1);
+
+  Open();
+  ShowStep("DecorationMode");
+  Call("DecorationMode", "MainCategorySelection", 2);
+  w.Frame();
+  EXPECT_FALSE(At(item + "/Lock")->IsActive());
+  EXPECT_EQ(press(item), "WithoutAdsItemSelected");
+  EXPECT_TRUE(At("DecorationMode/CandyPanel/CakeCandy_1/Lock")->IsActive());
+  EXPECT_EQ(press("DecorationMode/CandyPanel/CakeCandy_1"), "ItemSelected");
 
   w->settings().SetInt("IceCreamToppings_unlock", 1);
   w->settings().SetInt("CakeCandy_3", 0);
@@ -190,8 +202,8 @@ TEST_F(CakeKitchen, decoration_locks_open_for_good_with_one_reward_or_all_at_onc
     for (int n = 1; n <= 4; ++n) {
       std::string path = std::string("DecorationMode/") + panel + std::to_string(n);
       EXPECT_FALSE(At(path + "/Lock")->IsActive()) << path;
-      EXPECT_EQ(At(path)->Need<cp::TouchButton>().pressMessage, "WithoutAdsItemSelected") << path;
-      Call(path, At(path)->Need<cp::TouchButton>().pressMessage);
+      EXPECT_EQ(press(path), "WithoutAdsItemSelected") << path;
+      Call(path, press(path));
     }
   }
   EXPECT_EQ(KitchenTestAds::rewarded, 0);
