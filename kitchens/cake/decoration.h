@@ -11,17 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "kitchens/common/decoration_screen.h"
 #include "platform/script.h"
 
-class CakeDecoration : public cp::Script {
+class CakeDecoration : public DecorationScreen<CakeDecoration> {
  public:
   static inline cp::ClassWide<cp::Ref<CakeDecoration>> instance;   // the live step
   static inline cp::ClassWide<int> CurrentCakeToppingSelected{1};  // not used
   static inline cp::ClassWide<int> CurrentTraySelected{1};         // only written into a debug line
 
-  std::vector<cp::Obj> MainCategoryButtons;             // category n at entry n - 1
-  std::vector<cp::Obj> FadeImages_MainCategoryButtons;  // a faded cover per category button
-  std::vector<cp::Obj> SubCategoryPopups;               // the item panel per category
   std::vector<cp::Obj> BakedCakeObjects;  // 1 creamed cake, 2 and 3 the cream topping, 4 the candies
   std::vector<cp::SpriteId> RoundToppingCake_Sprites, HeartToppingCake_Sprites, StarToppingCake_Sprites;
   std::vector<cp::SpriteId> CreamTopping_Sprites, CreamTopping_Sprites2;  // by cream topping item
@@ -29,10 +27,9 @@ class CakeDecoration : public cp::Script {
   std::vector<cp::Obj> ToppingMachine;  // 0 the machine with "Move_ToppingMachine", "Scale_ToppingMachine"
   std::vector<cp::Obj> Tray_Objs;       // 1 the tray
   std::vector<cp::SpriteId> TraySprites;
-  cp::Obj NextButton, TapToEat;
-  std::vector<cp::Obj> DecoreParticles;                   // the reward bursts, 0 to 5
-  cp::Obj MainCategory_Obj, SubCategory_Obj, LoadingObj;  // not used
-  std::vector<cp::SpriteId> BakedCake_Sprites;            // not used
+  std::vector<cp::Obj> DecoreParticles;         // the reward bursts, 0 to 5
+  cp::Obj LoadingObj;                           // not used
+  std::vector<cp::SpriteId> BakedCake_Sprites;  // not used
 
   void OnCreated() override { instance = this; }
   void OnFirstRun() override;  // clears the flags, paints cake and tray
@@ -44,16 +41,13 @@ class CakeDecoration : public cp::Script {
   void PlayDecorationParticles();
   void NextButtonClicked_DecorationMode();    // first Next: to eating
   void NextButtonClicked_2_DecorationMode();  // second Next: the kitchen is done
-  void ShowAd() {}                            // does nothing
 
   template <class B>
   static void Bind(B& b) {
     using T = CakeDecoration;
+    BindScreen(b);
     b.classField("CurrentCakeToppingSelected", &CurrentCakeToppingSelected);
     b.classField("CurrentTraySelected", &CurrentTraySelected);
-    b.field("MainCategoryButtons", &T::MainCategoryButtons);
-    b.field("FadeImages_MainCategoryButtons", &T::FadeImages_MainCategoryButtons);
-    b.field("SubCategoryPopups", &T::SubCategoryPopups);
     b.field("BakedCakeObjects", &T::BakedCakeObjects);
     b.field("RoundToppingCake_Sprites", &T::RoundToppingCake_Sprites);
     b.field("HeartToppingCake_Sprites", &T::HeartToppingCake_Sprites);
@@ -64,21 +58,10 @@ class CakeDecoration : public cp::Script {
     b.field("ToppingMachine", &T::ToppingMachine);
     b.field("Tray_Objs", &T::Tray_Objs);
     b.field("TraySprites", &T::TraySprites);
-    b.field("NextButton", &T::NextButton);
-    b.field("TapToEat", &T::TapToEat);
     b.field("DecoreParticles", &T::DecoreParticles);
-    b.field("MainCategory_Obj", &T::MainCategory_Obj);
-    b.field("SubCategory_Obj", &T::SubCategory_Obj);
     b.field("LoadingObj", &T::LoadingObj);
     b.field("BakedCake_Sprites", &T::BakedCake_Sprites);
-    b.op("MainCategorySelection", &T::MainCategorySelection);
-    b.op("SetButtonsTrue_MainCategory", &T::SetButtonsTrue_MainCategory);
-    b.op("ShowNextButton", &T::ShowNextButton);
     b.op("PlaySoundRadomly", &T::PlaySoundRadomly);
-    b.op("PlayDecorationParticles", &T::PlayDecorationParticles);
-    b.op("NextButtonClicked_DecorationMode", &T::NextButtonClicked_DecorationMode);
-    b.op("NextButtonClicked_2_DecorationMode", &T::NextButtonClicked_2_DecorationMode);
-    b.op("ShowAd", &T::ShowAd);
   }
 
  private:

@@ -12,24 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "kitchens/common/decoration_screen.h"
 #include "platform/script.h"
 
-class Decoration_IceCreamMaking : public cp::Script {
+class Decoration_IceCreamMaking : public DecorationScreen<Decoration_IceCreamMaking> {
  public:
   static inline cp::ClassWide<cp::Ref<Decoration_IceCreamMaking>> instance;  // the live screen
 
-  cp::Obj MainCategory_Obj, SubCategory_Obj, Cone_Obj;  // each with its move-away tween
-  std::vector<cp::Obj> SubCategoryPopups;               // by category number - 1
-  std::vector<cp::Obj> MainCategoryButtons;             // touch area and tweens switched together
-  std::vector<cp::Obj> FadeImages_MainCategoryButtons;  // marker of each category button
+  cp::Obj Cone_Obj;  // with its move-away tween, as the two menus have theirs
   // 0 cone, 1 cream, 2 chocolate, 3 sprinkles, 4 fruit, 5 candies (2 to 5 with "Animate").
   std::vector<cp::Obj> ConeObjects;
   std::vector<cp::SpriteId> Cone_Sprites;                                 // by cone number - 1
   std::vector<cp::SpriteId> Cream_Cone_Sprites, FruitCream_Cone_Sprites;  // by flavour, by fruit
   std::vector<cp::SpriteId> Chocolates_Cone_Sprites, Sprinkles_Cone_Sprites, Fruit_Cone_Sprites,
       Candies_Cone_Sprites;
-  cp::Obj NextButton;
-  cp::Obj TapToEat;  // the eating stage
   cp::Obj IceCreamMaking_F_Live_Obj;
   cp::SpriteId Selected_icon, NotSelected_icon;
 
@@ -42,15 +38,12 @@ class Decoration_IceCreamMaking : public cp::Script {
   void PlayDecorationParticles();
   void NextButtonClicked_DecorationMode();    // first Next: to eating
   void NextButtonClicked_2_DecorationMode();  // second Next: the kitchen is done
-  void ShowAd() {}                            // does nothing
 
   template <class B>
   static void Bind(B& b) {
     using T = Decoration_IceCreamMaking;
-    b.field("MainCategory_Obj", &T::MainCategory_Obj).field("SubCategory_Obj", &T::SubCategory_Obj);
-    b.field("Cone_Obj", &T::Cone_Obj).field("SubCategoryPopups", &T::SubCategoryPopups);
-    b.field("MainCategoryButtons", &T::MainCategoryButtons);
-    b.field("FadeImages_MainCategoryButtons", &T::FadeImages_MainCategoryButtons);
+    BindScreen(b);
+    b.field("Cone_Obj", &T::Cone_Obj);
     b.field("ConeObjects", &T::ConeObjects).field("Cone_Sprites", &T::Cone_Sprites);
     b.field("Cream_Cone_Sprites", &T::Cream_Cone_Sprites);
     b.field("FruitCream_Cone_Sprites", &T::FruitCream_Cone_Sprites);
@@ -58,15 +51,8 @@ class Decoration_IceCreamMaking : public cp::Script {
     b.field("Sprinkles_Cone_Sprites", &T::Sprinkles_Cone_Sprites);
     b.field("Fruit_Cone_Sprites", &T::Fruit_Cone_Sprites)
         .field("Candies_Cone_Sprites", &T::Candies_Cone_Sprites);
-    b.field("NextButton", &T::NextButton).field("TapToEat", &T::TapToEat);
     b.field("IceCreamMaking_F_Live_Obj", &T::IceCreamMaking_F_Live_Obj);
     b.field("Selected_icon", &T::Selected_icon).field("NotSelected_icon", &T::NotSelected_icon);
-    b.op("MainCategorySelection", &T::MainCategorySelection);
-    b.op("SetButtonsTrue_MainCategory", &T::SetButtonsTrue_MainCategory);
-    b.op("ShowNextButton", &T::ShowNextButton).op("PlayDecorationParticles", &T::PlayDecorationParticles);
-    b.op("NextButtonClicked_DecorationMode", &T::NextButtonClicked_DecorationMode);
-    b.op("NextButtonClicked_2_DecorationMode", &T::NextButtonClicked_2_DecorationMode);
-    b.op("ShowAd", &T::ShowAd);
   }
 
  private:
