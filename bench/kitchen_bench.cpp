@@ -370,6 +370,10 @@ const std::vector<Mode>& Modes() {
          w.FindPath("StoveMode/KtchpBotel")->Need<cp::Animator>().SetEnabled(true);
          Run(w, 1.0);  // the sauce pours into the pan on the lit burner
        }},
+      {"PizzaMakingMode", "cutting",
+       Lines({"hide DoughMode", "show VegetableCutting", "wait 0.2",
+              "tap VegetableCutting/Stage/Bowl/BowlTomato", "wait 2.5", "tap VegetableCutting/Stage/Knife",
+              "wait 0.2"})},
       {"PizzaMakingMode", "sauce",
        [](cp::World& w) {
          Show(w, "DoughMode", "SauceTopping");

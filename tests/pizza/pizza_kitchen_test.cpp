@@ -7,6 +7,7 @@
 
 #include "kitchens/pizza/oven_mode.h"
 #include "kitchens/pizza/stove_mode.h"
+#include "kitchens/pizza/vegetable_cutting.h"
 #include "kitchens/pizza/vegetables_topping.h"
 #include "platform/object.h"
 #include "shell/flow/loading_bar.h"
@@ -72,7 +73,11 @@ TEST_F(PizzaKitchen, counters_reset_when_their_mode_first_runs_and_not_when_it_i
     int mode;
     std::vector<cp::ClassWide<int>*> counters;
   };
+  using Cutting = VegetableCutting_PizzaMakingMode;
   const Case cases[] = {{2, {&StoveMode_PizzaMakingMode::SaltsCount}},
+                        {4,
+                         {&Cutting::PlateCount, &Cutting::DotedCount, &Cutting::TomCut, &Cutting::OniCut,
+                          &Cutting::CocumCut, &Cutting::CapsiCut}},
                         {6,
                          {&VegetablesTopping_PizzaMakingMode::PlatesCount,
                           &VegetablesTopping_PizzaMakingMode::PizaPlateCount}}};
@@ -144,6 +149,23 @@ TEST_F(PizzaKitchen, each_salt_shake_shows_the_next_pinch_and_a_shake_past_the_l
   w->CallOp(*caller->Scripts()[1], "OnSaltsPan", {});
   EXPECT_EQ(w.Faults(), 1);
   EXPECT_EQ(StoveMode_PizzaMakingMode::SaltsCount.get(), 3) << "a missing pinch is not counted";
+}
+
+TEST_F(PizzaKitchen, after_the_last_plate_the_board_leaves_to_2209_and_nothing_else_comes) {
+  ShowMode(4);
+  cp::Obj board = At("VegetableCutting/Stage/MatBoard");
+  size_t before = w->trace().Lines().size();
+  At("VegetableCutting")->Call("AllCut");
+  w.Run(1.5);
+  EXPECT_FLOAT_EQ(board->LocalPosition().x, 2209);
+  EXPECT_TRUE(At("VegetableCutting")->IsActive()) << "the mode waits for its Next";
+  EXPECT_FALSE(At("Canvas/LoadingOBJ")->IsActive());
+  int whooshes = 0;
+  const auto& lines = w->trace().Lines();
+  for (size_t i = before; i < lines.size(); ++i)
+    if (lines[i].value("type", "") == "sound" && lines[i].value("clip", "") == "whoosh") ++whooshes;
+  EXPECT_EQ(whooshes, 1);
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
 TEST_F(PizzaKitchen, the_oven_buttons_take_their_first_tap_only) {

@@ -109,6 +109,12 @@ def tap_prop(name, pos, sprite_id, order, tap, size, states, default, handler, s
                scripts=[script(tap, **fields), script(handler), *extra_scripts], **keys)
 
 
+def shadow(pos, width, order):
+    """A soft shadow on the counter under a bowl or an appliance (a child placed at its foot, last
+    among its children): `width` world units wide in the parent's units."""
+    return obj("Shadow", pos, scale=[width / 3, width / 20], sprite=sprite("icecream/glow", order, color=[0, 0, 0, 0.25]))
+
+
 def hint(name, pos, active=False, order=80):
     """A bobbing hint arrow over what to touch next."""
     from kit import bob

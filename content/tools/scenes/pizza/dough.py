@@ -4,7 +4,7 @@ mixture is kneaded: it drags about the bowl, humming, and the kneading clip runs
 finger is down. When the dough ball is made, Next shows."""
 
 from kit import call, event, obj, script, set_active, sprite, track, tween, world_button
-from .common import hint, prop, tap_prop
+from .common import hint, prop, shadow, tap_prop
 
 ROOT = "DoughMode"
 HANDLER = "AnimationsCompleted_MakingDough_PMM"
@@ -87,7 +87,8 @@ def build(scene):
                scripts=[script("MakingDough_PizzaMakingMode", **fields)], children=[
                    prop("Table", [0, -3.4], "kitchen/table", -50),
                    obj("Bowl", BOWL, scale=[1.3, 1.3], sprite=sprite("pizza/bowl", 10), children=[
-                       contents, obj("Front", [0, 0], sprite=sprite("pizza/bowl_front", 17))]),
+                       contents, obj("Front", [0, 0], sprite=sprite("pizza/bowl_front", 17)),
+                       shadow([0, -1.2], 3.6, 9)]),
                    *props,
                    world_button("NextButton_MakingDough", [7.4, -3.0], "ui/btn_next", ROOT,
                                 "NextButtonClicked_DoughMaking", active=False, size=[2.0, 2.0]),

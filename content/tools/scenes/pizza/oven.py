@@ -9,7 +9,7 @@ no loading bar). Every tap on the pizza bites it where the finger is; a Done but
 two seconds and opens the level-complete popup, the kitchen's end."""
 
 from kit import call, event, obj, script, set_active, sprite, touch, track, tween
-from .common import hint, prop
+from .common import hint, prop, shadow
 
 ROOT = "OvenMode"
 HANDLER = "AnimationsCompleted_OvenMode_PMM"
@@ -59,7 +59,8 @@ def build(scene):
                children=[obj("Glow", [0, -0.5], active=False, sprite=sprite("pizza/oven_glow", 21),
                              tweens=[tween("Flicker", "fade", 0.65, 0.45, loops=-1, loopKind="backAndForth",
                                            ease="InOutSine", autoPlay=True)]),
-                         obj("Window", [0, -0.6], sprite=sprite("pizza/oven_door", 40, color=[1, 1, 1, 0.35]))])
+                         obj("Window", [0, -0.6], sprite=sprite("pizza/oven_door", 40, color=[1, 1, 1, 0.35])),
+                         shadow([0, -2.55], 5.0, 19)])
     clock = obj("ClockFace", [6.6, 2.4], scale=[0.8, 0.8], sprite=sprite("pizza/clock", 60), children=[
         obj("Clock", [0, -0.06], sprite=sprite("pizza/clock_hand", 61),
             tweens=[tween("Turn", "rotateBy", [0, 0, -360], 3.0, ease="Linear")])])

@@ -5,7 +5,7 @@ surface's watcher plays a tween whose calls carry the step on; after the cheese,
 """
 
 from kit import call, event, image, obj, restart, script, set_active, sprite, track, tween, world_button
-from .common import hint, prop
+from .common import prop, shadow
 
 ROOT = "SauceTopping"
 HANDLER = "AnimationsCompleted_SauceTopping_PMM"
@@ -59,15 +59,17 @@ def build(scene):
                          prop("MatDough", [0, 0], "pizza/dough_flat", 20, active=False, scale=[0.45, 0.4],
                               children=[prop("Dome", [0, 0], "pizza/dough_dome", 21)]),
                          scratch,
-                         obj("BeforeSauceBowl", bowl_at, sprite=sprite("pizza/sauce_bowl", 30)),
+                         obj("BeforeSauceBowl", bowl_at, sprite=sprite("pizza/sauce_bowl", 30),
+                             children=[shadow([0, -0.8], 2.4, 29)]),
                          obj("CheseBowl", below, sprite=sprite("pizza/cheese_bowl", 30), children=[
-                             obj("Cheese", [0, 0.45], sprite=sprite("pizza/cheese_heap", 31, color=[1, 1, 1, 0]))]),
+                             obj("Cheese", [0, 0.45], sprite=sprite("pizza/cheese_heap", 31, color=[1, 1, 1, 0])),
+                             shadow([0, -0.8], 2.4, 29)]),
                      ])
     dough_bowl = obj("DoughBowl", [-11, -1.6], scale=[0.9, 0.9], sprite=sprite("pizza/bowl", 10),
                      animator={"states": {"BallOut": ball_out}, "default": "BallOut"},
                      scripts=[script(HANDLER)],
                      tweens=[tween("Away", "moveLocalX", -12, 0.7, ease="InBack")],
-                     children=[prop("Ball", [0, 0.6], "pizza/dough_ball", 11)])
+                     children=[prop("Ball", [0, 0.6], "pizza/dough_ball", 11), shadow([0, -1.2], 3.6, 9)])
     fields = {"Belan": "Canvas/Belaan", "MatDough": f"{root}/MatDough", "Spoon1": "Canvas/Spoon1",
               "Spoon2": "Canvas/Spoon2", "BowlHand": f"{ROOT}/BowlHand", "BowlHand2": f"{ROOT}/BowlHand2",
               "DoughBowl": f"{ROOT}/DoughBowl", "BeforeSauceBowl": f"{root}/BeforeSauceBowl",

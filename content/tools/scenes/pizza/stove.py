@@ -5,7 +5,7 @@ takes it off the stove and pours the sauce into its bowl, and Next shows."""
 
 import kit
 from kit import call, event, obj, script, set_active, sprite, touch, track, tween, world_button
-from .common import hint, prop, tap_prop
+from .common import hint, prop, shadow, tap_prop
 
 ROOT = "StoveMode"
 HANDLER = "AnimationsCompleted_StoveMode_PMM"
@@ -87,7 +87,8 @@ def build(scene):
     sauce_bowl = obj("SauceBowl", bowl_at, scale=[1.1, 1.1], sprite=sprite("pizza/empty_bowl", 30),
                      animator={"states": {"Fill": fill}, "default": "Fill", "enabled": False},
                      scripts=[script(HANDLER)],
-                     children=[prop("Sauce", [0, 0.15], "pizza/sauce_bowl", 31, active=False)])
+                     children=[prop("Sauce", [0, 0.15], "pizza/sauce_bowl", 31, active=False),
+                               shadow([0, -0.8], 2.4, 29)])
     burner = obj("Burner", [STOVE[0] - 0.2, STOVE[1] + 1.1], active=False, sprite=sprite("pizza/flame", 15),
                  tweens=[kit.pulse([1.1, 1.25], 0.25)])
     stove_btn = obj("StoveBtnHolder", [STOVE[0] + 2.9, STOVE[1] + 0.3],
