@@ -58,7 +58,7 @@ def plant_tween_completion(scene):
 
 
 def plant_restarted_tween(scene):
-    find(scene, "BowlSelection")["children"][-1]["button"]["onPress"][-1]["restart"] = "HandOvr"
+    find(find(scene, "BowlSelection"), "NextButton")["button"]["onPress"][-1]["restart"] = "HandOvr"
     return "HandOvr"
 
 

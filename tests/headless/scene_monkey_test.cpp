@@ -2,8 +2,9 @@
 // the order, the game neither crashes nor trips the sanitizers (the sanitizer build runs this test
 // too), and no script fault is reported. Each scene's actions are split into shards of their own
 // seeds so that ctest runs them side by side. Ads fill and pay out, so locked items, Skips and
-// interstitials are reached as well. The popup and the home buttons lead to other scenes; the
-// scene is then loaded again and played from its start. Longer runs on every scene are
+// interstitials are reached as well. The house button is hidden before each round, so the run
+// stays in the scene; the popup's buttons lead to other scenes, and the scene is then loaded again
+// and played from its start. Longer runs on every scene are
 // scripts/soak's.
 #include <array>
 #include <iostream>
@@ -98,6 +99,8 @@ TEST_P(SceneMonkey, random_taps_and_drags_end_without_a_crash_or_a_fault) {
       ++loads;
     }
     uint32_t seed = k.firstSeed + static_cast<uint32_t>(GetParam().index * k.actionsPerShard + done);
+    // The monkey keeps to the scene: the house button would take it to the mode selection.
+    ASSERT_TRUE(runner.Run("hide HomeButton", "house")) << runner.Error();
     ASSERT_TRUE(runner.Run("monkey " + std::to_string(kRound) + " " + std::to_string(seed), "monkey"))
         << runner.Error();
   }

@@ -58,6 +58,24 @@ def settings_panel():
                                TermsUrl="https://chefpop.example/terms")])
 
 
+PICK_ONE = ("prompt_pick_one", "Pick one!")
+TAP_ARROW = ("prompt_tap_arrow", "Tap the arrow!")
+# What each step says when it begins.
+PROMPTS = {
+    "Canvas/StoveSelection": PICK_ONE,
+    "Canvas/MeatSelection": PICK_ONE,
+    "Canvas/KnifeSelection": (*PICK_ONE, "voice_knife"),
+    "StoveMode": ("prompt_cook_patty", "Cook the burger!"),
+    "Canvas/StoveDone": TAP_ARROW,
+    "VegetableMode": ("prompt_cut_vegetables", "Cut the vegetables!"),
+    "Canvas/VegetableDone": TAP_ARROW,
+    "Canvas/CheeseSelection": PICK_ONE,
+    "Canvas/BunSelection": PICK_ONE,
+    "DecorationMode": ("prompt_build_burger", "Build your burger!"),
+    "EatMode": ("prompt_tap_to_eat", "Tap to eat!"),
+}
+
+
 def build_scene():
     scene = kit.Scene("BurgerMaking", "burger kitchen; written by content/tools/scenes/build.py, do not edit by hand")
     scene.clip("BurgerLoading", 2, [kit.track("Fill", "fill", [[0, 0], [2, 1]])], [kit.event(2, "GotoScene")])
@@ -94,7 +112,7 @@ def build_scene():
         call(CONTROLLER, "NextButtonCliced_VegetableMode"), set_active("VegetableMode", False),
         set_active("Canvas/VegetableDone", False), set_active("Canvas/CheeseSelection")], True,
         "shown once every vegetable is on its plate and the board has gone")
-    settings_button = ui_button("SettingsButton", [-840, 300], [130, 130], "ui/settings",
+    settings_button = ui_button("SettingsButton", [-840, 260], [130, 130], "ui/settings",
                                 [call("Canvas/Settings", "playSound"), set_active("Canvas/Settings")])
 
     fields = {"ALL_Modes": ["Canvas/StoveSelection", "Canvas/MeatSelection", "Canvas/KnifeSelection", "StoveMode",
@@ -103,7 +121,7 @@ def build_scene():
               "Loadinghome": "Canvas/Loadinghome", "Blackimg2": "Canvas/VegetableDone"}
     for part in (stove_fields, vegetable_fields, decoration_fields, eat_fields):
         fields.update(part)
-    return scene.finish([
+    return scene.finish(kit.add_prompts([
         obj("Background", sprite=sprite("kitchen/burger_bg", -100)),
         obj(CONTROLLER, scripts=[script(CONTROLLER, **fields)]),
         bank.sound_manager(),
@@ -115,9 +133,10 @@ def build_scene():
         decoration_mode,
         eat_mode,
         obj("Canvas", canvas={}, children=[*screens, stove_done, vegetable_done, decoration.panel(), eating.panel(),
-                                           settings_button, settings_panel(), kit.level_complete_popup(), loading]),
+                                           settings_button, kit.home_control(), settings_panel(), kit.level_complete_popup(),
+                                           loading]),
         kit.grown_up_gate(),
-    ])
+    ], PROMPTS))
 
 
 SCENES = {"BurgerMaking": build_scene}

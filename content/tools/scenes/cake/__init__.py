@@ -32,6 +32,28 @@ MODES = [
 ]
 
 
+PICK_ONE = ("prompt_pick_one", "Pick one!")
+# What each step says when it begins (the bowl and the beater name their tool after "Pick one!").
+PROMPTS = {
+    "FruitCuttingMode": ("prompt_pick_fruit", "Pick a fruit and cut it!"),
+    "Canvas/BowlSelection": (*PICK_ONE, "voice_bowl"),
+    "MixingMode": ("prompt_fill_bowl", "Put everything in the bowl!"),
+    "Canvas/BeaterSelection": (*PICK_ONE, "voice_mixer"),
+    "Canvas/ShapeSelection": PICK_ONE,
+    "ShapesMode": ("prompt_pour_tin", "Pour the batter in the tin!"),
+    # said again only after longer than the ten seconds of baking, when nothing is to be done
+    "BakingMode": kit.prompt("prompt_bake_cake", "Open the oven and bake the cake!", repeat_seconds=12),
+    "Canvas/TraySelection": PICK_ONE,
+    "CuttingMode": ("prompt_cut_cake", "Cut the cake!"),
+    "Canvas/CreamSelection": PICK_ONE,
+    "CreamMode": ("prompt_cream", "Squeeze on the cream!"),
+    "ToppingMode": ("prompt_smooth", "Make the cream smooth!"),
+    "DecorationMode": ("prompt_decorate", "Decorate it!"),
+    "DecorationMode/TapToEat/EatCanvas/TapToEatText": ("prompt_tap_to_eat", "Tap to eat!"),
+    "DecorationMode/TapToEat/EatCanvas/EatAgainText": ("prompt_eat_again", "Eat again?"),
+}
+
+
 def effects():
     """The selection screens' shared burst and sounds (and the cream screen's four bursts)."""
     colors = [[1, 0.95, 0.85, 1], [1, 0.6, 0.8, 1], [0.65, 0.4, 0.25, 1], [0.6, 0.95, 0.8, 1]]
@@ -56,10 +78,10 @@ def build_scene():
         ui.extend(part.get("ui", []))
     objects.insert(1, bank.controller(MODES, "DecorationMode"))
     objects.append(effects())
-    ui += [bank.step_loading_bar(), kit.level_complete_popup(),
+    ui += [kit.home_control(), bank.step_loading_bar(), kit.level_complete_popup(),
            kit.loading_bar("LoadingBarObj", "LoadingScript_IceCreamMaking", 0.5)]
     objects.append(kit.obj("Canvas", canvas={}, children=ui))
-    return ctx.finish(objects)
+    return ctx.finish(kit.add_prompts(objects, PROMPTS))
 
 
 SCENES = {"04_CakeMakingMode": build_scene}

@@ -21,6 +21,28 @@ MODE_FIELDS = {
 }
 
 
+PICK_ONE = ("prompt_pick_one", "Pick one!")
+EATING = {
+    "DecorationMode/TapToEat/EatCanvas/TapToEatText": ("prompt_tap_to_eat", "Tap to eat!"),
+    "DecorationMode/TapToEat/EatCanvas/EatAgainText": ("prompt_eat_again", "Eat again?"),
+}
+# What each step says when it begins (the tool selections name their tool after "Pick one!").
+PROMPTS = {
+    "FruitCuttingMode": ("prompt_pick_fruit", "Pick a fruit and cut it!"),
+    "Canvas/BowlSelection": (*PICK_ONE, "voice_bowl"),
+    "MixingMode": ("prompt_fill_bowl", "Put everything in the bowl!"),
+    "Canvas/BeaterSelection": (*PICK_ONE, "voice_mixer"),
+    "Canvas/FreezerSelection": (*PICK_ONE, "voice_freezer"),
+    # said again only after longer than the ten seconds of freezing, when nothing is to be done
+    "FreezingMode": kit.prompt("prompt_freezer", "Open the freezer and put the bowl in!", repeat_seconds=12),
+    "WireConnectionMode": ("prompt_wires", "Join the wires!"),
+    "PouringMode": ("prompt_cone", "Let's make the cone!"),
+    "PouringMode/ConeSelection": (*PICK_ONE, "voice_cone"),
+    "DecorationMode": ("prompt_decorate", "Decorate it!"),
+    **EATING,
+}
+
+
 def build_scene():
     ctx = kit.Scene("03_IceCreamMaking",
                     "ice cream kitchen; written by content/tools/scenes/build.py, do not edit by hand")
@@ -44,7 +66,7 @@ def build_scene():
     objects.insert(1, bank.build_controller(MODE_FIELDS))
     ui.extend(bank.canvas_tail())
     objects.append({"name": "Canvas", "canvas": {}, "children": ui})
-    return ctx.finish(objects)
+    return ctx.finish(kit.add_prompts(objects, PROMPTS))
 
 
 SCENES = {"03_IceCreamMaking": build_scene}

@@ -154,8 +154,10 @@ def loading_bar(name, **keys):
 
 
 def canvas_tail():
-    """The level-complete popup and the kitchen's loading bar: last on the canvas, drawn on top."""
+    """The home control, the level-complete popup and the kitchen's loading bars: last on the
+    canvas, drawn on top."""
     return [
+        kit.home_control(),
         loading_bar("ModeLoadingBar"),
         kit.level_complete_popup(),
         loading_bar("LoadingBarObj"),

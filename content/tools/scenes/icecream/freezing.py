@@ -29,11 +29,14 @@ def build(ctx):
     freezer = kit.obj("Freezer", pos=FREEZER_POS, scale=[FREEZER_SCALE, FREEZER_SCALE],
                       sprite=kit.sprite("icecream/freezer_1", 50), children=[
         kit.obj("Inside", pos=[0, -0.3], scale=[1.1, 1.1], sprite=kit.sprite("icecream/glow", 0, color=[1, 1, 1, 0])),
+        kit.voice_line("freeze", "(the freezer going cold)", name="FreezeSound"),
         kit.appliances.door(
             ROOT, "Freezer", "icecream/freezer_door_1", [4.6, 5.6], ([0.12, 1], "moveLocalX", -2.35),
             f"{ROOT}/Hint_Bowl", f"{ROOT}/BowlSlot/DoorClosedCover",
+            # the shut freezer is heard going cold
             more_tweens=[kit.tween("Close_FreezerDoor", "scale", [1, 1], 0.45, ease="OutBack",
-                                   onComplete=[kit.call(ROOT, "Enable_FreezerOnButton")]),
+                                   onComplete=[kit.call(f"{ROOT}/Freezer/FreezeSound", "Say"),
+                                               kit.call(ROOT, "Enable_FreezerOnButton")]),
                          kit.tween("Close_FreezerDoor", "moveLocalX", 0, 0.45, ease="OutBack")]),
     ])
     buttons = kit.appliances.switches(ROOT, "Freezer", FREEZER_POS[0] + 3.3, 1.3, -0.4)

@@ -29,6 +29,7 @@ from .objects import (  # noqa: F401
 )
 from . import appliances  # noqa: F401
 from .banks import effect, sound_bank  # noqa: F401
+from .prompts import add_prompts, prompt, voice_line  # noqa: F401
 from .scene import Scene, text  # noqa: F401
 from .screens import (  # noqa: F401
     CHILDREN_AUDIENCE,
@@ -36,6 +37,7 @@ from .screens import (  # noqa: F401
     ads_singletons,
     bar_track,
     grown_up_gate,
+    home_control,
     level_complete_popup,
     loading_bar,
     loading_screen,

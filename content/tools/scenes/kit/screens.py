@@ -52,6 +52,24 @@ def _star(name, x, y, size, duration):
             "tweens": [pulse([1.12, 1.12], duration)]}
 
 
+HOME = "HomeButton"
+# The home control's place: the top left corner, where no banner is placed (they sit at the top
+# centre and the bottom corners), clear of the screen's edge; a touch area of 150 canvas pixels is
+# twice the size of a fingertip on the smallest supported screen.
+HOME_POS, HOME_SIZE = [-840, 430], 150
+
+
+def home_control(calls=None):
+    """The house button "HomeButton" of every kitchen and shop screen: its `HomeControl` leaves
+    through the scene's loading bar to the mode selection. A scene whose own controller has the
+    home operation gives its `calls` instead. Goes in the canvas before the level-complete popup
+    and the loading bar, so that both are drawn over it."""
+    if calls is None:
+        return ui_button(HOME, HOME_POS, [HOME_SIZE, HOME_SIZE], "ui/btn_home", [call(".", "GoHome")],
+                         scripts=[script("HomeControl")])
+    return ui_button(HOME, HOME_POS, [HOME_SIZE, HOME_SIZE], "ui/btn_home", calls)
+
+
 POPUP = "Canvas/Level_completepop"
 
 # The popup's scene buttons: (object, picture, operation of `Level_completepop`).

@@ -19,6 +19,21 @@ MODES = ["DoughMode", "Canvas/StoveSelection", "StoveMode", "Canvas/KnifeSelecti
          "SauceTopping", "VegetablesTopping", "OvenMode"]
 
 
+PICK_ONE = ("prompt_pick_one", "Pick one!")
+# What each step says when it begins.
+PROMPTS = {
+    "DoughMode": ("prompt_dough", "Tap to pour, then mix the dough!"),
+    "Canvas/StoveSelection": PICK_ONE,
+    "StoveMode": ("prompt_cook_sauce", "Cook the sauce!"),
+    "Canvas/KnifeSelection": (*PICK_ONE, "voice_knife"),
+    "VegetableCutting": ("prompt_cut_vegetables", "Cut the vegetables!"),
+    "SauceTopping": ("prompt_spread_sauce", "Roll the dough and spread the sauce!"),
+    "VegetablesTopping": ("prompt_toppings", "Tap the bowls to put on the toppings!"),
+    "OvenMode": ("prompt_bake_pizza", "Bake the pizza!"),
+    "EatingMode": ("prompt_tap_to_eat", "Tap to eat!"),
+}
+
+
 def _selection_effects():
     """The choice burst and the two sounds of the selection screens."""
     return obj("SelectionEffects", children=[
@@ -40,11 +55,11 @@ def build_scene():
     canvas = [
         *ui,
         _selection_effects(),
-        kit.ui_button("HomeButton", [-820, 400], [180, 180], "ui/btn_home", [call(common.UI, "HomeButtonClicked")]),
+        kit.home_control([call(common.UI, "HomeButtonClicked")]),
         kit.level_complete_popup(),
         kit.loading_bar("LoadingOBJ", "LoadingScript_PizzaMakingMode", 0.5),
     ]
-    return scene.finish([
+    return scene.finish(kit.add_prompts([
         obj("Background", sprite=sprite("kitchen/pizza_bg", -100)),
         obj(common.UI, scripts=[script(common.UI, LoadingOBJ="Canvas/LoadingOBJ", NextSceneName="ModeSelection")]),
         obj(common.MANAGER, scripts=[script(common.MANAGER, PizzaMakingModes=MODES)]),
@@ -54,7 +69,7 @@ def build_scene():
         *objects,
         common.particle_bank(),
         obj("Canvas", canvas={}, children=canvas),
-    ])
+    ], PROMPTS))
 
 
 SCENES = {"PizzaMakingMode": build_scene}

@@ -1,6 +1,7 @@
 """A shop's scene: what every shop has (the aisle background, the shop's controller, the shops'
 sound bank, voices and captions' manager), then each screen's objects in chain order, and the
-canvas with the screens' texts, the captions, the shop's own popups and the loading bar."""
+canvas with the screens' texts, the captions, the house button, the shop's own popups and the
+loading bar."""
 
 import kit
 from kit import obj, script
@@ -8,9 +9,10 @@ from pancake.shop import CAPTIONS, SOUND_LISTS, captions, voices
 from shop_sounds import FILLER, LOOPING
 
 
-def build(name, what, controller, screens, popups=()):
+def build(name, what, controller, screens, popups=(), prompts=None):
     """Scene `name` (`what`, for its header) with the shop's `controller` object and its
-    `screens` in chain order: screen rows or modules, each with `build(scene)`."""
+    `screens` in chain order: screen rows or modules, each with `build(scene)`; `prompts` is the
+    shop's table of spoken prompts (`kit.add_prompts`)."""
     scene = kit.Scene(name, f"{what}; written by content/tools/scenes/build.py, do not edit by hand")
     objects = [
         obj("Background", sprite=kit.sprite("kitchen/shop_aisle_bg", -100)),
@@ -27,6 +29,7 @@ def build(name, what, controller, screens, popups=()):
         part = screen.build(scene)
         objects.extend(part["objects"])
         ui.extend(part.get("ui", []))
-    tail = [captions(scene), *popups, kit.loading_bar("LoadingObj", "LoadingScript", 0.5)]
+    # the house button under the popups and the loading bar, which are drawn over it
+    tail = [captions(scene), kit.home_control(), *popups, kit.loading_bar("LoadingObj", "LoadingScript", 0.5)]
     objects.append(obj("Canvas", canvas={}, children=ui + tail))
-    return scene.finish(objects)
+    return scene.finish(kit.add_prompts(objects, prompts or {}))
