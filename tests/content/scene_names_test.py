@@ -118,12 +118,18 @@ class MisspeltNames(unittest.TestCase):
 
     def test_a_misspelt_scene_to_load_fails_with_its_name(self):
         scenes = build.all_scenes()
-        menu = scenes["MainMenu"]()
-        self.assertEqual(names.check(menu, self.classes, set(scenes)), [])
-        find(menu, "Loading_Obj")["scripts"][0]["fields"]["LoadNextScene"] = "ModeSelecton"
-        errors = names.check(menu, self.classes, set(scenes))
-        self.assertEqual(len(errors), 1, errors)
-        self.assertIn("'ModeSelecton'", errors[0])
+        cases = [  # (scene, object, field, typo): a loading bar's scene, the shop's next scene
+            ("MainMenu", "Loading_Obj", "LoadNextScene", "ModeSelecton"),
+            ("09_IceCreamShopping", "IceCreamShoppingManager", "NextScene_Name", "03_IceCreamMakng"),
+        ]
+        for name, holder, field, typo in cases:
+            with self.subTest(field):
+                scene = scenes[name]()
+                self.assertEqual(names.check(scene, self.classes, set(scenes)), [])
+                find(scene, holder)["scripts"][0]["fields"][field] = typo
+                errors = names.check(scene, self.classes, set(scenes))
+                self.assertEqual(len(errors), 1, errors)
+                self.assertIn(f"'{typo}'", errors[0])
 
     def test_the_entry_point_writes_nothing_and_exits_1_on_a_typo(self):
         original = build.all_scenes

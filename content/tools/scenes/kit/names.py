@@ -20,7 +20,7 @@ OPERATION_FIELDS = {
 PATH_TYPES = ("object", "script", "list<object>", "list<script>")
 
 # Script fields that name a scene to load.
-SCENE_FIELDS = ("LoadNextScene", "NextSceneName", "CurrentSceneName")
+SCENE_FIELDS = ("LoadNextScene", "NextSceneName", "NextScene_Name", "CurrentSceneName")
 
 CALL_LISTS = (("button", "onPress"), ("touch", "onTap"))
 TWEEN_CALLS = ("onStart", "onComplete")
