@@ -470,13 +470,22 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
       return "monkey needs a whole count from 0 to " + std::to_string(INT32_MAX) + ", not '" + w[1] + "'";
     if (w.size() > 2 && !ParseWholeIn(w[2], 0, UINT32_MAX, seed))
       return "monkey needs a whole seed from 0 to " + std::to_string(UINT32_MAX) + ", not '" + w[2] + "'";
-    return Monkey(static_cast<int>(count), static_cast<uint32_t>(seed));
+    return Monkey(static_cast<int>(count), static_cast<uint32_t>(seed), w.size() > 3 ? w[3] : "");
   }
   if (auto it = Commands().find(cmd); it != Commands().end()) return it->second(*this, w);
   return "unknown command '" + cmd + "'";
 }
 
-std::string ActionRunner::Monkey(int count, uint32_t seed) {
+// With `stay`, the monkey plays that scene only: it is loaded at the start and again whenever a
+// tap has led the game to another scene, so that a long run keeps playing it from its start.
+std::string ActionRunner::Monkey(int count, uint32_t seed, const std::string& stay) {
+  auto enter = [&] {
+    if (stay.empty() || world_.SceneName() == stay) return true;
+    world_.LoadScene(stay);
+    Step();
+    return world_.SceneName() == stay;
+  };
+  if (!enter()) return "monkey cannot load scene '" + stay + "': " + world_.LoadError();
   Random rng(seed);
   auto pick = [&](int n) { return rng.Below(n); };
   auto point = [&] {
@@ -484,6 +493,7 @@ std::string ActionRunner::Monkey(int count, uint32_t seed) {
                 static_cast<float>(pick(static_cast<int>(Camera::kScreenH)))};
   };
   for (int i = 0; i < count; ++i) {
+    if (!enter()) return "monkey cannot load scene '" + stay + "' again: " + world_.LoadError();
     std::vector<Obj> targets;
     world_.ForEachObject([&](Object& o) {
       if (!o.IsActiveInScene()) return;

@@ -149,6 +149,8 @@ TEST(ActionRunner, each_expectation_holds_or_fails_with_a_reason) {
       {"monkey lots", false, "monkey needs a whole count from 0 to 2147483647, not 'lots'"},
       {"monkey 3 x", false, "not 'x'"},
       {"monkey 3 7", true, ""},
+      {"monkey 3 7 shared_timer\nexpect scene shared_timer", true, ""},
+      {"monkey 3 7 NoSuchScene", false, "monkey cannot load scene 'NoSuchScene': "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
