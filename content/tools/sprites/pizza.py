@@ -271,6 +271,7 @@ def small_bowl(rim, inside=(), body_stops=("#fff4d6", "#f0c98a")):
     d = Svg(300, 170)
     body = d.lin([(0, body_stops[0]), (1, body_stops[1])], 0, 0, 0, 1)
     d.add(ellipse(150, 50, 136, 34, rim, sw=SW))
+    d.add(ellipse(150, 54, 120, 26, d.lin([(0, darken(rim, 0.25)), (1, darken(rim, 0.05))], 0, 0, 0, 1), sw=SW - 2))
     under, over = inside
     for item in under:
         d.add(item)

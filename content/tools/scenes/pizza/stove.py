@@ -34,28 +34,33 @@ def build(scene):
                         [event(1.0, "ButtonOn")])
     salts = [prop(f"Salt_{i}", [-0.6 + i * 0.6, 0.05 + 0.05 * (i % 2)], "pizza/salt_pinch", 24, active=False)
              for i in range(3)]
+    # What goes in the pan lies in its opening: the pan's round body is left of its handle, its rim
+    # 0.3 above its centre.
     pan = obj("Pan", PAN_ON, scale=[1.1, 1.1], sprite=sprite("pizza/pan", 20),
               animator={"states": {"PanOn": pan_on}, "default": "PanOn"},
               scripts=[script(HANDLER)],
-              children=[prop("OilPan", [-0.4, 0.5], "pizza/oil_in_pan", 21, active=False),
-                        prop("KtchpPan", [-0.4, 0.5], "pizza/sauce_in_pan", 22, active=False),
-                        *[dict(s, pos=[s["pos"][0] - 0.4, 0.55]) for s in salts]])
-    # Oil, sauce and salt over the pan, each a tap.
-    over = [PAN_ON[0] + 0.8, PAN_ON[1] + 2.3]
+              children=[prop("OilPan", [-0.7, 0.3], "pizza/oil_in_pan", 21, active=False),
+                        prop("KtchpPan", [-0.7, 0.3], "pizza/sauce_in_pan", 22, active=False),
+                        *[dict(s, pos=[s["pos"][0] - 0.7, 0.35]) for s in salts]])
+    # Oil, sauce and salt over the pan, each a tap. Each is held where its tilted mouth comes over
+    # the middle of the pan (the oil jar lies almost flat, the sauce bottle upside down).
+    over = [PAN_ON[0] - 2.2, PAN_ON[1] + 2.3]
+    sauce_over = [PAN_ON[0] - 1.5, PAN_ON[1] + 2.3]
+    salt_over = [PAN_ON[0] + 0.4, PAN_ON[1] + 1.9]
     oil = tap_prop("OilBottle", [-5.6, -0.9], "pizza/oil_jar", 30, TAP, [1.6, 3.0],
                    {"Pour": _pour(scene, "Pour_PanOil", [-5.6, -0.9], over, -100,
                                   [event(0.9, "OilPanOn"), event(2.4, "tweenPlay")])}, "Pour", HANDLER,
                    active=False, indicator=f"{ROOT}/Hint_OilBottle",
                    tweens=[tween("Away", "moveLocalX", -12, 0.6, ease="InBack",
                                  onComplete=[set_active(f"{ROOT}/KtchpBotel"), set_active(f"{ROOT}/Hint_KtchpBotel")])])
-    ktchout = scene.clip("ktchout", 0.6, [track("", "pos", [[0, over], [0.6, [over[0] - 12, over[1]]]])],
+    ktchout = scene.clip("ktchout", 0.6, [track("", "pos", [[0, sauce_over], [0.6, [sauce_over[0] - 12, sauce_over[1]]]])],
                          [event(0.6, "SaltOn")])
     bottle = tap_prop("KtchpBotel", [-5.6, -0.9], "pizza/sauce_bottle", 30, TAP, [1.6, 3.0],
-                      {"Pour": _pour(scene, "Pour_PanSauce", [-5.6, -0.9], over, -150,
+                      {"Pour": _pour(scene, "Pour_PanSauce", [-5.6, -0.9], sauce_over, -150,
                                      [event(0.9, "KtchpPanOn"), event(2.4, "KtchpBotelOut")]),
                        "ktchout": ktchout}, "Pour", HANDLER, active=False, indicator=f"{ROOT}/Hint_KtchpBotel")
     shake = scene.clip("Shake_Salt", 2.4, [
-        track("", "pos", [[0, [-5.4, -1.4]], [0.5, [over[0] - 0.4, over[1] - 0.4]], [2.0, [over[0] - 0.4, over[1] - 0.4]]]),
+        track("", "pos", [[0, [-5.4, -1.4]], [0.5, salt_over], [2.0, salt_over]]),
         track("", "rot", [[0, 0], [0.5, 160], [0.7, 130], [0.9, 160], [1.1, 130], [1.3, 160], [1.5, 130],
                           [1.7, 160], [2.1, 160], [2.4, 0]]),
     ], [event(0.7, "SaltSoundOn"), event(0.75, "OnSaltsPan"), event(1.1, "SaltSoundOn"), event(1.15, "OnSaltsPan"),
@@ -80,7 +85,7 @@ def build(scene):
                   tweens=[tween("Back", "moveLocalX", 12, 0.8, ease="InBack",
                                 onComplete=[set_active(f"{ROOT}/NextButton_StoveMode")])],
                   scripts=[script(HANDLER)],
-                  children=[prop("Sauce", [-0.4, 0.5], "pizza/sauce_in_pan", 41)])
+                  children=[prop("Sauce", [-0.7, 0.3], "pizza/sauce_in_pan", 41)])
     fill = scene.clip("SauceFill", 1.0, [track("Sauce", "active", [[0, True]]),
                                          track("Sauce", "scale", [[0, [0.2, 0.2]], [1.0, [1, 1]]])],
                       [event(1.0, "PlayExplosionStar")])
