@@ -560,6 +560,28 @@ def glow(d):
     d.add(circle(150, 150, 150, g, sw=0))
 
 
+def frost_over(d, cx, cy, rx, ry):
+    """Frost on frozen batter whose top is the oval at (cx, cy) with radii rx, ry: an icy sheen,
+    white glints and ice crystals."""
+    ice = d.rad([(0, "#ffffff", 0.85), (0.6, "#e4f6ff", 0.6), (1, "#b8e4ff", 0.45)], 0.45, 0.4, 0.6)
+    out = [ellipse(cx, cy, rx, ry, ice, sw=0)]
+    kx, ky = rx / 118, ry / 34
+    out.append(path(f"M{fmt(cx - 90 * kx)},{fmt(cy - 5 * ky)}Q{fmt(cx - 60 * kx)},{fmt(cy - 19 * ky)} "
+                    f"{fmt(cx - 26 * kx)},{fmt(cy - 15 * ky)}M{fmt(cx + 20 * kx)},{fmt(cy - 19 * ky)}"
+                    f"Q{fmt(cx + 60 * kx)},{fmt(cy - 21 * ky)} {fmt(cx + 90 * kx)},{fmt(cy - 5 * ky)}",
+                    "none", sw=6, stroke=WHITE, opacity=0.9))
+    for x, y, r in ((-64, 5, 11), (-2, -7, 14), (56, 9, 10), (-30, 17, 7), (84, -7, 7)):
+        out.append(sparkle_shape(cx + x * kx, cy + y * ky, r, WHITE, 0))
+    out.append(ellipse(cx, cy, rx, ry, "none", sw=3, stroke="#9fd6f5", opacity=0.8))
+    return out
+
+
+@sprite("frost", 260, 90)
+def frost(d):
+    """Frost laid over the batter of the freezing screen's bowl (`icecream/batter_N`'s oval)."""
+    d.add(*frost_over(d, 130, 45, 118, 34))
+
+
 @sprite("arrow_hint", 120, 120)
 def arrow_hint(d):
     fill = d.lin([(0, "#ffe066"), (1, "#ff9f2e")], 0, 0, 0, 1)

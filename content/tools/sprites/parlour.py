@@ -2,7 +2,7 @@
 (world sprites, 100 px per unit), under content/sprites/parlour/."""
 from kit import (Sheet, dots, card, OUT, SW, WHITE, circle, ellipse, rect, path, line, shine,
                  lighten, darken, round_star_path, heart_path)
-from icecream import WIRES, swirl
+from icecream import WIRES, frost_over, swirl
 
 SHEET = Sheet("parlour/")
 SPRITES, sprite, register = SHEET.sprites, SHEET.sprite, SHEET.register
@@ -106,6 +106,15 @@ SHEET.each("rack_{}", 240, 110, FRUIT_COLOURS, lambda d, col: d.add(rack(d, col)
 SHEET.each("cream_{}", 200, 180, FRUIT_COLOURS, lambda d, col: d.add(swirl(d, col, None)))
 SHEET.each("cup_{}", 200, 190, FRUIT_COLOURS, lambda d, col: d.add(cream_cup(d, col)))
 SHEET.each("batter_{}", 300, 200, FRUIT_COLOURS, batter)
+
+
+def frozen_batter(d, col):
+    """The batter as it comes out of the freezer, frosted over."""
+    batter(d, col)
+    d.add(*frost_over(d, 150, 96, 118, 40))
+
+
+SHEET.each("frozen_batter_{}", 300, 200, FRUIT_COLOURS, frozen_batter)
 
 
 @sprite("cone_cream", 200, 180)

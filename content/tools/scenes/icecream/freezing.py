@@ -19,7 +19,9 @@ def build(ctx):
     door = f"{ROOT}/Freezer/Door"
     layers = [
         kit.obj("BowlBack", sprite=kit.sprite("icecream/bowl_1", 15)),
-        kit.obj("Batter", pos=[0, 0.3], scale=[0.95, 0.95], sprite=kit.sprite("icecream/batter_1", 17)),
+        kit.obj("Batter", pos=[0, 0.3], scale=[0.95, 0.95], sprite=kit.sprite("icecream/batter_1", 17),
+                # shown when the freezing is done; at the bowl's sorting orders inside the freezer
+                children=[kit.obj("Frost", active=False, sprite=kit.sprite("icecream/frost", 53))]),
         kit.obj("BowlFront", sprite=kit.sprite("icecream/bowl_1_front", 20)),
         kit.obj("Shadow", pos=[0, -0.95], scale=[0.9, 0.2], sprite=kit.sprite("icecream/glow", 9, color=[0, 0, 0, 0.25])),
     ]
@@ -33,11 +35,15 @@ def build(ctx):
         kit.appliances.door(
             ROOT, "Freezer", "icecream/freezer_door_1", [4.6, 5.6], ([0.12, 1], "moveLocalX", -2.35),
             f"{ROOT}/Hint_Bowl", f"{ROOT}/BowlSlot/DoorClosedCover",
-            # the shut freezer is heard going cold
+            # the shut freezer is heard going cold; once the cook has gone the door opens on the
+            # frozen mix
             more_tweens=[kit.tween("Close_FreezerDoor", "scale", [1, 1], 0.45, ease="OutBack",
                                    onComplete=[kit.call(f"{ROOT}/Freezer/FreezeSound", "Say"),
                                                kit.call(ROOT, "Enable_FreezerOnButton")]),
-                         kit.tween("Close_FreezerDoor", "moveLocalX", 0, 0.45, ease="OutBack")]),
+                         kit.tween("Close_FreezerDoor", "moveLocalX", 0, 0.45, ease="OutBack"),
+                         kit.tween("Show_FrozenMix", "scale", [0.12, 1], 0.5, ease="InOutQuad"),
+                         kit.tween("Show_FrozenMix", "moveLocalX", -2.35, 0.5, ease="InOutQuad")],
+            door_hint=f"{ROOT}/Hint_Door"),
     ])
     buttons = kit.appliances.switches(ROOT, "Freezer", FREEZER_POS[0] + 3.3, 1.3, -0.4)
 
@@ -52,8 +58,12 @@ def build(ctx):
         kit.obj("Hint_Inside", active=False, pos=[FREEZER_POS[0], FREEZER_POS[1] - 0.3], scale=[1.3, 1.3],
                 sprite=kit.sprite("icecream/glow", 55, color=[0.7, 0.9, 1, 0.7])),
         arrow("Hint_On", [FREEZER_POS[0] + 3.3, 2.5]),
-        arrow("Hint_Off", [FREEZER_POS[0] + 3.3, 0.8]),
+        # from below, where a hand comes from: an arrow above Off would lie on the On button
+        kit.hand_hint("Hint_Off", [FREEZER_POS[0] + 3.3, -0.7], 70),
     ]
+    # The first thing to do: the door's handle is tapped (the door hides this as it opens).
+    door_hint = kit.hand_hint("Hint_Door", [FREEZER_POS[0] + 1.7, FREEZER_POS[1]], 70, active=True,
+                              comment="tap the door")
     fields = {
         "DragItems": [f"{ROOT}/BowlSlot/Bowl"],
         "DragItems_Name": ["Bowl"],
@@ -73,7 +83,7 @@ def build(ctx):
              kit.appliances.slot("BowlSlot", SLOT, bowl, bowl_local, [3.0, 2.0],
                                  "takes the touches on the bowl until the door is open, so it goes in through the door",
                                  cover_scale=[1.2, 1.2]),
-             *buttons, *hints,
+             *buttons, *hints, door_hint,
              dict(kit.world_button("NextButton", [6.6, -3.6], "ui/btn_next", ROOT, "NextButtonClicked", active=False,
                                    scale=[0.8, 0.8], size=[2.2, 2.2]),
                   tweens=[kit.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth",
@@ -82,7 +92,9 @@ def build(ctx):
         ROOT, "FreezingMode_IceCreamMaking", fields,
         ("the door is tapped open, the bowl goes in and the door closes by itself; On lights up "
          "only then, so the child meets one control at a time"),
-        parts, cook_at=[-7.2, -0.6], cook_then=[kit.set_active(f"{ROOT}/NextButton")])
+        parts, cook_at=[-7.2, -0.6],
+        cook_then=[kit.set_active(f"{ROOT}/NextButton"), kit.set_active(f"{ROOT}/BowlSlot/Bowl/Batter/Frost"),
+                   kit.restart(door, "Show_FrozenMix")])
     bursts = []
     clock = kit.appliances.clock_timer()
     ui = [

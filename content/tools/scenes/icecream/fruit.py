@@ -82,7 +82,8 @@ def whole_fruit(ctx, fruit, names=NAMES):
             sprite=kit.sprite(f"icecream/{name}_{suffix}", order),
             tweens=[
                 kit.tween("Rotate_Piece", "rotateBy", [0, 0, turn], 0.5, ease="OutBack"),
-                kit.tween("Move_Piece", "moveLocal", [away[0], away[1], 0], 0.5, relative=True, ease="OutBack"),
+                kit.tween("Move_Piece", "moveLocal", [away[0], away[1], 0], 0.5, relative=True, ease="OutBack",
+                          onStart=[kit.set_active(f"{path}/Skin", False)]),
                 kit.tween("PlayAnim", "scale", [1.12, 1.12], 0.12, relative=False, loops=2,
                           loopKind="backAndForth", ease="OutQuad",
                           **({"from": [0.85, 0.85]} if suffix == "slice" else {"from": [1, 1]})),
@@ -103,7 +104,8 @@ def whole_fruit(ctx, fruit, names=NAMES):
             kit.tween("ShowFruit", "scale", [1.6, 1.6], 0.5, ease="OutBack", **{"from": [0, 0]}),
             kit.tween("MoveOutside_AfterCutting", "moveLocalY", -9, 0.8, delay=0.5, ease="InBack"),
         ],
-        children=pieces + juice,
+        # The uncut fruit is seen whole, its skin over the pieces, until the first piece falls away.
+        children=[kit.obj("Skin", scale=[1.3, 1.3], sprite=kit.sprite(f"icecream/{name}", 23)), *pieces, *juice],
     ), path
 
 

@@ -215,11 +215,9 @@ def fruit_basket(ctx):
         scripts=[kit.script("PointerRelay", target=ROOT, onUp="FruitBowl_ButtonClicked")],
         tweens=[kit.tween("Appear", "scale", [1, 1], 0.45, ease="OutBack", **{"from": [0, 0]}),
                 kit.tween("ScaleOff_FruitBowl", "scale", [0, 0], 0.4, ease="InBack")],
-        children=[kit.obj("Hint", active=False, pos=[0, 2.0], scale=[0.6, 0.6],
-                          sprite=kit.sprite("icecream/arrow_hint", 45),
-                          tweens=[kit.tween("Bob", "moveLocalY", 2.3, 0.5, loops=-1, loopKind="backAndForth",
-                                            ease="InOutSine", autoPlay=True)]),
-                  *deco],
+        # The hint taps the basket from below: above it is the jar shelf, which an arrow there
+        # would point at instead.
+        children=[kit.hand_hint("Hint", [-0.2, -0.1], 45), *deco],
     )
 
 
@@ -286,8 +284,10 @@ def fruit_picker(ctx, names):
                      kit.script(names["relay"])],
             children=picker_button_parts(name),
         ))
-    cross = kit.world_button("CrossButton", [3.9, 2.75], "ui/btn_close", popup, "CrossButton_FruitPopupClicked",
-                       order=8, scale=[0.5, 0.5], size=[3.0, 3.0])
+    # The close button sits inside the panel's corner, clear of its gold star and of the fruit
+    # buttons, and is drawn as large as the fingertip-sized area that takes its touch.
+    cross = kit.world_button("CrossButton", [3.25, 2.6], "ui/btn_close", popup, "CrossButton_FruitPopupClicked",
+                             order=8, scale=[0.95, 0.95], size=[1.2, 1.2])
     picker = kit.script(
         "FruitsSelection_IceCreamMaking",
         ShopBG=panel,
@@ -392,10 +392,13 @@ def build(ctx, names=None):
             beater_machine(ctx),
             *hints,
             names["picker"](ctx, names),
-            dict(kit.world_button("NextButton", [6.6, -3.6], "ui/btn_next", ROOT, "NextButtonClicked", active=False,
-                            scale=[0.8, 0.8], size=[2.2, 2.2]),
-                 tweens=[kit.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth",
-                                   ease="InOutSine", autoPlay=True)]),
+            # Next goes once pressed, so it does not stay behind the freezer selection that the
+            # station's loading bar brings up over the station.
+            kit.obj("NextButton", [6.6, -3.6], active=False, scale=[0.8, 0.8], sprite=kit.sprite("ui/btn_next", 70),
+                    touch={"size": [2.2, 2.2], "onTap": [kit.call(ROOT, "NextButtonClicked"),
+                                                         kit.set_active(f"{ROOT}/NextButton", False)]},
+                    tweens=[kit.tween("Pulse", "scale", [0.9, 0.9], 0.5, loops=-1, loopKind="backAndForth",
+                                      ease="InOutSine", autoPlay=True)]),
         ],
     )
     bursts = []

@@ -63,7 +63,9 @@ def _hints(ctx):
     """`ItemsFaded_Indications`: 0 bowl, 1 the mouth, 2 pack, 3 On, 4 Off, 5 handle."""
     mx, my = MACHINE_AT
     return [
-        _hand(ctx, "HintBowl", [-4.2, -1.7], "drag the bowl", active=True),
+        # The hand slides from the bowl up to the machine's mouth, showing which way to drag.
+        kit.hand_hint("HintBowl", [-4.3, -1.2], 55, scale=0.6, active=True, comment="drag the bowl",
+                      to=[mx, my + 2.5], seconds=1.3),
         kit.obj("HintMouth", active=False, pos=[mx, my + 3.9], rot=180, comment="drop it here",
                 scale=[0.7, 0.7], sprite=kit.sprite("icecream/arrow_hint", 55),
                 tweens=[kit.tween("Bob", "moveLocalY", my + 4.15, 0.4, loops=-1, loopKind="backAndForth",
@@ -101,8 +103,12 @@ def _machine(ctx):
                 touch=kit.touch([3, 0.9]) | {"onTap": _tap(ctx, "CoverButtonClicked_ConeMachine")}),
         kit.obj("FlavourButton", pos=[0.35, -1.5], scale=[0.55, 0.55], sprite=kit.sprite("parlour/flavour_button", 12),
                 touch=kit.touch(BUTTON_TOUCH, enabled=False) | {"onTap": _tap(ctx, "FlavourSelectionButtonClicked")}),
-        kit.obj("Mouth", pos=[0, 3.1], comment="drop zone of the bowl and the sugar",
+        kit.obj("Mouth", pos=[0, 3.1], comment="the machine's opening",
                 sprite=kit.sprite("parlour/opening", 11, color=[1, 1, 1, 0.85])),
+        # The bowl and the sugar land when they are let go anywhere over the machine's top half, a
+        # zone wider and taller than the bowl itself, not only over the small opening.
+        kit.obj("DropZone", pos=[0, 1.6], scale=[1.5, 1.5], comment="drop zone of the bowl and the sugar",
+                sprite=kit.sprite("icecream/glow", 0, color=[1, 1, 1, 0])),
     ]
     body = kit.obj(
         "Body",
@@ -167,7 +173,7 @@ def _bowl(ctx):
     )
     parts = [
         kit.obj("BowlBack", sprite=kit.sprite("icecream/bowl_1", 15)),
-        kit.obj("Batter", pos=[0, 0.1], sprite=kit.sprite("parlour/batter_strawberry", 17)),
+        kit.obj("Batter", pos=[0, 0.1], sprite=kit.sprite("parlour/frozen_batter_strawberry", 17)),
         kit.obj("BowlFront", sprite=kit.sprite("icecream/bowl_1_front", 20)),
         kit.obj("BowlShadow", pos=[0, -0.95], scale=[1, 0.2], sprite=kit.sprite("icecream/glow", 9, color=[0, 0, 0, 0.3])),
         kit.obj("Stream", active=False, pos=[-1.75, -0.9], rot=-35, comment="batter falling into the machine",
@@ -388,13 +394,14 @@ def build(ctx):
     fields = {
         "DragItems": ["./BowlStage/Bowl", "./SugarStage/Pack"],
         "DragItems_Name": ["Bowl", "Pack"],
-        "DragItem_TargetOjects": ["./ConeMachine/Body/Mouth"],
+        "DragItem_TargetOjects": ["./ConeMachine/Body/DropZone"],
         "CurrentDragItem_Pivot": "./Pivot",
         "ItemsFaded_Indications": [f"./Hints/{h['name']}" for h in hints],
         "MainBowl_Objects": bowl_objects,
         "Item1_Objects": sugar_objects,
         "SugarCube_Objs": cube_objects,
-        "Fruits_MixingAnims": [f"parlour/batter_{f}" for f in FRUITS],
+        # the batter comes out of the freezer frozen
+        "Fruits_MixingAnims": [f"parlour/frozen_batter_{f}" for f in FRUITS],
         "ConeMachine_Objects": machine_objects,
         "Cone_Objects": cone_objects,
         "ConeSprites": [f"icecream/cone_{i}" for i in range(1, CONES + 1)],

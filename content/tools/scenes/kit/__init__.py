@@ -12,6 +12,7 @@ from .objects import (  # noqa: F401
     burst,
     call,
     event,
+    hand_hint,
     image,
     obj,
     pulse,

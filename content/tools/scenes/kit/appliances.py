@@ -26,11 +26,13 @@ def slot(name, pos, item, cover_at, cover_touch, comment, cover_scale=None):
     ])
 
 
-def door(root, appliance, sprite_id, touch_size, opened, hint, cover, pos=None, more_tweens=()):
+def door(root, appliance, sprite_id, touch_size, opened, hint, cover, pos=None, more_tweens=(), door_hint=None):
     """The appliance's door: a tap calls "<appliance>Door_ButtonClicked" on the screen `root`, whose
     "Open_<appliance>Door" squeezes it to the scale `opened[0]` while it moves along `opened[1]` to
-    `opened[2]`; once open the drag hint `hint` shows and the cover `cover` over the item goes."""
+    `opened[2]`; once open the drag hint `hint` shows and the cover `cover` over the item goes.
+    `door_hint`, the hint that shows where to tap, goes as soon as the door starts to open."""
     scale_to, move_kind, move_to = opened
+    on_start = {"onStart": [set_active(door_hint, False)]} if door_hint else {}
     return obj(
         "Door",
         pos=pos,
@@ -40,7 +42,7 @@ def door(root, appliance, sprite_id, touch_size, opened, hint, cover, pos=None, 
         scripts=[script("PointerRelay", target=root, onUp=f"{appliance}Door_ButtonClicked")],
         tweens=[
             tween(f"Open_{appliance}Door", "scale", scale_to, 0.5, ease="InOutQuad",
-                  onComplete=[set_active(hint), set_active(cover, False)]),
+                  onComplete=[set_active(hint), set_active(cover, False)], **on_start),
             tween(f"Open_{appliance}Door", move_kind, move_to, 0.5, ease="InOutQuad"),
             *more_tweens,
         ],

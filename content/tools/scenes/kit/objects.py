@@ -86,6 +86,27 @@ def bob(y, duration=0.5):
     return pulse(y, duration, "Bob", "moveLocalY")
 
 
+# The hand hint's fingertip, from the centre of its picture (ui/hand_hint, 140 by 160 pixels, the
+# finger pointing up from the lower right), in world units at scale 1.
+HAND_TIP = (-0.16, 0.70)
+
+
+def hand_hint(name, tip, order, scale=0.8, active=False, comment=None, to=None, seconds=0.45):
+    """A hand whose fingertip is at `tip`: it taps there (bobbing down and back up), or, given
+    `to`, slides its fingertip from `tip` to `to` again and again, showing which way to drag."""
+    def centre(p):
+        return [round(p[0] - HAND_TIP[0] * scale, 3), round(p[1] - HAND_TIP[1] * scale, 3)]
+    at = centre(tip)
+    if to is None:
+        tweens = [tween("Bob", "moveLocalY", round(at[1] - 0.25, 3), seconds, loops=-1, loopKind="backAndForth",
+                        ease="InOutSine", autoPlay=True)]
+    else:
+        tweens = [tween("Slide", "moveLocal", [*centre(to), 0], seconds, loops=-1, ease="InOutSine", autoPlay=True,
+                        **{"from": [*at, 0]})]
+    return obj(name, at, active=active, comment=comment, scale=[scale, scale], sprite=sprite("ui/hand_hint", order),
+               tweens=tweens)
+
+
 def call(target, op, arg=None):
     """A call of operation `op` on the object at `target` (a press, tween or tap list entry)."""
     c = {"target": target, "call": op}
