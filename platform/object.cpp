@@ -30,17 +30,16 @@ std::string Object::Path() const {
   return p;
 }
 
-bool Object::IsActiveInScene() const {
-  for (const Object* o = this; o; o = world_.Get(o->parent_))
-    if (!o->active_) return false;
-  return true;
-}
-
 void Object::SetActive(bool active) {
   if (active == active_) return;
   bool was = IsActiveInScene();
   active_ = active;
+  world_.RefreshInScene(*this);
   world_.OnActivityChanged(*this, was);
+}
+
+void Object::ComponentsChanged() {
+  world_.HierarchyChanged();
 }
 
 Obj Object::Parent() const {
@@ -52,6 +51,7 @@ void Object::SetAsFirstSibling() {
   if (!par) return;
   std::erase(par->children_, id_);
   par->children_.insert(par->children_.begin(), id_);
+  world_.HierarchyChanged();
 }
 
 void Object::SetParent(Obj parent, bool keepWorldPlacement) {
@@ -77,6 +77,8 @@ void Object::SetParent(Obj parent, bool keepWorldPlacement) {
     Vec3 ps = np ? np->LossyScale() : Vec3{1, 1, 1};
     localScale_ = {ps.x ? ws.x / ps.x : ws.x, ps.y ? ws.y / ps.y : ws.y, ps.z ? ws.z / ps.z : ws.z};
   }
+  world_.HierarchyChanged();
+  world_.RefreshInScene(*this);
   world_.OnActivityChanged(*this, was);
 }
 

@@ -40,8 +40,8 @@ class Object {
   std::string Path() const;  // names from the root, joined by '/'
 
   // Activity.
-  bool IsActive() const { return active_; }  // its own flag
-  bool IsActiveInScene() const;              // it and every ancestor active
+  bool IsActive() const { return active_; }          // its own flag
+  bool IsActiveInScene() const { return inScene_; }  // it and every ancestor active
   void SetActive(bool active);
 
   // Hierarchy.
@@ -90,12 +90,16 @@ class Object {
     if (!slot) {
       slot = std::make_unique<C>();
       slot->owner = this;
+      ComponentsChanged();
     }
     return *slot;
   }
   template <class C>
   void Remove() {  // at once; components hold no callbacks into scripts
-    std::get<std::unique_ptr<C>>(components_).reset();
+    auto& slot = std::get<std::unique_ptr<C>>(components_);
+    if (!slot) return;
+    slot.reset();
+    ComponentsChanged();
   }
   // World-space box of the sprite (its picture size times the object's scale, about its position).
   Bounds SpriteBounds() const;
@@ -148,6 +152,7 @@ class Object {
  private:
   friend class World;
   void AttachScript(std::unique_ptr<Script> script, const ScriptClass* cls);
+  void ComponentsChanged();  // the world's lists of objects by component are out of date
   // Runs `fn` on every named tween `id` of this object; a fault when there is none.
   template <class Fn>
   void ForEachNamedTween(const std::string& id, Fn&& fn);
@@ -156,6 +161,9 @@ class Object {
   ObjectId id_;
   std::string name_, tag_;
   bool active_ = true, ui_ = false, keep_ = false, destroying_ = false;
+  // active_ of this object and of every ancestor: kept by the world whenever an active flag or a
+  // parent changes, so asking costs nothing however deep the object sits.
+  bool inScene_ = true;
   ObjectId parent_;
   std::vector<ObjectId> children_;
   Vec3 localPos_, localEuler_, localScale_{1, 1, 1};

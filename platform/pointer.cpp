@@ -71,35 +71,38 @@ Obj World::PickAt(Vec2 screen) const {
   const Object* worldHit = nullptr;
   std::tuple<int, int, uint32_t> worldBest{-1 << 30, 0, 0};
   Vec3 wp = camera_.ScreenToWorld(screen);
+  // The touchable objects in hierarchy order: their place in the list orders them as the walk did.
   uint32_t seq = 0;
-  ForEachObject([&](Object& o) {
+  for (ObjectId id : Lists().touchable) {
     ++seq;
-    if (!o.IsActiveInScene()) return;
+    const Object* found = Get(id);
+    if (!found || !found->IsActiveInScene()) continue;
+    const Object& o = *found;
     if (o.IsUi()) {
-      if (!UiTouchable(o) || UiBlocked(o)) return;
+      if (!UiTouchable(o) || UiBlocked(o)) continue;
       Vec2 c = ScreenPositionOf(o);
       Vec3 s = o.LossyScale();
       float sf = ScaleFactorOf(o);
       float hw = std::fabs(o.Size().x * s.x * sf) / 2, hh = std::fabs(o.Size().y * s.y * sf) / 2;
-      if (screen.x < c.x - hw || screen.x > c.x + hw || screen.y < c.y - hh || screen.y > c.y + hh) return;
+      if (screen.x < c.x - hw || screen.x > c.x + hw || screen.y < c.y - hh || screen.y > c.y + hh) continue;
       std::tuple<int, uint32_t> key{CanvasOrderOf(o), seq};
       if (!uiHit || key >= uiBest) {
         uiHit = &o;
         uiBest = key;
       }
-      return;
+      continue;
     }
     const TouchArea* t = o.Find<TouchArea>();
-    if (!t || !t->enabled || t->trigger) return;
+    if (!t || !t->enabled || t->trigger) continue;
     Bounds b = o.TouchBounds();
-    if (wp.x < b.min.x || wp.x > b.max.x || wp.y < b.min.y || wp.y > b.max.y) return;
+    if (wp.x < b.min.x || wp.x > b.max.x || wp.y < b.min.y || wp.y > b.max.y) continue;
     auto [g, ord] = SortKeyOf(o);
     std::tuple<int, int, uint32_t> key{g, ord, seq};
     if (!worldHit || key >= worldBest) {
       worldHit = &o;
       worldBest = key;
     }
-  });
+  }
   if (uiHit) {
     // Events go to the nearest element (itself or an ancestor) that handles them.
     for (const Object* a = uiHit; a; a = a->Parent().Get())

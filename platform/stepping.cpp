@@ -51,13 +51,15 @@ void ComponentStepper::Step(World& world, float dt) {
   std::vector<ObjectId>& animated = animated_;
   animated.clear();
   const bool held = world.input().Held();
-  world.ForEachObject([&](Object& o) {
-    if (!o.IsActiveInScene()) return;
-    if (Animator* a = o.Find<Animator>(); a && a->enabled && a->current >= 0) animated.push_back(o.Id());
-    if (Particles* p = o.Find<Particles>(); p && (p->playing || !p->live.empty()))
-      StepParticles(world, o, *p, dt);
-    if (ScratchReveal* s = o.Find<ScratchReveal>(); s && s->enabled && held) RubScratch(world, o, *s);
-  });
+  // Nothing below changes the hierarchy, so the world's list stays as it is during the walk.
+  for (ObjectId id : world.Lists().stepped) {
+    Object* o = world.Get(id);
+    if (!o || !o->IsActiveInScene()) continue;
+    if (Animator* a = o->Find<Animator>(); a && a->enabled && a->current >= 0) animated.push_back(id);
+    if (Particles* p = o->Find<Particles>(); p && (p->playing || !p->live.empty()))
+      StepParticles(world, *o, *p, dt);
+    if (ScratchReveal* s = o->Find<ScratchReveal>(); s && s->enabled && held) RubScratch(world, *o, *s);
+  }
   for (ObjectId id : animated) {
     Object* o = world.Get(id);
     if (!o || !o->IsActiveInScene()) continue;

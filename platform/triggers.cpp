@@ -18,12 +18,13 @@ void TriggerZones::Run(World& world) {
   std::vector<Object*>& triggers = triggers_;
   areas.clear();
   triggers.clear();
-  world.ForEachObject([&](Object& o) {
-    TouchArea* t = o.Find<TouchArea>();
-    if (!t || !t->enabled || !o.IsActiveInScene()) return;
-    areas.push_back(&o);
-    if (t->trigger) triggers.push_back(&o);
-  });
+  for (ObjectId id : world.Lists().touchable) {
+    Object* o = world.Get(id);
+    TouchArea* t = o ? o->Find<TouchArea>() : nullptr;
+    if (!t || !t->enabled || !o->IsActiveInScene()) continue;
+    areas.push_back(o);
+    if (t->trigger) triggers.push_back(o);
+  }
   // Every area's box once per frame, not once per trigger: nothing moves until the hooks below run.
   std::vector<Bounds>& bounds = bounds_;
   bounds.clear();

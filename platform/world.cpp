@@ -124,13 +124,16 @@ Obj World::Create(const std::string& name, Obj parent) {
     slot.object->parent_ = p->id_;
     p->children_.push_back(id);
     slot.object->ui_ = p->ui_;
+    slot.object->inScene_ = p->inScene_;
   } else {
     roots_.push_back(id);
   }
+  listsDirty_ = true;
   return Obj(this, id);
 }
 
 void World::SetRoot(Object& object, bool isRoot) {
+  listsDirty_ = true;
   if (isRoot) {
     if (std::find(roots_.begin(), roots_.end(), object.id_) == roots_.end()) roots_.push_back(object.id_);
   } else {
@@ -144,6 +147,30 @@ void World::HideTemplate(ObjectId root) {
   std::erase(roots_, root);
   templateRoots_.push_back(root);
   o->active_ = false;
+  RefreshInScene(*o);
+  listsDirty_ = true;
+}
+
+void World::RefreshInScene(Object& object) {
+  const Object* parent = Get(object.parent_);
+  bool now = object.active_ && (!parent || parent->inScene_);
+  if (now == object.inScene_) return;
+  object.inScene_ = now;
+  for (ObjectId c : object.children_)
+    if (Object* child = Get(c)) RefreshInScene(*child);
+}
+
+const World::ObjectLists& World::Lists() const {
+  if (!listsDirty_) return lists_;
+  lists_.stepped.clear();
+  lists_.touchable.clear();
+  ForEachObject([&](Object& o) {
+    if (o.Find<Animator>() || o.Find<Particles>() || o.Find<ScratchReveal>()) lists_.stepped.push_back(o.id_);
+    if (o.Find<TouchArea>() || o.Find<Image>() || o.Find<RawImage>() || o.Find<UiButton>())
+      lists_.touchable.push_back(o.id_);
+  });
+  listsDirty_ = false;
+  return lists_;
 }
 
 bool World::IsTemplate(const Object& object) const {
@@ -444,6 +471,7 @@ void World::DestroyNow(ObjectId id) {
   if (!o) return;
   if (o->IsActiveInScene()) {
     o->active_ = false;  // deactivation hooks for the whole subtree
+    RefreshInScene(*o);
     Notify(*o, false);
     o = Get(id);
     if (!o) return;
@@ -467,6 +495,7 @@ void World::DestroyNow(ObjectId id) {
   if (Object* p = Get(o->parent_)) std::erase(p->children_, id);
   std::erase(roots_, id);
   std::erase(templateRoots_, id);
+  listsDirty_ = true;
   Slot& slot = slots_[id.index];
   slot.object.reset();
   if (++slot.generation == 0) slot.generation = 1;

@@ -158,8 +158,20 @@ class World {
   // Runs `fn` at the start of every frame, before the main-thread executor's work.
   void OnFrameStart(std::function<void()> fn) { frameStart_.push_back(std::move(fn)); }
 
+  // Objects with the components a frame steps or tests, in hierarchy order, active or not: kept
+  // from frame to frame and found again by one walk only after objects were made, destroyed or
+  // moved in the hierarchy, or given or stripped of components, so a steady frame visits only them.
+  struct ObjectLists {
+    std::vector<ObjectId> stepped;    // an Animator, Particles or a ScratchReveal
+    std::vector<ObjectId> touchable;  // a TouchArea, or an Image, RawImage or UiButton
+  };
+  const ObjectLists& Lists() const;
+
   // --- used by objects and scripts (not by game code) ---
   void OnActivityChanged(Object& object, bool wasActiveInScene);
+  // Brings the in-scene flag of `object` and, where it changed, of its subtree up to date.
+  void RefreshInScene(Object& object);
+  void HierarchyChanged() { listsDirty_ = true; }
   void OnScriptEnabledChanged(Script& script);
   void AttachScript(Object& object, std::unique_ptr<Script> script, const ScriptClass* cls);
   void AddTimedCall(Script& script, const std::string& op, float seconds);
@@ -223,7 +235,9 @@ class World {
   TriggerZones triggers_;
   ComponentStepper stepper_;
   mutable std::vector<ObjectId> spareWalk_;  // ForEachObject's stack between walks
-  ObjectId pressed_;                         // where the pointer went down
+  mutable ObjectLists lists_;
+  mutable bool listsDirty_ = true;
+  ObjectId pressed_;  // where the pointer went down
   bool pressedUi_ = false, dragging_ = false;
 
   double time_ = 0;
