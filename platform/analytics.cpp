@@ -57,13 +57,20 @@ Analytics::Analytics(const std::filesystem::path& dir, LogFn log) : log_(std::mo
 Analytics::~Analytics() {
   StopSender();
   std::lock_guard lock(dbMutex_);
+  CloseDb();
+}
+
+void Analytics::CloseDb() {
+  sqlite3_finalize(insert_);
+  sqlite3_finalize(dropOldest_);
+  insert_ = dropOldest_ = nullptr;
   if (db_) sqlite3_close(db_);
+  db_ = nullptr;
 }
 
 bool Analytics::Open(const std::filesystem::path& file, std::string& why) {
   std::lock_guard lock(dbMutex_);
-  if (db_) sqlite3_close(db_);
-  db_ = nullptr;
+  CloseDb();
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     why = db ? sqlite3_errmsg(db) : "cannot open";
@@ -78,6 +85,12 @@ bool Analytics::Open(const std::filesystem::path& file, std::string& why) {
            "CREATE TABLE IF NOT EXISTS outbox (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
            "time REAL NOT NULL)") &&
       Exec(db, "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  sqlite3_stmt *insert = nullptr, *dropOldest = nullptr;
+  ok = ok &&
+       sqlite3_prepare_v3(db, "INSERT INTO outbox (name, time) VALUES (?, ?)", -1, SQLITE_PREPARE_PERSISTENT,
+                          &insert, nullptr) == SQLITE_OK &&
+       sqlite3_prepare_v3(db, "DELETE FROM outbox WHERE id <= ?", -1, SQLITE_PREPARE_PERSISTENT, &dropOldest,
+                          nullptr) == SQLITE_OK;
   if (ok) {
     // A quick read proves the file is a database of ours.
     sqlite3_stmt* st = nullptr;
@@ -88,6 +101,8 @@ bool Analytics::Open(const std::filesystem::path& file, std::string& why) {
   }
   if (!ok) {
     why = sqlite3_errmsg(db);
+    sqlite3_finalize(insert);
+    sqlite3_finalize(dropOldest);
     sqlite3_close(db);
     return false;
   }
@@ -103,6 +118,8 @@ bool Analytics::Open(const std::filesystem::path& file, std::string& why) {
     sqlite3_finalize(st);
   }
   db_ = db;
+  insert_ = insert;
+  dropOldest_ = dropOldest;
   return true;
 }
 
@@ -114,19 +131,13 @@ void Analytics::Submit(const std::string& name) {
   {
     std::lock_guard lock(dbMutex_);
     if (!db_) return;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "INSERT INTO outbox (name, time) VALUES (?, ?)", -1, &st, nullptr) ==
-        SQLITE_OK) {
-      sqlite3_bind_text(st, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_double(st, 2, WallSeconds());
-      if (sqlite3_step(st) != SQLITE_DONE) {
-        sqlite3_finalize(st);
-        st = nullptr;
-        // Logged outside the lock would be nicer, but the log only reaches the thread-safe trace.
-        if (log_) log_("An analytics event could not be stored: " + std::string(sqlite3_errmsg(db_)));
-      }
-    }
-    sqlite3_finalize(st);
+    sqlite3_bind_text(insert_, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_double(insert_, 2, WallSeconds());
+    // Logged outside the lock would be nicer, but the log only reaches the thread-safe trace.
+    if (sqlite3_step(insert_) != SQLITE_DONE && log_)
+      log_("An analytics event could not be stored: " + std::string(sqlite3_errmsg(db_)));
+    sqlite3_reset(insert_);
+    sqlite3_clear_bindings(insert_);
     DropOldestUnsendable();
   }
   std::lock_guard lock(senderMutex_);
@@ -137,12 +148,11 @@ void Analytics::Submit(const std::string& name) {
 // Called with the connection locked, right after an insert.
 void Analytics::DropOldestUnsendable() {
   if (sending_ != Sending::Nowhere) return;
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "DELETE FROM outbox WHERE id <= ?", -1, &st, nullptr) != SQLITE_OK) return;
   // Ids only grow, so everything at least `limit` below the newest is the oldest beyond the limit.
-  sqlite3_bind_int64(st, 1, sqlite3_last_insert_rowid(db_) - static_cast<sqlite3_int64>(unsentLimit_.load()));
-  bool dropped = sqlite3_step(st) == SQLITE_DONE && sqlite3_changes(db_) > 0;
-  sqlite3_finalize(st);
+  sqlite3_bind_int64(dropOldest_, 1,
+                     sqlite3_last_insert_rowid(db_) - static_cast<sqlite3_int64>(unsentLimit_.load()));
+  bool dropped = sqlite3_step(dropOldest_) == SQLITE_DONE && sqlite3_changes(db_) > 0;
+  sqlite3_reset(dropOldest_);
   if (dropped && !dropLogged_.exchange(true))
     Log("Analytics: no collector is set; the outbox keeps only the newest " + std::to_string(unsentLimit_) +
         " events");

@@ -27,6 +27,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace cp {
 
@@ -72,10 +73,15 @@ class Analytics {
   void StopSender();
   void Log(const std::string& line) const;
   void DropOldestUnsendable();
+  void CloseDb();  // with the connection locked
 
   LogFn log_;
   mutable std::mutex dbMutex_;  // the connection
   sqlite3* db_ = nullptr;
+  // Prepared once for the connection: an event is stored inside a frame, and compiling the SQL
+  // each time cost more than the write.
+  sqlite3_stmt* insert_ = nullptr;
+  sqlite3_stmt* dropOldest_ = nullptr;
   std::string source_;
   std::mutex sendMutex_;  // one flush at a time
   std::mutex senderMutex_;
