@@ -3,6 +3,7 @@
 // keep marked objects.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,50 @@ class DestroyWatch : public cp::Script {
   void OnDestroyed() override { Destroyed += 1; }
 };
 CP_SCRIPT(DestroyWatch);
+
+// Whether an object is in the scene is kept on the object; after each change it must match its
+// own flag and its ancestors' (and a hidden template is never in the scene).
+TEST(Activity, in_the_scene_follows_the_ancestors_through_activation_moves_and_hiding) {
+  cp::test::TestWorld w;
+  auto a = w->Create("A");
+  auto b = w->Create("B", a);
+  auto c = w->Create("C", b);
+  auto d = w->Create("D");
+  auto check = [&](const char* after) {
+    for (cp::Obj o : {a, b, c, d}) {
+      bool expected = true;
+      for (cp::Object* x = o.Get(); x; x = x->Parent().Get()) expected = expected && x->IsActive();
+      EXPECT_EQ(o->IsActiveInScene(), expected) << o->Name() << " after " << after;
+    }
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+  };
+  const std::vector<Step> steps = {
+      {"A off", [&] { a->SetActive(false); }},
+      {"D made under the inactive C", [&] { d->SetParent(c); }},
+      {"A on", [&] { a->SetActive(true); }},
+      {"B off", [&] { b->SetActive(false); }},
+      {"D moved to the root", [&] { d->SetParent({}); }},
+      {"C moved under D", [&] { c->SetParent(d); }},
+      {"B on, D off",
+       [&] {
+         b->SetActive(true);
+         d->SetActive(false);
+       }},
+      {"D on again", [&] { d->SetActive(true); }},
+  };
+  for (const Step& s : steps) {
+    s.run();
+    check(s.what);
+  }
+  auto late = w->Create("Late", c);  // made under an active parent
+  EXPECT_TRUE(late->IsActiveInScene());
+  w->HideTemplate(d.Id());
+  EXPECT_FALSE(c->IsActiveInScene());
+  EXPECT_FALSE(late->IsActiveInScene());
+}
 
 TEST(Destroy, happens_at_the_end_of_the_frame_and_takes_the_children_along) {
   cp::test::TestWorld w;

@@ -208,4 +208,34 @@ TEST(Triggers, two_zones_meeting_each_other_and_a_third_are_told_once_per_pair_i
                                                   "Bowl:entered Apple", "Apple:entered Bowl"}));
 }
 
+// The touch areas a frame tests and picks from are kept by the world: one given to an object,
+// moved under a new parent or taken away at run time counts from the next frame on.
+TEST(Triggers, touch_areas_added_moved_and_removed_at_run_time_count_from_the_next_frame) {
+  cp::test::TestWorld w;
+  w.Load(R"({"objects":[
+    {"name":"Basket","touch":{"size":[2,2],"trigger":true},"scripts":[{"type":"PointerProbe"}]},
+    {"name":"Shelf","pos":[20,0],"active":false}]})");
+  auto apple = w->Create("Apple");
+  apple->AddScript<PointerProbe>();
+  w.Frame();
+  EXPECT_TRUE(PointerProbe::Events.get().empty());
+  apple->Add<cp::TouchArea>().size = {1, 1};
+  w.Frame();
+  EXPECT_EQ(PointerProbe::Events.get(), (EventLog{"Basket:entered Apple", "Apple:entered Basket"}));
+  PointerProbe::Events.get().clear();
+  apple->SetParent(w->FindPath("Shelf"), false);  // inactive there: out of touch
+  w.Frame();
+  apple->SetParent({}, false);
+  w.Frame();
+  EXPECT_EQ(PointerProbe::Events.get(), (EventLog{"Basket:entered Apple", "Apple:entered Basket"}));
+  PointerProbe::Events.get().clear();
+  apple->Remove<cp::TouchArea>();
+  w.Frame();
+  EXPECT_EQ(w->PickAt(kCentre).Get(), nullptr) << "the basket is a trigger and the apple has no area";
+  apple->Add<cp::TouchArea>().size = {1, 1};
+  w.Frame();
+  EXPECT_EQ(w->PickAt(kCentre).Get(), apple.Get());
+  EXPECT_EQ(PointerProbe::Events.get(), (EventLog{"Basket:entered Apple", "Apple:entered Basket"}));
+}
+
 }  // namespace
