@@ -118,20 +118,10 @@ struct Walk {
     }
   }
 
-  float ScaleFactorOf(const Object& o) const {
-    for (const Object* a = &o; a; a = a->Parent().Get())
-      if (const Canvas* c = a->Find<Canvas>()) return c->scaleFactor;
-    return 1;
-  }
-
-  Vec2 UiCentre(const Object& o) const {
-    Vec3 p = o.Position();
-    float sf = ScaleFactorOf(o);
-    return {Camera::kScreenW / 2 + p.x * sf, Camera::kScreenH / 2 - p.y * sf};
-  }
-
-  // `from`, `to`: the range of scratch.bites that cuts o's parent's subtree.
-  void Visit(const Object& o, float alpha, int group, bool grouped, int canvasOrder, size_t from, size_t to) {
+  // `from`, `to`: the range of scratch.bites that cuts o's parent's subtree. `sf`: the scale factor
+  // of the nearest canvas above (1 without one), handed down rather than looked up for each element.
+  void Visit(const Object& o, float alpha, int group, bool grouped, int canvasOrder, float sf, size_t from,
+             size_t to) {
     if (!o.IsActive()) return;
     std::vector<WorldBite>& stack = scratch.bites;
     const size_t mark = stack.size();
@@ -152,12 +142,22 @@ struct Walk {
       group = sg->order;
       grouped = true;
     }
-    if (const Canvas* c = o.Find<Canvas>(); c && c->enabled) canvasOrder = c->order;
+    if (const Canvas* c = o.Find<Canvas>()) {
+      sf = c->scaleFactor;
+      if (c->enabled) canvasOrder = c->order;
+    }
     const Camera& cam = world.camera();
     float ppu = cam.PixelsPerUnit();
-    Vec3 scale = o.LossyScale();
+    // Most objects draw nothing of their own; their scale is worked out only when they do.
+    bool scaled = false;
+    Vec3 lossyScale;
+    auto lossy = [&]() -> Vec3 {
+      if (!scaled) lossyScale = o.LossyScale(), scaled = true;
+      return lossyScale;
+    };
     if (!o.IsUi()) {
       if (const SpriteRenderer* s = o.Find<SpriteRenderer>(); s && s->enabled && !s->sprite.empty()) {
+        Vec3 scale = lossy();
         Vec2 px = world.content().SpritePixels(s->sprite);
         DrawItem& d = Next();
         d.kind = DrawItem::Kind::Sprite;
@@ -178,6 +178,7 @@ struct Walk {
       if (const ScratchReveal* sc = o.Find<ScratchReveal>(); sc && sc->enabled && !sc->layers.empty()) {
         // The next layer underneath, then the current one with its rubbed marks cut out.
         size_t top = std::min<size_t>(sc->layers.size() - 1, static_cast<size_t>(sc->layer));
+        Vec3 scale = lossy();
         for (size_t l = std::min(top + 1, sc->layers.size() - 1) + 1; l-- > top;) {
           Vec2 px = world.content().SpritePixels(sc->layers[l]);
           DrawItem& d = Next();
@@ -228,8 +229,6 @@ struct Walk {
         }
       }
     } else {
-      float sf = ScaleFactorOf(o);
-      Vec2 size{o.Size().x * scale.x * sf, o.Size().y * scale.y * sf};
       auto base = [&](DrawItem::Kind k) -> DrawItem& {
         DrawItem& d = Next();
         d.kind = k;
@@ -237,8 +236,9 @@ struct Walk {
         d.ui = true;
         d.group = canvasOrder;
         d.sequence = seq++;
-        d.centre = UiCentre(o);
-        d.size = size;
+        Vec3 p = o.Position(), scale = lossy();
+        d.centre = {Camera::kScreenW / 2 + p.x * sf, Camera::kScreenH / 2 - p.y * sf};
+        d.size = {o.Size().x * scale.x * sf, o.Size().y * scale.y * sf};
         d.angle = o.Euler().z;
         return d;
       };
@@ -264,7 +264,7 @@ struct Walk {
       }
     }
     for (ObjectId c : o.ChildIds())
-      if (const Object* co = world.Get(c)) Visit(*co, alpha, group, grouped, canvasOrder, from, to);
+      if (const Object* co = world.Get(c)) Visit(*co, alpha, group, grouped, canvasOrder, sf, from, to);
     stack.resize(mark);
   }
 };
@@ -279,7 +279,7 @@ void BuildDrawList(const World& world, std::vector<DrawItem>& out) {
   for (ObjectId r : world.Roots())
     if (const Object* o = world.Get(r)) w.FindAimedMasks(*o);
   for (ObjectId r : world.Roots())
-    if (const Object* o = world.Get(r)) w.Visit(*o, 1, 0, false, 0, 0, 0);
+    if (const Object* o = world.Get(r)) w.Visit(*o, 1, 0, false, 0, 1, 0, 0);
   w.Finish();
   // Sequences are unique, so the order is total and an unstable sort (which needs no buffer) gives
   // the same list as a stable one.

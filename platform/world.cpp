@@ -101,12 +101,6 @@ World::~World() {
 
 // --- objects ---------------------------------------------------------------------------------------
 
-Object* World::Get(ObjectId id) const {
-  if (id.index == 0 || id.index >= slots_.size()) return nullptr;
-  const Slot& s = slots_[id.index];
-  return s.generation == id.generation ? s.object.get() : nullptr;
-}
-
 Obj World::Create(const std::string& name, Obj parent) {
   uint32_t index;
   if (!freeSlots_.empty()) {

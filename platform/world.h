@@ -70,7 +70,11 @@ class World {
 
   // --- objects ---
   Obj Create(const std::string& name, Obj parent = {});
-  Object* Get(ObjectId id) const;
+  Object* Get(ObjectId id) const {  // inline: every walk over the hierarchy asks it for each object
+    if (id.index == 0 || id.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[id.index];
+    return s.generation == id.generation ? s.object.get() : nullptr;
+  }
   Obj Handle(ObjectId id) { return Obj(this, id); }
   const std::vector<ObjectId>& Roots() const { return roots_; }
   Obj Find(const std::string& name) const;      // first active object with that name
