@@ -64,9 +64,11 @@ void TriggerZones::Run(World& world) {
     for (uint32_t i : order) {
       const Bounds& b = bounds[i];
       auto closed = [&, start = low(i)](uint32_t j) { return high(j) <= start; };
-      std::erase_if(openAreas, closed);
-      std::erase_if(openTriggers, closed);
       bool trigger = isTrigger(i);
+      // The open areas are only looked at by a trigger, so only a trigger clears out the closed
+      // ones: a plain area costs the open triggers, however many areas lie open beside it.
+      if (trigger) std::erase_if(openAreas, closed);
+      std::erase_if(openTriggers, closed);
       for (uint32_t j : trigger ? openAreas : openTriggers) {
         if (!b.Overlaps2D(bounds[j])) continue;
         // The pair belongs to its trigger that comes first in the hierarchy.
