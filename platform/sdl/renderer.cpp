@@ -671,6 +671,25 @@ void Renderer::DrawPicture(const DrawItem& item, SDL_Texture* texture, int texW,
   ++stats_.drawn;
 }
 
+namespace {
+bool SameItem(const DrawItem& a, const DrawItem& b) {
+  return a.kind == b.kind && a.object == b.object && a.ui == b.ui && a.group == b.group &&
+         a.order == b.order && a.sequence == b.sequence && a.centre == b.centre && a.size == b.size &&
+         a.angle == b.angle && a.flipX == b.flipX && a.color == b.color && a.sprite == b.sprite &&
+         a.fill == b.fill && a.spark == b.spark && a.textSize == b.textSize && a.bites == b.bites;
+}
+}  // namespace
+
+bool Renderer::WouldRepeat(const World& world) {
+  if (const Pictures* pictures = world.FindAttached<Pictures>();
+      pictures && pictures->Version() != picturesVersion_)
+    return false;
+  for (const auto& [id, sprite] : sprites_)
+    if (!sprite.pending.empty()) return false;
+  BuildDrawList(world, next_);
+  return std::equal(next_.begin(), next_.end(), items_.begin(), items_.end(), SameItem);
+}
+
 void Renderer::Draw(const World& world) {
   // Pictures made at run time (downloaded promotion pictures) join the texture table on a change.
   if (const Pictures* pictures = world.FindAttached<Pictures>();

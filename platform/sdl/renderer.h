@@ -69,6 +69,9 @@ class Renderer {
 
   // Clears the target and draws a frame of `world` (it does not present).
   void Draw(const World& world);
+  // Whether drawing `world` now would only repeat the last frame drawn: the same draw list, no
+  // new run-time pictures, and no picture being made. Builds the draw list into a list of its own.
+  bool WouldRepeat(const World& world);
   void Draw(const std::vector<DrawItem>& items);
 
   // The texture table of raw images (and of sprites that exist only in memory). Main thread only.
@@ -177,7 +180,9 @@ class Renderer {
   std::unordered_map<std::string, bool> logged_;
   Stats stats_;
   uint64_t frame_ = 0;
-  uint64_t picturesVersion_ = 0;  // of the world's run-time pictures last taken into the table
+  uint64_t picturesVersion_ = 0;
+  std::vector<DrawItem>
+      next_;  // WouldRepeat's draw list  // of the world's run-time pictures last taken into the table
 };
 
 }  // namespace cp::sdl

@@ -192,6 +192,10 @@ bool Window::PumpEvents() {
           case SDL_WINDOWEVENT_HIDDEN:
             minimised_ = true;
             break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            exposed_ = true;
+            break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED:
           case SDL_WINDOWEVENT_SHOWN:
@@ -217,11 +221,15 @@ bool Window::PumpEvents() {
   return !quit_;
 }
 
-void Window::Draw() {
+void Window::UpdateCursor() {
   if (bool shown = world_.input().PointerVisible(); shown != cursorShown_) {
     SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
     cursorShown_ = shown;
   }
+}
+
+void Window::Draw() {
+  UpdateCursor();
   renderer_->Draw(world_);
 }
 
@@ -252,6 +260,16 @@ void Window::ScriptFrame(bool pace) {
   if (pace) Pace();
 }
 
+// A screen where nothing moves is not drawn again and again: once the frames have repeated the one
+// before for longer than the renderer takes to settle (exact pictures made after 8 steady frames,
+// bucket pictures let go a second later), the loop still steps the world but leaves the window as
+// it is, until the draw list changes or the window needs drawing.
+bool Window::StandsStill() {
+  constexpr int kSettleFrames = 90;
+  stillFrames_ = renderer_->WouldRepeat(world_) ? stillFrames_ + 1 : 0;
+  return stillFrames_ > kSettleFrames && !exposed_;
+}
+
 void Window::Run(double maxSeconds) {
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
@@ -276,8 +294,13 @@ void Window::Run(double maxSeconds) {
       SDL_Delay(static_cast<Uint32>(std::max(0.0, (kStep - carry) * 1000)));
       continue;
     }
-    Draw();
-    Present();
+    if (StandsStill()) {
+      UpdateCursor();
+    } else {
+      Draw();
+      Present();
+      exposed_ = false;
+    }
     if (onFrame) onFrame();
     if (maxSeconds > 0 && world_.Time() >= maxSeconds - 1e-9) break;
   }

@@ -75,7 +75,7 @@ class Window {
 
   // Told when the window is hidden or shown again (sound pauses meanwhile).
   std::function<void(bool hidden)> onHidden;
-  // Called after each frame shown.
+  // Called after each frame (in Run, also after one left undrawn because the screen stood still).
   std::function<void()> onFrame;
 
   Renderer& renderer() { return *renderer_; }
@@ -85,6 +85,8 @@ class Window {
  private:
   void UpdatePause();
   void Pace();
+  bool StandsStill();
+  void UpdateCursor();
 
   World& world_;
   Options options_;
@@ -99,6 +101,8 @@ class Window {
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
   Uint64 lastFrame_ = 0;
+  int stillFrames_ = 0;  // frames in a row that would have repeated the one before
+  bool exposed_ = true;  // the window needs drawing whatever the world shows (opened, uncovered, resized)
 };
 
 }  // namespace cp::sdl

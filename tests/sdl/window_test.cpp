@@ -258,5 +258,28 @@ TEST_F(WindowEvents, the_system_pointer_is_hidden_and_shown_as_the_game_asks) {
   }
 }
 
+// A screen where nothing moves is drawn until the renderer has settled and then left as it is,
+// while the world goes on stepping; uncovering the window or a change on screen draws again.
+TEST_F(WindowEvents, a_still_screen_is_not_drawn_again_until_it_changes_or_is_uncovered) {
+  ASSERT_TRUE(world_->LoadSceneText(R"({"scene":"Still","objects":[{"name":"Dot","sprite":{"id":"red"}}]})",
+                                    "still"));
+  auto drawn = [&] { return window_->renderer().stats().frames; };
+  uint64_t before = drawn();
+  window_->Run(2.0);  // 120 steps; the first 90 or so are drawn
+  uint64_t settled = drawn() - before;
+  EXPECT_GE(world_->Time(), 2.0 - 1e-6);
+  EXPECT_GT(settled, 60u);
+  EXPECT_LT(settled, 110u);
+  before = drawn();
+  window_->Run(2.3);
+  EXPECT_EQ(drawn(), before) << "nothing moved";
+  WindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  window_->Run(2.4);
+  EXPECT_EQ(drawn(), before + 1) << "uncovered: drawn once";
+  world_->Find("Dot")->SetPosition({1, 0, 0});
+  window_->Run(2.5);
+  EXPECT_GT(drawn(), before + 1) << "moved";
+}
+
 }  // namespace
 }  // namespace cp::test
