@@ -1,10 +1,10 @@
 // The game as a player starts it, in a window: how long from launching the process until the first
 // frame has been presented (and the process has quit again), side by side with a minimal SDL
-// program that only opens a window and presents one frame; and the peak memory of the game playing
-// the tour of every screen. Each is measured with the game's renderer as it picks it (/auto: SDL's
-// software renderer on a machine without a graphics device) and with SDL's default one (/default).
-// Each run is a fresh process, timed from spawn to exit. Needs a display
-// (scripts/bench provides a virtual one when there is none).
+// program that only opens a window and presents one frame on the same renderer; the peak memory of
+// the game playing each playthrough; and the CPU share of a screen where nothing moves. Each is
+// measured with the game's renderer as it picks it (/auto: SDL's software renderer on a machine
+// without a graphics device) and with SDL's default one (/default). Each run is a fresh process,
+// timed from spawn to exit. Needs a display (scripts/bench provides a virtual one when there is none).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/window.h"
+
 extern char** environ;
 
 namespace {
@@ -32,6 +34,7 @@ struct Run {
   double seconds = 0;     // spawn to exit
   double firstFrame = 0;  // spawn to "first-frame" on the notify pipe (0: never said)
   long peakKb = 0;
+  double cpuSeconds = 0;  // user and system time of the process
 };
 
 // Runs argv to its end with its output discarded. The child finds the write end of a pipe as file
@@ -73,6 +76,8 @@ Run Spawn(std::vector<std::string> args) {
       r.seconds = since();
       r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
       r.peakKb = usage.ru_maxrss;
+      auto secs = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+      r.cpuSeconds = secs(usage.ru_utime) + secs(usage.ru_stime);
     }
   }
   close(pipeFds[0]);
@@ -98,15 +103,22 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// The minimal program's arguments for the renderer the game takes when asked for `renderer`.
+std::vector<std::string> Minimal(const char* renderer) {
+  if (cp::sdl::ChooseRenderer(renderer).software) return {Bin("sdl_minimal_window"), "software"};
+  return {Bin("sdl_minimal_window")};
+}
+
 // The game from launch until its first frame (the splash screen with every picture drawn) has
 // been presented, against the yardstick: a minimal SDL program opening a window and presenting one
-// frame. The two alternate, so a slower moment of the machine falls on both; the iteration time is
-// the game's, the counters give both medians, their ratio, and the game's median until it has quit.
+// frame on the same renderer. The two alternate, so a slower moment of the machine falls on both;
+// the iteration time is the game's, the counters give both medians, their ratio beside its limit,
+// and the game's median until it has quit.
 // `renderer` is the game's --renderer: "auto" as a player starts it, "default" for SDL's default one.
 void BM_FirstFrame(benchmark::State& state, const char* renderer) {
   std::vector<double> game, minimal, gameExit;
   for (auto _ : state) {
-    Run m = Spawn({Bin("sdl_minimal_window")});
+    Run m = Spawn(Minimal(renderer));
     Run g = Spawn(
         {Bin("chefpop"), "--max-seconds", "0.01", "--data-dir", DataDir().string(), "--renderer", renderer});
     if (!m.ok || !g.ok || m.firstFrame == 0 || g.firstFrame == 0) {
@@ -122,17 +134,21 @@ void BM_FirstFrame(benchmark::State& state, const char* renderer) {
   state.counters["game_ms"] = Median(game);
   state.counters["minimal_ms"] = Median(minimal);
   state.counters["ratio"] = Median(game) / Median(minimal);
+  state.counters["ratio_limit"] = 1.2;
+  state.counters["minimal_software"] = cp::sdl::ChooseRenderer(renderer).software ? 1 : 0;
   state.counters["game_to_exit_ms"] = Median(gameExit);
 }
 
-// The game in a window playing the tour of every screen as fast as it can; reports peak memory.
-void BM_GamePeakMemory(benchmark::State& state, const char* renderer) {
+// The game in a window playing an action script as fast as it can; reports its peak memory beside
+// the limit and the minimal program's on the same renderer.
+void BM_GamePeakMemory(benchmark::State& state, const char* renderer, const std::string& script) {
   long peak = 0;
   for (auto _ : state) {
-    Run r = Spawn({Bin("chefpop"), "--script", std::string(CHEFPOP_CONTENT_DIR) + "/scripts/tour.txt",
-                   "--fast", "--data-dir", DataDir().string(), "--renderer", renderer});
+    Run r =
+        Spawn({Bin("chefpop"), "--script", std::string(CHEFPOP_CONTENT_DIR) + "/scripts/" + script + ".txt",
+               "--fast", "--data-dir", DataDir().string(), "--renderer", renderer});
     if (!r.ok) {
-      state.SkipWithError("the tour failed in the window");
+      state.SkipWithError(("the playthrough " + script + " failed in the window").c_str());
       return;
     }
     state.SetIterationTime(r.seconds);
@@ -140,10 +156,34 @@ void BM_GamePeakMemory(benchmark::State& state, const char* renderer) {
   }
   // The window system's and GL driver's share (a software GL keeps every texture in memory): what
   // the minimal program uses for its one window.
-  Run m = Spawn({Bin("sdl_minimal_window")});
+  Run m = Spawn(Minimal(renderer));
   state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+  state.counters["peak_limit_MB"] = 50;
   state.counters["minimal_peak_MB"] = static_cast<double>(m.peakKb) / 1024.0;
-  state.counters["above_minimal_MB"] = static_cast<double>(peak - m.peakKb) / 1024.0;
+}
+
+// A screen where nothing moves (the burger kitchen's stove choice once it has come in), shown in a
+// window for some seconds of real time: the game's CPU time (user and system, every thread) as a
+// share of one core, beside the limit. The start-up and the screen's coming in are left out: the
+// figure is the difference between a long and a short run over the difference of their lengths.
+void BM_StillScreenCpu(benchmark::State& state, const char* renderer) {
+  constexpr double kSeconds = 8, kShort = 3;
+  std::vector<double> shares;
+  auto launch = [&](double seconds) {
+    return Spawn({Bin("chefpop"), "--scene", "BurgerMaking", "--max-seconds", std::to_string(seconds),
+                  "--data-dir", DataDir().string(), "--renderer", renderer});
+  };
+  for (auto _ : state) {
+    Run shortRun = launch(kShort), longRun = launch(kSeconds);
+    if (!shortRun.ok || !longRun.ok) {
+      state.SkipWithError("the still screen did not run");
+      return;
+    }
+    state.SetIterationTime(longRun.seconds);
+    shares.push_back((longRun.cpuSeconds - shortRun.cpuSeconds) / (longRun.seconds - shortRun.seconds) * 100);
+  }
+  state.counters["cpu_percent"] = Median(shares);
+  state.counters["cpu_limit_percent"] = 5;
 }
 
 }  // namespace
@@ -160,12 +200,24 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(15)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("BM_GamePeakMemory/") + renderer).c_str(), BM_GamePeakMemory,
+    benchmark::RegisterBenchmark((std::string("BM_StillScreenCpu/") + renderer).c_str(), BM_StillScreenCpu,
                                  renderer)
         ->UseManualTime()
-        ->Iterations(2)
+        ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
   }
+  // The heaviest playthroughs on the game's own renderer, and the ice cream kitchen on the default.
+  for (const char* script : {"icecream", "cake", "icecream_shop", "pancake_shop", "tour"})
+    benchmark::RegisterBenchmark((std::string("BM_GamePeakMemory/auto/") + script).c_str(), BM_GamePeakMemory,
+                                 "auto", std::string(script))
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_GamePeakMemory/default/icecream", BM_GamePeakMemory, "default",
+                               std::string("icecream"))
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::error_code ec;
