@@ -532,30 +532,47 @@ void AdsSdk::ClearOnScreen(const FullScreenAd* ad) {
 }
 
 std::vector<ShownAd> AdsSdk::OnScreen() const {
-  std::vector<std::shared_ptr<BannerView>> banners;
+  std::vector<ShownAd> out;
+  OnScreen(out);
+  return out;
+}
+
+void AdsSdk::OnScreen(std::vector<ShownAd>& out) const {
+  // The views are taken under the SDK's lock and read under their own, one at a time. The list
+  // of views keeps its storage on each thread from call to call.
+  thread_local std::vector<std::shared_ptr<BannerView>> banners;
+  banners.clear();
   std::shared_ptr<FullScreenAd> full;
   {
     std::lock_guard lock(mutex_);
     for (auto& w : banners_)
-      if (auto b = w.lock()) banners.push_back(b);
+      if (auto b = w.lock()) banners.push_back(std::move(b));
     full = onScreen_;
   }
-  std::vector<ShownAd> out;
+  size_t n = 0;
+  // Fills the next entry, keeping the storage of the unit text it had.
+  auto next = [&](ShownAd::Kind kind, AdFormat format, const std::string& unit, AdSize size,
+                  AdPosition position, bool rewardGranted) {
+    if (n == out.size()) out.emplace_back();
+    ShownAd& a = out[n++];
+    a.kind = kind;
+    a.format = format;
+    a.unit.assign(unit);
+    a.size = size;
+    a.position = position;
+    a.rewardGranted = rewardGranted;
+  };
   for (auto& b : banners) {
     std::lock_guard lock(b->mutex_);
     if (b->visible_ && b->loaded_ && !b->destroyed_)
-      out.push_back({ShownAd::Kind::Banner, AdFormat::Banner, b->unit_, b->size_, b->position_, false});
+      next(ShownAd::Kind::Banner, AdFormat::Banner, b->unit_, b->size_, b->position_, false);
   }
+  banners.clear();
   if (full) {
     std::lock_guard lock(full->mutex_);
-    out.push_back({ShownAd::Kind::FullScreen,
-                   full->format_,
-                   full->unit_,
-                   {},
-                   AdPosition::Center,
-                   full->rewardGranted_});
+    next(ShownAd::Kind::FullScreen, full->format_, full->unit_, {}, AdPosition::Center, full->rewardGranted_);
   }
-  return out;
+  out.resize(n);
 }
 
 bool AdsSdk::CloseFullScreen() {

@@ -247,8 +247,10 @@ class AdsSdk : public std::enable_shared_from_this<AdsSdk> {
   void SetReachability(Reachability network);
   void SetLoadSeconds(double seconds);
   std::vector<ShownAd> OnScreen() const;  // banners showing, then the full-screen ad on top
-  bool CloseFullScreen();                 // the player closes the ad on screen; false if none
-  bool ClickFullScreen();                 // the player taps the ad itself
+  // The same into `out`, reusing its storage (a frame that finds what the last one found allocates nothing).
+  void OnScreen(std::vector<ShownAd>& out) const;
+  bool CloseFullScreen();  // the player closes the ad on screen; false if none
+  bool ClickFullScreen();  // the player taps the ad itself
   SdkWorker& worker() { return *worker_; }
 
  private:

@@ -239,12 +239,17 @@ void SimulatedSdks::SetOverlay(bool drawn) {
 }
 
 void SimulatedSdks::SyncOverlay() {
-  std::vector<ShownAd> shown = ads_->OnScreen();
+  ads_->OnScreen(shown_);
+  const std::vector<ShownAd>& shown = shown_;
   bool form = consent_->FormShowing();
-  std::string key = form ? "consent;" : "";
-  for (auto& a : shown)
-    key += std::to_string(static_cast<int>(a.kind)) + FormatName(a.format) + a.unit +
-           std::to_string(static_cast<int>(a.position)) + (a.rewardGranted ? "+" : "") + ";";
+  std::string& key = key_;
+  key.assign(form ? "consent;" : "");
+  for (auto& a : shown) {
+    key.append(1, static_cast<char>('0' + static_cast<int>(a.kind)));
+    key.append(FormatName(a.format)).append(a.unit);
+    key.append(std::to_string(static_cast<int>(a.position)));
+    key.append(a.rewardGranted ? "+;" : ";");
+  }
   if (key == shownKey_) return;
   shownKey_ = key;
   if (!overlay_) {

@@ -82,6 +82,9 @@ class SimulatedSdks {
   Obj overlay_;
   std::vector<std::pair<ObjectId, std::string>> covers_;  // overlay parts and what they show
   std::string shownKey_;  // what the overlay shows now, to rebuild it only on a change
+  // What each frame finds on screen, kept from frame to frame so that a steady frame allocates nothing.
+  std::vector<ShownAd> shown_;
+  std::string key_;
   std::shared_ptr<SdkWorker> worker_;
   std::shared_ptr<AdsSdk> ads_;
   std::shared_ptr<consent::ConsentSdk> consent_;
