@@ -80,11 +80,6 @@ void CakeDecoration::PlaySoundRadomly() {
   kitchen::PlayRewardDraw<SoundController>(world().RandomInt(1, 13), DecoreParticles);
 }
 
-void CakeDecoration::PlayDecorationParticles() {
-  cake::PlayTaskParticles(5);
-  cake::PlayTaskParticles(6);
-}
-
 void CakeDecoration::NextButtonClicked_DecorationMode() {
   showAD::CallInterstitial(world(), "CakeDecorationEnded");
   Show(TapToEat);

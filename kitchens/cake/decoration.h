@@ -14,7 +14,9 @@
 #include "kitchens/common/decoration_screen.h"
 #include "platform/script.h"
 
-class CakeDecoration : public DecorationScreen<CakeDecoration> {
+class CakeMaking;
+
+class CakeDecoration : public DecorationScreen<CakeDecoration, CakeMaking> {
  public:
   static inline cp::ClassWide<cp::Ref<CakeDecoration>> instance;   // the live step
   static inline cp::ClassWide<int> CurrentCakeToppingSelected{1};  // not used
@@ -34,11 +36,10 @@ class CakeDecoration : public DecorationScreen<CakeDecoration> {
   void OnCreated() override { instance = this; }
   void OnFirstRun() override;  // clears the flags, paints cake and tray
 
-  void MainCategorySelection(int index);  // opens panel `index` (from 1); only its button stays usable
-  void SetButtonsTrue_MainCategory();     // every category button usable again
-  void ShowNextButton();                  // once a cream topping and a candy are on
-  void PlaySoundRadomly();                // the reward effect with this step's bursts
-  void PlayDecorationParticles();
+  void MainCategorySelection(int index);      // opens panel `index` (from 1); only its button stays usable
+  void SetButtonsTrue_MainCategory();         // every category button usable again
+  void ShowNextButton();                      // once a cream topping and a candy are on
+  void PlaySoundRadomly();                    // the reward effect with this step's bursts
   void NextButtonClicked_DecorationMode();    // first Next: to eating
   void NextButtonClicked_2_DecorationMode();  // second Next: the kitchen is done
 

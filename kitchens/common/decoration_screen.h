@@ -1,15 +1,16 @@
 // What the decoration screens of the cake and the ice cream kitchens share: the surface their
 // scenes use. Category buttons (each with a marker or faded cover) open the item panels; Next
 // goes to the eating stage, and Next again ends the kitchen. Each kitchen's screen derives from
-// `DecorationScreen<itself>`, defines the operations and calls `BindScreen` from its `Bind`, so
-// the shared field and operation names are written once.
+// `DecorationScreen<itself, its kitchen's controller>`, defines the other operations and calls
+// `BindScreen` from its `Bind`, so the shared field and operation names are written once.
 #pragma once
 
 #include <vector>
 
+#include "kitchens/common/kitchen.h"
 #include "platform/script.h"
 
-template <class Self>
+template <class Self, class Controller>
 class DecorationScreen : public cp::Script {
  public:
   cp::Obj MainCategory_Obj, SubCategory_Obj;            // the category and item menus
@@ -19,6 +20,13 @@ class DecorationScreen : public cp::Script {
   cp::Obj NextButton, TapToEat;                         // Next, and the eating stage it shows
 
   void ShowAd() {}  // does nothing
+  // The controller's step-completion bursts 5 and 6, when an item goes on.
+  void PlayDecorationParticles() {
+    if (Controller* c = Controller::instance.get().Get()) {
+      kitchen::PlayParticles(kitchen::At(c->TaskParticles, 5, "TaskParticles"));
+      kitchen::PlayParticles(kitchen::At(c->TaskParticles, 6, "TaskParticles"));
+    }
+  }
 
  protected:
   template <class B>

@@ -68,11 +68,6 @@ void Decoration_IceCreamMaking::ShowNextButton() {
     Show(NextButton);
 }
 
-void Decoration_IceCreamMaking::PlayDecorationParticles() {
-  icecream::PlayTaskParticles(5);
-  icecream::PlayTaskParticles(6);
-}
-
 void Decoration_IceCreamMaking::NextButtonClicked_DecorationMode() {
   kitchen::AdsHandlerGate(world(), "IceCreamMaking_DecorationMode");
   MainCategory_Obj->RestartTween("MoveOutside_MainCategory");

@@ -15,7 +15,9 @@
 #include "kitchens/common/decoration_screen.h"
 #include "platform/script.h"
 
-class Decoration_IceCreamMaking : public DecorationScreen<Decoration_IceCreamMaking> {
+class IceCream_MakingMode;
+
+class Decoration_IceCreamMaking : public DecorationScreen<Decoration_IceCreamMaking, IceCream_MakingMode> {
  public:
   static inline cp::ClassWide<cp::Ref<Decoration_IceCreamMaking>> instance;  // the live screen
 
@@ -32,10 +34,9 @@ class Decoration_IceCreamMaking : public DecorationScreen<Decoration_IceCreamMak
   void OnCreated() override;
   void OnFirstRun() override;  // paints cone and cream, clears the four category flags
 
-  void MainCategorySelection(int category);  // opens popup `category` (from 1)
-  void SetButtonsTrue_MainCategory();        // every category button usable and unmarked again
-  void ShowNextButton();                     // shows Next once all four categories are done
-  void PlayDecorationParticles();
+  void MainCategorySelection(int category);   // opens popup `category` (from 1)
+  void SetButtonsTrue_MainCategory();         // every category button usable and unmarked again
+  void ShowNextButton();                      // shows Next once all four categories are done
   void NextButtonClicked_DecorationMode();    // first Next: to eating
   void NextButtonClicked_2_DecorationMode();  // second Next: the kitchen is done
 
