@@ -40,7 +40,8 @@ def category_button(n, name, picture):
 
 
 def item(cls, prefix, picture, n):
-    x, y = (n - 1) % 2 * 1.9 - 0.95, 1.0 - (n - 1) // 2 * 2.0
+    # Two by two, the frames side by side and not over each other.
+    x, y = (n - 1) % 2 * 3.3 - 1.65, 1.5 - (n - 1) // 2 * 3.2
     return kit.obj(
         f"{prefix}_{n}",
         pos=[x, y],
@@ -71,7 +72,8 @@ def eating(ctx):
     canvas = kit.obj("EatCanvas", canvas={"order": 5}, children=[
         kit.obj("TapToEatText", active=False, pos=[0, 420], size=[700, 110], text=dict(text, text="Tap to eat!"),
                 tweens=[kit.tween("ShowText", "scale", [1, 1], 0.5, ease="OutBack", **{"from": [0, 0]})]),
-        kit.obj("EatAgainText", active=False, pos=[-560, 250], size=[520, 300], image={"sprite": "ui/panel_small"},
+        # Above the cake's left side, clear of the category buttons that stay touchable beside it.
+        kit.obj("EatAgainText", active=False, pos=[-440, 300], size=[520, 300], image={"sprite": "ui/panel_small"},
                 tweens=[kit.tween("ShowText", "scale", [1, 1], 0.5, ease="OutBack", **{"from": [0, 0]})],
                 children=[
                     kit.obj("Label", pos=[0, 60], size=[480, 100], text=dict(text, text="Eat again?", size=64)),
