@@ -55,9 +55,11 @@ def board_pieces(scene, board, stage, rows):
                               [track("", "pos", [[0, [-1.2 + 0.8 * v, 0.85]], [0.45, [-0.4 + 0.4 * v, 2.6]]]),
                                track("", "scale", [[0, [0.9, 0.9]], [0.45, [0, 0]]])],
                               [event(0.45, "OnDoted")])
+        # Tapped in turn from the left: each lies over the ones after it, so the one to tap next is
+        # never under another.
         bowl_children.append(obj(
             f"Bowl{title}", [-1.2 + 0.8 * v, 0.85], tag="ForBurger", scale=[0.9, 0.9],
-            sprite=sprite(board.art("whole", name), 3 + v), touch=touch([1.4, 1.4], enabled=v == 0),
+            sprite=sprite(board.art("whole", name), 2 + len(rows) - v), touch=touch([1.4, 1.4], enabled=v == 0),
             animator={"states": {"ToBoard": to_board}, "default": "ToBoard", "enabled": False},
             tweens=[tween("Hop", "scale", [1.0, 1.0], 0.4, loops=-1, loopKind="backAndForth", ease="InOutSine",
                           autoPlay=v == 0)],
