@@ -233,12 +233,13 @@ def beater_machine(ctx):
             kit.tween("MoveBeaterOutside", "moveLocalY", 9, 1.0, ease="InBack"),
         ],
         children=[
-            kit.obj("Body", sprite=kit.sprite("icecream/beater_2", 22), touch=kit.touch([2.4, 2.8]),
+            # Held by its head: the blades hang below it, drawn over the rest of the machine.
+            kit.obj("Body", sprite=kit.sprite("icecream/beater_2", 22), touch=kit.touch([2.4, 1.4], offset=[0, 0.64]),
                     scripts=[kit.script("PointerRelay", target=ROOT, onDown="BeaterButtonClicked",
                                         onUp="BeaterButton_NotClicked")]),
             kit.obj("Blades", pos=[-0.4, -0.76], sprite=kit.sprite("icecream/beater_blades", 20),
                     animator={"states": {"Spin": "BladesSpin"}, "default": "Spin", "enabled": False}),
-            kit.obj("HandHint", pos=[0.7, -0.3], scale=[0.8, 0.8], sprite=kit.sprite("ui/hand_hint", 30),
+            kit.obj("HandHint", pos=[0.7, -0.45], scale=[0.8, 0.8], sprite=kit.sprite("ui/hand_hint", 30),
                     tweens=[kit.tween("Press", "scale", [0.7, 0.7], 0.4, loops=-1, loopKind="backAndForth",
                                       ease="InOutSine", autoPlay=True)]),
         ],

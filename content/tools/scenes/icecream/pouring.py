@@ -309,7 +309,8 @@ def _popup(ctx, name, script, buttons, extra_fields, on_closed):
         "ShopBG",
         pos=[0.8, 0.6],
         sprite=kit.sprite("parlour/board", 60),
-        touch=kit.touch([9, 4.2]),
+        # Taller than the board: the machine's top behind it takes no touch through the popup.
+        touch=kit.touch([9, 5.2]),
         tweens=[
             kit.tween("ScaleOn_SelectionPopup", "scale", [1, 1], 0.45, ease="OutBack", **{"from": [0, 0]}),
             kit.tween("ScaleOff_SelectionPopup", "scale", [0, 0], 0.35, ease="InBack", onComplete=on_closed),
