@@ -110,6 +110,15 @@ bool TweenSystem::IsRunning(TweenId id) const {
   return s && !s->paused && !s->complete;
 }
 
+bool TweenSystem::Settling(ObjectId target) const {
+  if (target.index >= headOf_.size()) return false;
+  for (uint32_t i = headOf_[target.index]; i != kNone; i = states_[i].next) {
+    const State& s = states_[i];
+    if (s.target == target && !s.paused && !s.complete && s.spec.loops >= 0) return true;
+  }
+  return false;
+}
+
 void TweenSystem::PauseAll() {
   for (auto& s : states_)
     if (s.alive) s.paused = true;

@@ -144,6 +144,9 @@ class TweenSystem {
   void Pause(TweenId id);
   bool Play(TweenId id);             // resumes a paused tween; false when it no longer exists
   bool IsRunning(TweenId id) const;  // started or waiting out its delay, not paused, not complete
+  // True when a tween that ends (not one repeating forever) is running on the object or waiting
+  // out its delay: the object is on its way somewhere, its place and size not yet settled.
+  bool Settling(ObjectId target) const;
   void PauseAll();
   void PlayAll();
   size_t Count() const { return live_; }

@@ -135,6 +135,7 @@ class World {
   Content& content() { return content_; }
   const Content& content() const { return content_; }
   TweenSystem& tweens() { return tweens_; }
+  const TweenSystem& tweens() const { return tweens_; }
   MainThreadExecutor& executor() { return executor_; }
   void SetAudio(AudioOut* audio) { audio_ = audio; }
   AudioOut* audio() const { return audio_; }

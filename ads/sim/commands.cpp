@@ -20,6 +20,7 @@
 #include "platform/ads_sim.h"
 #include "platform/components.h"
 #include "platform/headless/runner.h"
+#include "platform/headless/touch_check.h"
 #include "platform/world.h"
 
 namespace {
@@ -122,21 +123,8 @@ std::string AdOverlay(ActionRunner& r, const Words& w) {
 
 // Where an object takes touches on the reference screen (screen pixels, y down).
 cp::ads::ScreenRect TouchRectOf(cp::World& world, const cp::Object& o) {
-  if (o.IsUi()) {
-    float sf = 1;
-    for (const cp::Object* a = &o; a; a = a->Parent().Get())
-      if (const cp::Canvas* c = a->Find<cp::Canvas>()) {
-        sf = c->scaleFactor;
-        break;
-      }
-    cp::Vec2 c = world.ScreenPositionOf(o);
-    cp::Vec3 s = o.LossyScale();
-    cp::Vec2 half{std::fabs(o.Size().x * s.x * sf) / 2, std::fabs(o.Size().y * s.y * sf) / 2};
-    return {c - half, c + half};
-  }
-  cp::Bounds b = o.TouchBounds();
-  cp::Vec2 a = world.camera().WorldToScreen(b.min), z = world.camera().WorldToScreen(b.max);
-  return {{std::min(a.x, z.x), std::min(a.y, z.y)}, {std::max(a.x, z.x), std::max(a.y, z.y)}};
+  cp::TouchRect r = cp::TouchRectOf(world, o);
+  return {r.min, r.max};
 }
 
 std::string PathOf(const cp::Object& o) {

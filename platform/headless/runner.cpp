@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/headless/touch_check.h"
+
 namespace cp {
 
 namespace {
@@ -98,7 +100,9 @@ void ActionRunner::AddCover(Cover cover) {
 }
 
 std::map<std::string, ActionRunner::ScreenCheck>& ActionRunner::ScreenChecks() {
-  static std::map<std::string, ScreenCheck> checks;
+  // The runner's own: every control on screen a fingertip in size and not drawn over.
+  static std::map<std::string, ScreenCheck> checks = {
+      {"touch areas", [](ActionRunner& r) { return CheckTouchAreas(r.world(), TouchExceptions()); }}};
   return checks;
 }
 
