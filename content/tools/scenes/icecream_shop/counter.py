@@ -10,7 +10,7 @@ A fresh fruit over the bin, or a rotten one over the basket, goes back where it 
 import kit
 from kit import call, obj, restart, script, set_active, sprite, touch, track, tween, world_button
 
-from .shop import bursts, hand
+from .shop import bursts, hand, hand_below
 
 ROOT = "IceCreamShopping"
 BIN = [-7.4, -2.75]
@@ -120,7 +120,7 @@ def build(scene):
                  tweens=[kit.pulse([0.82, 0.82], 0.6)]) for k, (_, _, pos) in enumerate(ROTTEN)]
     fresh = obj("FreshFruits", active=False, comment="shown when the basket has come",
                 children=[fresh_fruit(k) for k in range(len(FRESH))] +
-                [hand("Hand", counter_place(0), active=True, order=320)])
+                [hand_below("Hand", counter_place(0), active=True, order=320)])
     root = obj(ROOT, comment="the fruit counter: rotten fruits into the bin, fresh fruits into the basket",
                scripts=[script(ROOT, **fields)],
                tweens=[tween("Intro", "scale", [1, 1], 0.6, autoPlay=True,

@@ -56,6 +56,13 @@ def hand(name, pos, active=False, order=300, rot=0):
                sprite=sprite("ui/hand_hint", order), tweens=[kit.bob(pos[1] + 1.2)])
 
 
+def hand_below(name, target, active=False, order=300):
+    """A hint hand under `target` (world) pointing up at it, bobbing towards it, its fingertip short
+    of the middle of what it points at."""
+    return obj(name, [target[0], target[1] - 1.1], active=active, scale=[0.55, 0.55],
+               sprite=sprite("ui/hand_hint", order), tweens=[kit.bob(target[1] - 0.8)])
+
+
 def bursts(names_and_pos, color=None):
     return [kit.burst(n, p, color=color) for n, p in names_and_pos]
 
@@ -96,7 +103,8 @@ def captions(scene):
     scene.clip("CaptionShow", 3.6, [track("", "scale", [[0, [0, 0, 1]], [0.25, [1.05, 1.05, 1]], [0.35, [1, 1, 1]],
                                                         [3.3, [1, 1, 1]], [3.5, [0, 0, 1]]]),
                                     track("", "active", [[0, 1], [3.55, 0]])])
-    items = [obj(f"Caption_{i}", [0, 330], active=False, size=[1100, 110],
+    # Along the top edge, above the goods, keys and buttons of every shop screen.
+    items = [obj(f"Caption_{i}", [0, 480], active=False, size=[1100, 110],
                  image=kit.image("ui/panel_small", False, color=[1, 1, 1, 0.92]),
                  animator={"states": {"Show": "CaptionShow"}, "default": "Show"},
                  children=[obj("Text", size=[1060, 100], text={"text": text, "size": 44})])

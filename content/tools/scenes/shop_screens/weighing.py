@@ -108,7 +108,7 @@ def ui(m, scene):
                   scripts=[{"type": m.display_script, "enabled": False, "fields": {"Weight_Text": "."}}])
     weights = [obj(f"Weight{i + 1}", ui_pos([counter_place(m, i)[0], counter_place(m, i)[1] - 0.95]), size=[120, 50],
                    text={"text": "", "size": 36}) for i in range(len(m.goods))]
-    per_kg = [obj(f"PerKg{i + 1}", ui_pos([key_place(m, i)[0], key_place(m, i)[1] - 0.38]), size=[100, 36],
+    per_kg = [obj(f"PerKg{i + 1}", ui_pos([key_place(m, i)[0], key_place(m, i)[1] - 0.45]), size=[100, 36],
                   text={"text": "", "size": 26}) for i in range(len(m.goods))]
     return obj("WeighLabels", active=False, comment="the texts of the weighing station, shown with it",
                children=[display, label(m, scene)] + weights + per_kg)
@@ -158,7 +158,7 @@ def build(m, scene):
                                                   ("Final", [0, 1])])),
                    world_button("SkipButton", [8.1, 4.1], "ui/reward_badge", m.root,
                                 f"SkipButtonClicked_WeightMode{m.suffix}", size=[1.3, 1.3]),
-                   world_button("NextButton", [8.25, -0.3], "ui/btn_next", m.root,
+                   world_button("NextButton", [8.25, -0.8], "ui/btn_next", m.root,
                                 f"NextButtonClicked_WeightMode{m.suffix}", active=False, size=[1.4, 1.4]),
                ])
     return {"objects": [root], "ui": [ui(m, scene)]}
