@@ -60,7 +60,8 @@ def _hand(ctx, name, pos, comment, active=False, rot=None):
 
 
 def _hints(ctx):
-    """`ItemsFaded_Indications`: 0 bowl, 1 the mouth, 2 pack, 3 On, 4 Off, 5 handle."""
+    """`ItemsFaded_Indications`: 0 bowl, 1 the mouth, 2 pack, 3 On, 4 Off, 5 handle. The hands point
+    up at what they show from below it, their fingertips short of its middle."""
     mx, my = MACHINE_AT
     return [
         # The hand slides from the bowl up to the machine's mouth, showing which way to drag.
@@ -70,10 +71,10 @@ def _hints(ctx):
                 scale=[0.7, 0.7], sprite=kit.sprite("icecream/arrow_hint", 55),
                 tweens=[kit.tween("Bob", "moveLocalY", my + 4.15, 0.4, loops=-1, loopKind="backAndForth",
                                   ease="InOutSine", autoPlay=True)]),
-        _hand(ctx, "HintPack", [-7.3, -1.5], "drag the sugar"),
-        _hand(ctx, "HintOn", [mx - 0.7, my - 2.0], "press On"),
-        _hand(ctx, "HintOff", [mx - 0.7, my - 2.0], "press Off"),
-        _hand(ctx, "HintHandle", [mx + 2.6, my - 1.6], "pull the handle"),
+        _hand(ctx, "HintPack", [-7.6, -3.2], "drag the sugar"),
+        _hand(ctx, "HintOn", [mx - 0.7, my - 2.45], "press On"),
+        _hand(ctx, "HintOff", [mx - 0.7, my - 2.45], "press Off"),
+        _hand(ctx, "HintHandle", [mx + 2.6, my - 1.85], "pull the handle"),
     ]
 
 
