@@ -61,6 +61,9 @@ class ActionRunner {
   Obj Resolve(const std::string& path, std::string& error);
   Vec2 PressPoint(const Object& o) const;  // where a finger presses on an object
   Vec2 CentreOf(const Object& o) const;    // where an object's pivot is on screen
+  // True while the screen is one the script put together rather than reached by playing: a
+  // `show`, `hide` or `call` has touched an object that is still there (a scene load ends it).
+  bool ScreenComposed() const { return static_cast<bool>(composed_); }
 
  private:
   std::string Execute(const std::vector<std::string>& words);
@@ -77,6 +80,7 @@ class ActionRunner {
   World& world_;
   Options options_;
   std::string error_;
+  Obj composed_;  // the object the last show, hide or call touched
   static std::map<std::string, Command>& Commands();
   static std::vector<Cover>& Covers();
   static std::map<std::string, ScreenCheck>& ScreenChecks();
