@@ -11,7 +11,7 @@ from pancake.shop import bursts, customer, hand
 from . import Load
 
 TROLLEY = [5.6, -2.3]
-SHELF_Y = [2.35, 0.25, -1.85]
+SHELF_Y = [1.85, 0.25, -1.85]  # the top shelf low enough that its first good is clear of the house button
 # What the root does when page p of the list opens (the first is open from the start).
 PAGE_OPS = {2: "SetActiveItems_SecondPanel", 3: "SetActiveItems_ThirdPanel", 4: "SetActiveItems_FourthPanel"}
 PAGE_TWEENS = {2: "ActiveItems_SecondPanel", 3: "ActiveItems_ThirdPanel", 4: "ActiveItems_FourthPanel"}
