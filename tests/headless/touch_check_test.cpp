@@ -95,6 +95,9 @@ TEST(TouchCheck, the_screen_walk_fails_the_line_before_which_a_fault_shows) {
   f.w->Find("Tiny")->SetActive(false);
   f.w->Find("Sticker")->SetActive(false);
   EXPECT_TRUE(runner.Run("wait 0.1\n", "case")) << runner.Error();
+  // A screen the script puts together with show (or hide, or call) is not one play reaches.
+  cp::ActionRunner composing(f.w.get(), o);
+  EXPECT_TRUE(composing.Run("show Tiny\nwait 0.1\n", "case")) << composing.Error();
 }
 
 }  // namespace
