@@ -58,8 +58,9 @@ def build(ctx):
         kit.obj("Hint_Inside", active=False, pos=[FREEZER_POS[0], FREEZER_POS[1] - 0.3], scale=[1.3, 1.3],
                 sprite=kit.sprite("icecream/glow", 55, color=[0.7, 0.9, 1, 0.7])),
         arrow("Hint_On", [FREEZER_POS[0] + 3.3, 2.5]),
-        # from below, where a hand comes from: an arrow above Off would lie on the On button
-        kit.hand_hint("Hint_Off", [FREEZER_POS[0] + 3.3, -0.7], 70),
+        # from below, where a hand comes from: an arrow above Off would lie on the On button; the
+        # fingertip on the button's lower rim, short of the middle of its touch area
+        kit.hand_hint("Hint_Off", [FREEZER_POS[0] + 3.3, -0.9], 70),
     ]
     # The first thing to do: the door's handle is tapped (the door hides this as it opens).
     door_hint = kit.hand_hint("Hint_Door", [FREEZER_POS[0] + 1.7, FREEZER_POS[1]], 70, active=True,
