@@ -97,7 +97,7 @@ def build(ctx):
         cook_then=[kit.set_active(f"{ROOT}/NextButton"), kit.set_active(f"{ROOT}/BowlSlot/Bowl/Batter/Frost"),
                    kit.restart(door, "Show_FrozenMix")])
     bursts = []
-    clock = kit.appliances.clock_timer()
+    clock = kit.appliances.clock_timer(leaves_with_countdown=True)
     ui = [
         bank.selection_screen("Freezer", [kit.call("MixingMode", "StartFreezing_Gameplay"),
                                           kit.set_active("MixingMode", False),

@@ -59,9 +59,13 @@ def switches(root, appliance, x, on_y, off_y):
             switch("OffButton", off_y, "icecream/button_off", f"{appliance}_OffButtonClicked")]
 
 
-def clock_timer():
+def clock_timer(leaves_with_countdown=False):
     """The ten-second clock of the freezing and baking steps: "Canvas/ClockTimer", which slides in
-    from the top ("MoveIn_ClockTimer"), with its countdown text "Timer" and the ticking "Tick"."""
+    from the top ("MoveIn_ClockTimer"), with its countdown text "Timer" and the ticking "Tick".
+    With `leaves_with_countdown` it slides back up when its ten seconds are over, as the screen
+    hides the countdown, so no empty clock stays on the screen."""
+    leave = [{"id": "MoveIn_ClockTimer", "kind": "anchorMove", "from": [0, 380], "to": [0, 700], "duration": 0.4,
+              "delay": 10, "ease": "InBack"}] if leaves_with_countdown else []
     return {
         "name": "ClockTimer",
         "active": False,
@@ -69,7 +73,7 @@ def clock_timer():
         "size": [260, 260],
         "image": {"sprite": "ui/timer_bg", "touchable": False},
         "tweens": [{"id": "MoveIn_ClockTimer", "kind": "anchorMove", "from": [0, 700], "to": [0, 380],
-                    "duration": 0.6, "ease": "OutBack"}],
+                    "duration": 0.6, "ease": "OutBack"}, *leave],
         "children": [{
             "name": "Timer",
             "active": False,
