@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -81,9 +82,17 @@ TEST(GrownUpGate, the_dialog_names_its_digits_in_words_plays_its_voice_and_each_
   EXPECT_FALSE(g.runner.Run("gate pass", "gate")) << "no gate is open now";
 }
 
+// Twenty thousand taps (some three thousand attempts at the gate). The sanitizer builds tap a tenth
+// as often, still some three hundred attempts; CHEFPOP_GATE_TAPS sets the number (scripts/soak runs
+// the full count under the sanitizers).
+int GateMonkeyTaps() {
+  if (const char* env = std::getenv("CHEFPOP_GATE_TAPS")) return std::atoi(env);
+  return cp::test::kSanitized ? 2000 : 20000;
+}
+
 TEST(GrownUpGate, a_monkey_of_twenty_thousand_taps_never_passes_it) {
   GateWorld g;
-  ASSERT_TRUE(g.runner.Run("monkey 20000 14", "gate")) << g.runner.Error();
+  ASSERT_TRUE(g.runner.Run("monkey " + std::to_string(GateMonkeyTaps()) + " 14", "gate")) << g.runner.Error();
   auto outcomes = g.Lines("gate", "action");
   EXPECT_GT(std::count(outcomes.begin(), outcomes.end(), "open"), 10) << "the monkey kept trying";
   EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), "passed"), 0);

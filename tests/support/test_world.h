@@ -12,6 +12,20 @@
 
 namespace cp::test {
 
+// True in the sanitizer builds (ASan, TSan), where a few long runs are shorter in CI and run at full
+// length in scripts/soak.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 inline std::filesystem::path ContentDir() {
   return CHEFPOP_CONTENT_DIR;
 }
