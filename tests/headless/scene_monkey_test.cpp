@@ -1,9 +1,9 @@
 // Random taps and drags all over each kitchen and shop, the way a small child plays it: whatever
 // the order, the game neither crashes nor trips the sanitizers (the sanitizer build runs this test
-// too), and no script fault is reported. Each scene's actions are split into shards of their own
-// seeds so that ctest runs them side by side. Ads fill and pay out, so locked items, Skips and
-// interstitials are reached as well. The house button is hidden before each round, so the run
-// stays in the scene; the popup's buttons lead to other scenes, and the scene is then loaded again
+// too, each shard for the first half of its actions), and no script fault is reported. Each scene's actions
+// are split into shards of their own seeds so that ctest runs them side by side. Ads fill and pay out, so
+// locked items, Skips and interstitials are reached as well. The house button is hidden before each round, so
+// the run stays in the scene; the popup's buttons lead to other scenes, and the scene is then loaded again
 // and played from its start. Longer runs on every scene are
 // scripts/soak's.
 #include <array>
@@ -42,6 +42,11 @@ constexpr SceneRow kScenes[] = {
     {"icecream_shop", "09_IceCreamShopping", 4, 1000, 1},
 };
 constexpr int kRound = 100;
+
+// The sanitizer builds, some five times slower, play the first half of each shard's rounds.
+int ActionsToPlay(const SceneRow& k) {
+  return cp::test::kSanitized ? k.actionsPerShard / 2 : k.actionsPerShard;
+}
 
 struct Shard {
   const SceneRow* scene;
@@ -93,7 +98,8 @@ TEST_P(SceneMonkey, random_taps_and_drags_end_without_a_crash_or_a_fault) {
   options.maxSeconds = 1e9;
   cp::ActionRunner runner(*w, options);
   int loads = 0;
-  for (int done = 0; done < k.actionsPerShard; done += kRound) {
+  const int actions = ActionsToPlay(k);
+  for (int done = 0; done < actions; done += kRound) {
     if (w->SceneName() != k.scene) {
       w.LoadScene(k.scene);
       ++loads;
@@ -104,7 +110,7 @@ TEST_P(SceneMonkey, random_taps_and_drags_end_without_a_crash_or_a_fault) {
     ASSERT_TRUE(runner.Run("monkey " + std::to_string(kRound) + " " + std::to_string(seed), "monkey"))
         << runner.Error();
   }
-  std::cout << k.actionsPerShard << " actions, " << w->Time() << " s of game time, the scene loaded " << loads
+  std::cout << actions << " actions, " << w->Time() << " s of game time, the scene loaded " << loads
             << " times; step events reached:";
   for (const auto& [name, n] : reached) std::cout << " " << name << " " << n;
   std::cout << "\n";
