@@ -1,7 +1,7 @@
 """Everything on the ice cream kitchen counter (world sprites, 100 px per unit)."""
 import math
 import random
-from kit import (Sheet, OUT, SW, WHITE, circle, ellipse, rect, path, line, at, shine, fmt, lighten,
+from kit import (Bowl, Sheet, OUT, SW, WHITE, circle, ellipse, rect, path, line, at, shine, fmt, lighten,
                  darken, heart_path, round_star_path, scallop_circle_path, rounded_poly_path,
                  drip_path, ring_path)
 from dishes import waffle_cone, scoop_path, cherry
@@ -82,31 +82,16 @@ def bowl_pattern(kind, col):
     return out
 
 
-def bowl_back(d, col, kind):
-    body = d.lin([(0, lighten(col, 0.2)), (1, darken(col, 0.08))], 0, 0, 0, 1)
-    inside = d.lin([(0, darken(col, 0.3)), (1, darken(col, 0.1))], 0, 0, 0, 1)
-    return [ellipse(150, 186, 54, 12, darken(col, 0.2), sw=SW),
-            path(f"M286,64{BODY}Z", body, sw=SW),
-            ellipse(150, RIM_Y, RX, RY, lighten(col, 0.35), sw=SW),
-            ellipse(150, RIM_Y, IRX, IRY, inside, sw=SW - 2)]
+BOWL = Bowl(150, RIM_Y, RX, RY, RIM_Y, IRX, IRY, body=f"M286,64{BODY}",
+            front=f"M14,64L{150 - IRX},64A{IRX},{IRY} 0 0 0 {150 + IRX},64L286,64{BODY}Z",
+            shadow=(186, 54, 0.2), shine=("M36,104Q44,140 76,160", 8), shade=0.08, inside=0.3, rim=0.35)
 
 
 def bowl_front(d, col, kind):
-    body = d.lin([(0, lighten(col, 0.2)), (1, darken(col, 0.08))], 0, 0, 0, 1)
-    front = f"M14,64L{150 - IRX},64A{IRX},{IRY} 0 0 0 {150 + IRX},64L286,64{BODY}Z"
-    band = f"M14,64A{RX},{RY} 0 0 0 286,64L{150 + IRX},64A{IRX},{IRY} 0 0 1 {150 - IRX},64Z"
-    out = [ellipse(150, 186, 54, 12, darken(col, 0.2), sw=SW),
-           path(front, body, sw=0),
-           path(band, lighten(col, 0.35), sw=0)]
-    out += bowl_pattern(kind, col)
-    out += [path(f"M286,64{BODY}", "none", sw=SW),
-            path(f"M14,64A{RX},{RY} 0 0 0 286,64", "none", sw=SW),
-            path(f"M{150 - IRX},64A{IRX},{IRY} 0 0 0 {150 + IRX},64", "none", sw=SW - 2),
-            path("M36,104Q44,140 76,160", "none", sw=8, stroke=WHITE, opacity=0.5)]
-    return out
+    return BOWL.front_items(d, col, bowl_pattern(kind, col))
 
 
-SHEET.each("bowl_{}", 300, 200, BOWLS, lambda d, col, kind: d.add(bowl_back(d, col, kind), bowl_front(d, col, kind)))
+SHEET.each("bowl_{}", 300, 200, BOWLS, lambda d, col, kind: d.add(BOWL.back(d, col), bowl_front(d, col, kind)))
 SHEET.each("bowl_{}_front", 300, 200, BOWLS, lambda d, col, kind: d.add(bowl_front(d, col, kind)))
 
 

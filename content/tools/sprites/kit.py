@@ -346,3 +346,52 @@ def darken(hexcol, t):
     r, g, b = int(hexcol[1:3], 16), int(hexcol[3:5], 16), int(hexcol[5:7], 16)
     r, g, b = (round(c * (1 - t)) for c in (r, g, b))
     return f"#{r:02x}{g:02x}{b:02x}"
+
+
+class Bowl:
+    """A bowl drawn in two layers: `back` (the whole empty bowl) goes under what is put into it
+    and `front` (the front lip and body) over it, on the same canvas, so that the contents look
+    inside. The rim is an ellipse round (cx, rim_y), the opening an ellipse round (cx, in_y);
+    `body` is the open outline of the body from the right end of the rim to the left, `front`
+    the filled front piece. `shade`, `inside`, `rim` and `shadow` are how much the bowl colour
+    is darkened or lightened for the body, the inside, the rim band and the shadow below."""
+
+    def __init__(self, cx, rim_y, rx, ry, in_y, irx, iry, body, front, shadow, shine, shade,
+                 inside, rim):
+        self.cx, self.rim_y, self.rx, self.ry = cx, rim_y, rx, ry
+        self.in_y, self.irx, self.iry = in_y, irx, iry
+        self.body, self.front, self.shine = body, front, shine
+        self.shadow, self.shade, self.inside, self.rim = shadow, shade, inside, rim
+
+    def _body(self, d, col):
+        return d.lin([(0, lighten(col, 0.2)), (1, darken(col, self.shade))], 0, 0, 0, 1)
+
+    def _shadow(self, col):
+        cy, rx, dark = self.shadow
+        return ellipse(self.cx, cy, rx, 12, darken(col, dark), sw=SW)
+
+    def back(self, d, col):
+        body = self._body(d, col)
+        inside = d.lin([(0, darken(col, self.inside)), (1, darken(col, 0.1))], 0, 0, 0, 1)
+        return [self._shadow(col),
+                path(self.body + "Z", body, sw=SW),
+                ellipse(self.cx, self.rim_y, self.rx, self.ry, lighten(col, self.rim), sw=SW),
+                ellipse(self.cx, self.in_y, self.irx, self.iry, inside, sw=SW - 2)]
+
+    def front_items(self, d, col, pattern):
+        """The front layer, with `pattern` (a list of items) painted on the body under the
+        outlines."""
+        body = self._body(d, col)
+        cx, y, iy = self.cx, self.rim_y, self.in_y
+        rim = f"M{cx - self.rx},{y}A{self.rx},{self.ry} 0 0 0 {cx + self.rx},{y}"
+        opening = f"{self.irx},{self.iry} 0 0"
+        band = f"{rim}L{cx + self.irx},{iy}A{opening} 1 {cx - self.irx},{iy}Z"
+        shine_d, shine_sw = self.shine
+        return ([self._shadow(col),
+                 path(self.front, body, sw=0),
+                 path(band, lighten(col, self.rim), sw=0)]
+                + pattern
+                + [path(self.body, "none", sw=SW),
+                   path(rim, "none", sw=SW),
+                   path(f"M{cx - self.irx},{iy}A{opening} 0 {cx + self.irx},{iy}", "none", sw=SW - 2),
+                   path(shine_d, "none", sw=shine_sw, stroke=WHITE, opacity=0.5)])

@@ -4,7 +4,7 @@ three layers (plain, with sauce, with cheese: the same disc, so they stack exact
 bowls and layers, the oven with its glow, door and clock, the serving cloth and the baked pizza."""
 import math
 import random
-from kit import (OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line, group, at, shine,
+from kit import (Bowl, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line, group, at, shine,
                  lighten, darken, scallop_circle_path, round_star_path, heart_path)
 
 SPRITES = {}
@@ -32,31 +32,15 @@ BOWL_BODY = "M14,70Q24,246 210,250Q396,246 406,70"
 RIM_RX, RIM_RY, IN_RX, IN_RY = 196, 50, 178, 38
 
 
-def bowl_back(d):
-    body = d.lin([(0, lighten(BOWL_COL, 0.2)), (1, darken(BOWL_COL, 0.12))], 0, 0, 0, 1)
-    inside = d.lin([(0, darken(BOWL_COL, 0.35)), (1, darken(BOWL_COL, 0.1))], 0, 0, 0, 1)
-    return [ellipse(210, 250, 80, 12, darken(BOWL_COL, 0.25), sw=SW),
-            path(BOWL_BODY + "Z", body, sw=SW),
-            ellipse(210, 70, RIM_RX, RIM_RY, lighten(BOWL_COL, 0.4), sw=SW),
-            ellipse(210, 72, IN_RX, IN_RY, inside, sw=SW - 2)]
+BOWL = Bowl(210, 70, RIM_RX, RIM_RY, 72, IN_RX, IN_RY, body=BOWL_BODY,
+            front=f"M406,70Q396,246 210,250Q24,246 14,70L{210 - IN_RX},72A{IN_RX},{IN_RY} 0 0 0 {210 + IN_RX},72Z",
+            shadow=(250, 80, 0.25), shine=("M48,130Q70,190 130,220", 10), shade=0.12, inside=0.35, rim=0.4)
 
 
 def bowl_front(d):
-    body = d.lin([(0, lighten(BOWL_COL, 0.2)), (1, darken(BOWL_COL, 0.12))], 0, 0, 0, 1)
-    front = f"M406,70Q396,246 210,250Q24,246 14,70L{210 - IN_RX},72A{IN_RX},{IN_RY} 0 0 0 {210 + IN_RX},72Z"
-    band = f"M14,70A{RIM_RX},{RIM_RY} 0 0 0 406,70L{210 + IN_RX},72A{IN_RX},{IN_RY} 0 0 1 {210 - IN_RX},72Z"
-    out = [ellipse(210, 250, 80, 12, darken(BOWL_COL, 0.25), sw=SW),
-           path(front, body, sw=0),
-           path(band, lighten(BOWL_COL, 0.4), sw=0)]
     # a row of wheat ears round the bowl, the dough kitchen's own mark
-    for x, y in [(92, 168), (160, 190), (260, 190), (328, 168)]:
-        out.append(wheat(x, y, 0.8, WHITE, 0.85))
-    out.append(path(heart_path(210, 196, 16), "#ff7a8a", sw=0))
-    out += [path(BOWL_BODY, "none", sw=SW),
-            path(f"M14,70A{RIM_RX},{RIM_RY} 0 0 0 406,70", "none", sw=SW),
-            path(f"M{210 - IN_RX},72A{IN_RX},{IN_RY} 0 0 0 {210 + IN_RX},72", "none", sw=SW - 2),
-            path("M48,130Q70,190 130,220", "none", sw=10, stroke=WHITE, opacity=0.5)]
-    return out
+    marks = [wheat(x, y, 0.8, WHITE, 0.85) for x, y in [(92, 168), (160, 190), (260, 190), (328, 168)]]
+    return BOWL.front_items(d, BOWL_COL, marks + [path(heart_path(210, 196, 16), "#ff7a8a", sw=0)])
 
 
 def wheat(x, y, s, col, op=1.0):
@@ -74,7 +58,7 @@ def wheat(x, y, s, col, op=1.0):
 @sprite("bowl")
 def bowl():
     d = Svg(420, 260)
-    d.add(bowl_back(d), bowl_front(d))
+    d.add(BOWL.back(d, BOWL_COL), bowl_front(d))
     return d
 
 
