@@ -17,6 +17,14 @@ def sprite(name):
     return reg
 
 
+def each_topping(makers):
+    """Registers a sprite per topping for each `name pattern: maker` in `makers`, the pattern's
+    {} standing for the topping's name, in the order of the toppings and then of `makers`."""
+    for kind in TOPPINGS:
+        for name, make in makers.items():
+            sprite(name.format(kind))(lambda k=kind, make=make: make(k))
+
+
 DOUGH = "#f6dca4"
 SAUCE = "#e0442c"
 CHEESE = "#ffd84a"
@@ -456,10 +464,7 @@ def topping_handful(kind):
     return pieces_in_a_row(kind, (140, 100), len(kind) + 7, 5, 30, 20, 50, 18, 1.3)
 
 
-for _kind in TOPPINGS:
-    sprite(f"topping_{_kind}")(lambda k=_kind: topping_layer(k))
-    sprite(f"bowl_{_kind}")(lambda k=_kind: topping_bowl(k))
-    sprite(f"handful_{_kind}")(lambda k=_kind: topping_handful(k))
+each_topping({"topping_{}": topping_layer, "bowl_{}": topping_bowl, "handful_{}": topping_handful})
 
 
 @sprite("plate_tick")
@@ -665,10 +670,7 @@ def slices(kind):
     return pieces_in_a_row(kind, (180, 90), len(kind) + 3, 6, 30, 24, 46, 12, 1.2)
 
 
-for _kind in TOPPINGS:
-    sprite(f"veg_{_kind}")(lambda k=_kind: whole(k))
-    sprite(f"veg_{_kind}_piece")(lambda k=_kind: piece(k))
-    sprite(f"slices_{_kind}")(lambda k=_kind: slices(k))
+each_topping({"veg_{}": whole, "veg_{}_piece": piece, "slices_{}": slices})
 
 
 @sprite("cut_dots")
