@@ -164,6 +164,12 @@ def line(x1, y1, x2, y2, stroke=OUT, sw=SW, **kw):
     return f'<line {attrs(dict(x1=x1, y1=y1, x2=x2, y2=y2, **stroke_kw(sw, stroke), **kw))}/>'
 
 
+def handle(d, col, sw=16):
+    """A handle or strap along the open path `d`: an outline band with a band of `col` half as
+    wide down its middle."""
+    return [path(d, "none", sw=sw, stroke=OUT), path(d, "none", sw=sw // 2, stroke=col)]
+
+
 def group(items, transform=None, **kw):
     inner = []
     for it in items:

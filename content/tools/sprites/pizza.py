@@ -4,7 +4,7 @@ three layers (plain, with sauce, with cheese: the same disc, so they stack exact
 bowls and layers, the oven with its glow, door and clock, the serving cloth and the baked pizza."""
 import math
 import random
-from kit import (Bowl, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line, group, at, shine,
+from kit import (Bowl, OUT, SW, WHITE, Svg, circle, handle, ellipse, rect, path, poly, line, group, at, shine,
                  lighten, darken, scallop_circle_path, round_star_path, heart_path)
 
 SPRITES = {}
@@ -165,8 +165,7 @@ def oil_jar():
 def water_jug():
     d = Svg(240, 280)
     glass = d.lin([(0, "#dff4ff"), (1, "#7cc7f5")], 0, 0, 1, 0)
-    d.add(path("M200,80Q236,90 232,140Q228,190 190,200", "none", sw=16, stroke=OUT))
-    d.add(path("M200,80Q236,90 232,140Q228,190 190,200", "none", sw=8, stroke="#bfe6ff"))
+    d.add(handle("M200,80Q236,90 232,140Q228,190 190,200", "#bfe6ff"))
     d.add(path("M30,30L200,30L190,260Q110,276 40,260Z", glass, sw=SW))
     d.add(path("M30,30L6,20L40,56Z", glass, sw=5))
     d.add(path("M44,120L186,120L180,250Q110,262 50,250Z", "#49aef0", sw=0, opacity=0.8))

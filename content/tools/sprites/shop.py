@@ -7,7 +7,7 @@ Goods are drawn at 100 px per world unit, centred; interface pieces in screen pi
 """
 import math
 from kit import (Sheet, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line, polyline, at, shine,
-                 lighten, darken, heart_path, rrect_path, star_points)
+                 handle, lighten, darken, heart_path, rrect_path, star_points)
 from ui import sparkle_shape
 
 SHEET = Sheet("shop/")
@@ -337,8 +337,7 @@ def scanner_light():
 def shopping_bag():
     d = Svg(360, 300)
     paper = d.lin([(0, "#f7d9a8"), (1, "#e2b274")], 0, 0, 1, 0)
-    d.add(path("M110,80Q110,20 180,20Q250,20 250,80", "none", sw=16, stroke=OUT))
-    d.add(path("M110,80Q110,20 180,20Q250,20 250,80", "none", sw=8, stroke="#ff7eb6"))
+    d.add(handle("M110,80Q110,20 180,20Q250,20 250,80", "#ff7eb6"))
     d.add(path("M30,80L330,80L310,290L50,290Z", paper))
     d.add(path(heart_path(180, 190, 34), "#ff7eb6", sw=5))
     return d
