@@ -21,23 +21,6 @@ cp::Vec3 EndStart(int k) {
   return {k < 4 ? -4.f : 4.f, 3.f - 2.f * static_cast<float>(k % 4), 0};
 }
 
-// A second member of the puzzle family, as a shop brings one: its own flags, another sound bank,
-// no closing event, and Next handlers that record which copy left.
-class WireManager_TestShop : public WireFlags<WireManager_TestShop> {};
-class WireConnection_TestShop;
-struct TestShopRow {
-  using Bank = SoundController;
-  using Flags = WireManager_TestShop;
-  static constexpr const char* CloseEvent = nullptr;
-  static inline int left = 0;
-  static void Leave(WireConnection_TestShop&, int copy) { left = copy; }
-};
-class WireConnection_TestShop : public WirePuzzle<WireConnection_TestShop, TestShopRow> {};
-class WireDrag_TestShop : public WireDrag<WireConnection_TestShop> {};
-CP_SCRIPT(WireManager_TestShop);
-CP_SCRIPT(WireConnection_TestShop);
-CP_SCRIPT(WireDrag_TestShop);
-
 // The puzzle of `member` (its classes named "WireConnection_" and "WireDrag_" + member) with its
 // flags class `flags`, and `extra` root objects after it.
 std::string WireScene(const std::string& member = "IceCreamMaking",
@@ -188,22 +171,8 @@ TEST_F(WirePuzzle_, next_scales_the_popup_off_and_logs_its_step_only_with_an_ad_
   }
 }
 
-TEST_F(WirePuzzle_, a_second_member_keeps_its_own_flags_and_leaves_through_its_own_row) {
-  Open("TestShop", "WireManager_TestShop");
-  Drop(0, 5);
-  EXPECT_TRUE(WireManager_TestShop::Item_1_Dragged);
-  EXPECT_FALSE(WireManager_IceCreamMaking::Item_1_Dragged);
-  EXPECT_FALSE(Get("Puzzle/End0")->IsActive());
-  FakeAds_IceCreamTests::AddTo(*w);
-  w.Frame();
-  Get("Puzzle")->Call("NextButton_WireConnection_IceCreamMaking");
-  EXPECT_EQ(w->trace().EventCount("interstitial_Ad_is_Called"), 0) << "no closing event, no ad";
-  Get("Puzzle")->Call("NextButton_WireConnection2");
-  EXPECT_EQ(TestShopRow::left, 2);
-  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
-}
-
-// The ice cream shop's member: the shops' flags, and each copy's Next leaving through the shop's
+// The ice cream shop's member, the family's second: the shops' flags rather than the kitchen's, no
+// closing event (so no ad when the board closes), and each copy's Next leaving through the shop's
 // loading screen for its own screen of the chain, with its step event and an interstitial when
 // there is an ad handler.
 TEST_F(WirePuzzle_, the_shop_member_keeps_its_own_flags_and_each_copy_hands_over_to_its_own_screen) {
@@ -229,6 +198,7 @@ TEST_F(WirePuzzle_, the_shop_member_keeps_its_own_flags_and_each_copy_hands_over
       Drop(0, 5);
       EXPECT_TRUE(WireManager::Item_1_Dragged);
       EXPECT_FALSE(WireManager_IceCreamMaking::Item_1_Dragged);
+      EXPECT_FALSE(Get("Puzzle/End0")->IsActive());
       FakeAds_IceCreamTests* fake = ads ? &FakeAds_IceCreamTests::AddTo(*w) : nullptr;
       w.Frame();
       Get("Puzzle/Next")->SetActive(true);
