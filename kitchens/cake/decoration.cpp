@@ -215,6 +215,9 @@ void TapToEatScript_CakeMaking::OnPointerDown() {
   Hide(TapToEatText);
   cp::Vec3 p = world().camera().ScreenToWorld(world().input().Position());
   obj = world().Copy(Mask, Self());
+  // The template waits hidden in the scene and its copy comes out hidden too; the bite cuts the
+  // cake only while it is active.
+  obj->SetActive(true);
   obj->SetPosition({p.x, p.y, 0});
   MaskCopies_TapToEat.push_back(obj);
   kitchen::OfferEatAgain(MaskCopies_TapToEat.size(), index, ShowEatAgainOneTime, EatAgainText);

@@ -9,6 +9,7 @@
 #include "ads/facade/big_banner_manager.h"
 #include "icecream/kitchen_fixture.h"
 #include "kitchens/cake/decoration.h"
+#include "platform/draw.h"
 #include "platform/object.h"
 
 namespace {
@@ -45,6 +46,13 @@ class CakeKitchen : public cp::test::SceneTest {
     int n = 0;
     cp::Obj eater = At("DecorationMode/TapToEat/Eater");
     for (int i = 0; i < eater->ChildCount(); ++i) n += eater->Child(i)->Name() == "BiteMark";
+    return n;
+  }
+  // The bites cut out of the creamed cake's picture as it is drawn.
+  size_t BitesDrawn() {
+    size_t n = 0;
+    for (const cp::DrawItem& d : cp::BuildDrawList(*w))
+      if (d.object && d.object->Path() == "DecorationMode/CakeSlot/Creamed") n += d.bites.size();
     return n;
   }
 };
@@ -210,8 +218,8 @@ TEST_F(CakeKitchen, decoration_locks_open_for_good_with_one_reward_or_all_at_onc
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
-// Taps on the cake bite it; the eat-again offer shows once after `index` bites, eating again
-// makes the cake whole, and the offer then needs `index` new bites.
+// Taps on the cake bite it (each bite is cut out of the drawn cake); the eat-again offer shows once
+// after `index` bites, eating again makes the cake whole, and the offer then needs `index` new bites.
 TEST_F(CakeKitchen, the_eat_again_offer_comes_after_index_bites_each_series) {
   Open();
   ShowStep("DecorationMode");
@@ -226,10 +234,12 @@ TEST_F(CakeKitchen, the_eat_again_offer_comes_after_index_bites_each_series) {
       EXPECT_EQ(Active(offer), bite >= index) << "series " << series << ", bite " << bite;
     }
     EXPECT_EQ(Bites(), index + 2);
+    EXPECT_EQ(BitesDrawn(), static_cast<size_t>(index + 2));
     Call("DecorationMode/TapToEat/Eater", "EatAginButtonClciked");
     w.Frame();
     EXPECT_FALSE(Active(offer));
     EXPECT_EQ(Bites(), 0) << "eating again makes the cake whole";
+    EXPECT_EQ(BitesDrawn(), 0u);
   }
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
