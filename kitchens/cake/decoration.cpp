@@ -189,6 +189,10 @@ void CakeDecorationItem<T>::RewarVideoAdButtonClicked_ItemSelected() {
   screen.ShowNextButton();
   screen.PlaySoundRadomly();
   ChangeButtonSprite_Down();
+  // Opening a panel disabled every other category button, and only the item scripts turn them
+  // back on: without this, a child whose first choice in a panel is paid for by an ad could never
+  // reach the other panel, so Next would never come.
+  screen.SetButtonsTrue_MainCategory();
 }
 
 template <class T>

@@ -173,7 +173,8 @@ TEST_F(CakeKitchen, decoration_next_waits_for_both_kinds_and_every_fourth_free_p
 // A locked item asks for a rewarded ad and is applied when it pays; pressed again in the same
 // visit it needs no further ad. On the next visit the item it unlocked starts with its lock hidden
 // and "WithoutAdsItemSelected" as its press message, the others still press `ItemSelected`. With
-// "IceCreamToppings_unlock" every item starts unlocked and no rewarded ad is ever asked for.
+// "IceCreamToppings_unlock" every item starts unlocked and no rewarded ad is ever asked for. A
+// paid-for choice turns the category buttons back on, as a free one does.
 TEST_F(CakeKitchen, decoration_locks_open_for_good_with_one_reward_or_all_at_once_with_the_switch) {
   const std::string item = "DecorationMode/CandyPanel/CakeCandy_3";
   const auto press = [&](const std::string& path) { return At(path)->Need<cp::TouchButton>().pressMessage; };
@@ -181,10 +182,15 @@ TEST_F(CakeKitchen, decoration_locks_open_for_good_with_one_reward_or_all_at_onc
   ShowStep("DecorationMode");
   EXPECT_TRUE(At(item + "/Lock")->IsActive());
   EXPECT_EQ(press(item), "ItemSelected");
+  Call("DecorationMode", "MainCategorySelection", 2);
+  EXPECT_FALSE(At("DecorationMode/CreamButton")->Need<cp::TouchArea>().enabled)
+      << "only the open panel's button";
   Call(item, "ItemSelected");
   EXPECT_EQ(KitchenTestAds::rewarded, 1);
   EXPECT_FALSE(At(item + "/Lock")->IsActive());
   EXPECT_TRUE(Active("DecorationMode/CakeSlot/Candies"));
+  EXPECT_TRUE(At("DecorationMode/CreamButton")->Need<cp::TouchArea>().enabled)
+      << "after a paid-for first choice the other panel can still be opened";
   Call(item, "ItemSelected");
   EXPECT_EQ(KitchenTestAds::rewarded, 1) << "unlocked earlier in the visit";
   EXPECT_EQ(w->settings().GetInt("CakeCandy_3"), 1);
