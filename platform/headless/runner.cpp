@@ -479,22 +479,37 @@ std::string ActionRunner::Execute(const std::vector<std::string>& w) {
       return "monkey needs a whole count from 0 to " + std::to_string(INT32_MAX) + ", not '" + w[1] + "'";
     if (w.size() > 2 && !ParseWholeIn(w[2], 0, UINT32_MAX, seed))
       return "monkey needs a whole seed from 0 to " + std::to_string(UINT32_MAX) + ", not '" + w[2] + "'";
-    return Monkey(static_cast<int>(count), static_cast<uint32_t>(seed), w.size() > 3 ? w[3] : "");
+    std::vector<std::string> avoid(w.size() > 4 ? w.begin() + 4 : w.end(), w.end());
+    return Monkey(static_cast<int>(count), static_cast<uint32_t>(seed), w.size() > 3 ? w[3] : "", avoid);
   }
   if (auto it = Commands().find(cmd); it != Commands().end()) return it->second(*this, w);
   return "unknown command '" + cmd + "'";
 }
 
 // With `stay`, the monkey plays that scene only: it is loaded at the start and again whenever a
-// tap has led the game to another scene, so that a long run keeps playing it from its start.
-std::string ActionRunner::Monkey(int count, uint32_t seed, const std::string& stay) {
+// tap has led the game to another scene, so that a long run keeps playing it from its start. The
+// objects named in `avoid` (a scene's way out, such as its house button) are hidden each time the
+// scene is entered, so the run is not spent leaving and coming back.
+std::string ActionRunner::Monkey(int count, uint32_t seed, const std::string& stay,
+                                 const std::vector<std::string>& avoid) {
+  auto hideAvoided = [&] {
+    std::string err;
+    for (const std::string& name : avoid) {
+      Obj o = Resolve(name, err);
+      if (!o) return "monkey cannot find '" + name + "' to leave out: " + err;
+      o->SetActive(false);
+    }
+    return std::string();
+  };
   auto enter = [&] {
     if (stay.empty() || world_.SceneName() == stay) return true;
     world_.LoadScene(stay);
     Step();
+    hideAvoided();
     return world_.SceneName() == stay;
   };
   if (!enter()) return "monkey cannot load scene '" + stay + "': " + world_.LoadError();
+  if (std::string err = hideAvoided(); !err.empty()) return err;
   Random rng(seed);
   auto pick = [&](int n) { return rng.Below(n); };
   auto point = [&] {

@@ -67,7 +67,8 @@ class ActionRunner {
 
  private:
   std::string Execute(const std::vector<std::string>& words);
-  std::string Monkey(int count, uint32_t seed, const std::string& stay);
+  std::string Monkey(int count, uint32_t seed, const std::string& stay,
+                     const std::vector<std::string>& avoid);
   // Presses at `from`, moves in `steps` steps to `to` and releases. With a `target`, the drag
   // stops at the press when something drawn over the game took it (the error names it).
   std::string DragPointer(Vec2 from, Vec2 to, int steps, const std::string& path = {},

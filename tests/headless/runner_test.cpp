@@ -151,6 +151,8 @@ TEST(ActionRunner, each_expectation_holds_or_fails_with_a_reason) {
       {"monkey 3 7", true, ""},
       {"monkey 3 7 shared_timer\nexpect scene shared_timer", true, ""},
       {"monkey 3 7 NoSuchScene", false, "monkey cannot load scene 'NoSuchScene': "},
+      {"monkey 3 7 shared_timer Canvas/Timer75\nexpect inactive Canvas/Timer75", true, ""},
+      {"monkey 3 7 shared_timer NoSuchButton", false, "monkey cannot find 'NoSuchButton' to leave out"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
