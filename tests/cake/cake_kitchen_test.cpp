@@ -172,7 +172,8 @@ TEST_F(CakeKitchen, decoration_next_waits_for_both_kinds_and_every_fourth_free_p
 
 // A locked item asks for a rewarded ad and is applied when it pays; pressed again in the same
 // visit it needs no further ad. On the next visit the item it unlocked starts with its lock hidden
-// and "WithoutAdsItemSelected" as its press message, the others still press `ItemSelected`. With
+// and "WithoutAdsItemSelected" as its press message, the other locked ones still press
+// `ItemSelected`, and the free ones press "WithoutAdsItemSelected" without a lock. With
 // "IceCreamToppings_unlock" every item starts unlocked and no rewarded ad is ever asked for. A
 // paid-for choice turns the category buttons back on, as a free one does.
 TEST_F(CakeKitchen, decoration_locks_open_for_good_with_one_reward_or_all_at_once_with_the_switch) {
@@ -201,8 +202,10 @@ TEST_F(CakeKitchen, decoration_locks_open_for_good_with_one_reward_or_all_at_onc
   w.Frame();
   EXPECT_FALSE(At(item + "/Lock")->IsActive());
   EXPECT_EQ(press(item), "WithoutAdsItemSelected");
-  EXPECT_TRUE(At("DecorationMode/CandyPanel/CakeCandy_1/Lock")->IsActive());
-  EXPECT_EQ(press("DecorationMode/CandyPanel/CakeCandy_1"), "ItemSelected");
+  EXPECT_TRUE(At("DecorationMode/CandyPanel/CakeCandy_4/Lock")->IsActive());
+  EXPECT_EQ(press("DecorationMode/CandyPanel/CakeCandy_4"), "ItemSelected");
+  EXPECT_FALSE(At("DecorationMode/CandyPanel/CakeCandy_1/Lock")->IsActive()) << "free from the start";
+  EXPECT_EQ(press("DecorationMode/CandyPanel/CakeCandy_1"), "WithoutAdsItemSelected");
 
   w->settings().SetInt("IceCreamToppings_unlock", 1);
   w->settings().SetInt("CakeCandy_3", 0);

@@ -1,12 +1,12 @@
 """The decoration step and the eating that ends the kitchen: the creamed cake on its tray, two
 category buttons (cream toppings piped by the topping machine, candies that drop onto the cake),
-each opening a panel of four items; then tap to eat, an eat-again offer, and the second Next that
-ends the kitchen.
+each opening a panel of four items of which two are free and two wait for a rewarded ad; then
+tap to eat, an eat-again offer, and the second Next that ends the kitchen.
 
-Every item presses `ItemSelected` and shows its lock: an item is unlocked only by its stored key
-(its object name) or the switches "IceCreamToppings_unlock" and "unlockEverything", and the item
-script itself hides the lock and switches the press message to "WithoutAdsItemSelected" for the
-items that are unlocked when the screen first runs. A locked item asks for a rewarded ad."""
+A free item has no lock and presses "WithoutAdsItemSelected" from the start, so a child with no ads
+to watch (offline, or none to fill the request) can still put a cream and a candy on and finish the
+kitchen. A locked item presses `ItemSelected`; its script hides the lock and switches the message
+once the item is unlocked by its stored key (its object name) or the unlock switches."""
 
 import kit
 
@@ -15,6 +15,7 @@ CAKE = f"{ROOT}/CakeSlot"
 CAKE_SLOT = [-1.0, -0.4]
 TRAY_POS = [-1.0, -2.1]
 BITES_BEFORE_OFFER = 4
+FREE_ITEMS = (1, 2)  # the others start locked behind a rewarded ad
 ITEMS = 4
 
 CATEGORIES = [  # (button, picture, panel, item class, item object prefix, item pictures)
@@ -40,19 +41,20 @@ def category_button(n, name, picture):
 
 
 def item(cls, prefix, picture, n):
+    free = n in FREE_ITEMS
     # Two by two, the frames side by side and not over each other.
     x, y = (n - 1) % 2 * 3.3 - 1.65, 1.5 - (n - 1) // 2 * 3.2
     return kit.obj(
         f"{prefix}_{n}",
         pos=[x, y],
-        comment="locked until a rewarded ad has been shown for it; its name is its stored key",
+        comment=None if free else "locked until a rewarded ad has been shown for it; its name is its stored key",
         sprite=kit.sprite("icecream/icon_frame", 82),
         touch=kit.touch([1.6, 1.6]),
-        touchButton={"message": "ItemSelected"},
+        touchButton={"message": "WithoutAdsItemSelected" if free else "ItemSelected"},
         scripts=[kit.script(cls, index=n, ButtonDownSprite="icecream/icon_frame_selected",
                             ButtonUPSprite="icecream/icon_frame")],
         children=[
-            kit.obj("Lock", pos=[0.45, 0.45], scale=[0.45, 0.45], sprite=kit.sprite("cake/lock", 85)),
+            kit.obj("Lock", active=not free, pos=[0.45, 0.45], scale=[0.45, 0.45], sprite=kit.sprite("cake/lock", 85)),
             kit.obj("Picture", scale=[0.3, 0.3], sprite=kit.sprite(picture.format(n), 83)),
         ],
     )
