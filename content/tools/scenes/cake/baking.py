@@ -40,7 +40,8 @@ def build(ctx):
                 tweens=[kit.tween("Flicker", "fade", 0.7, 0.6, loops=-1, loopKind="backAndForth",
                                   ease="InOutSine", autoPlay=True)]),
         kit.appliances.door(ROOT, "Oven", "cake/oven_door", [4.2, 3.5], ([1, 0.15], "moveLocalY", WINDOW[1] - 1.9),
-                            f"{ROOT}/Hint_Tin", f"{ROOT}/TinSlot/DoorClosedCover", pos=WINDOW),
+                            f"{ROOT}/Hint_Tin", f"{ROOT}/TinSlot/DoorClosedCover", pos=WINDOW,
+                            door_hint=f"{ROOT}/Hint_Door"),
     ])
     switch_x = OVEN_POS[0] + 3.4
     buttons = kit.appliances.switches(ROOT, "Oven", switch_x, 1.3, -0.5)
@@ -52,6 +53,10 @@ def build(ctx):
         arrow("Hint_On", [switch_x, 2.5]),
         arrow("Hint_Off", [switch_x, 0.7]),
     ]
+    # The first thing to do: the door is tapped, from below, with the fingertip on its lower rim
+    # (the door hides this as it opens).
+    door_hint = kit.hand_hint("Hint_Door", [OVEN_POS[0] + 0.6, OVEN_POS[1] + WINDOW[1] * OVEN_SCALE - 1.3], 70,
+                              active=True, comment="tap the door")
     fields = {
         "CakeBowl_Sprites": ["cake/tin_round", "cake/tin_heart", "cake/tin_star"],
         "CakeBowlFront_Sprites": ["cake/tin_round_front", "cake/tin_heart_front", "cake/tin_star_front"],
@@ -77,11 +82,11 @@ def build(ctx):
     parts = [oven,
              kit.appliances.slot("TinSlot", SLOT, tin_obj, [TIN_REST[0], TIN_REST[1] - 3.4 * TIN_SCALE], [2.8, 2.2],
                                  "takes the touches on the tin until the oven door is open"),
-             *buttons, *hints, next_button(ROOT, "NextButtonClicked")]
+             *buttons, *hints, door_hint, next_button(ROOT, "NextButtonClicked")]
     root = kit.appliances.appliance_screen(
         ROOT, "BakingMode_CakeMaking", fields,
         ("the door is tapped open first and only then can the tin be dragged in; On lights up once "
          "the tin is inside and Off once the sponge is baked, so there is one thing to do at a time"),
         parts, cook_at=[-6.9, 0.4])
-    clock = kit.appliances.clock_timer()
+    clock = kit.appliances.clock_timer(leaves_with_countdown=True)
     return {"objects": [root], "ui": [clock], "root": ROOT}
