@@ -9,7 +9,8 @@ namespace cp::ads {
 
 namespace {
 
-constexpr const char* kConsentKey = "status";  // in the consent store: the player's last answer
+constexpr const char* kConsentKey = "status";      // in the consent store: the player's last answer
+constexpr const char* kOverlayName = "AdOverlay";  // the root of what the SDKs draw
 
 std::filesystem::path SettingsFile(World& world) {
   std::error_code ec;
@@ -22,6 +23,12 @@ std::filesystem::path SettingsFile(World& world) {
 }
 
 }  // namespace
+
+bool OnOverlay(const Object& o) {
+  const Object* root = &o;
+  while (root->Parent()) root = root->Parent().Get();
+  return root->Name() == kOverlayName;
+}
 
 SimulatedSdks& SimulatedSdks::Of(World& world) {
   return world.Attached<SimulatedSdks>([&world] {
@@ -254,7 +261,7 @@ void SimulatedSdks::SyncOverlay() {
   shownKey_ = key;
   if (!overlay_) {
     if (key.empty()) return;
-    overlay_ = world_.Create("AdOverlay");
+    overlay_ = world_.Create(kOverlayName);
     overlay_->SetUi(true);
     overlay_->KeepAcrossScenes();
     overlay_->Add<Canvas>().order = 10000;

@@ -29,7 +29,8 @@
 
 namespace cp {
 class World;
-}
+class Object;
+}  // namespace cp
 
 namespace cp::ads {
 
@@ -46,6 +47,9 @@ struct ScreenRect {
 // density-independent pixel of its size. On a 4:3 screen the top and bottom edges lie in the bars
 // above and below the game; on a wider one the corners lie in the bars at its sides.
 ScreenRect BannerRect(const ShownAd& banner, float aspect = Camera::kScreenW / Camera::kScreenH);
+
+// True for what the simulated SDKs draw themselves: the objects under their overlay's root.
+bool OnOverlay(const Object& o);
 
 class SimulatedSdks {
  public:

@@ -1,4 +1,6 @@
 // Pointer routing: which object a press lands on, and delivery of press, drag and release.
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/world.h"
@@ -21,12 +23,6 @@ float ScaleFactorOf(const Object& o) {
   for (const Object* a = &o; a; a = a->Parent().Get())
     if (const Canvas* c = a->Find<Canvas>()) return c->scaleFactor;
   return 1;
-}
-
-bool UiBlocked(const Object& o) {
-  for (const Object* a = &o; a; a = a->Parent().Get())
-    if (const CanvasGroup* g = a->Find<CanvasGroup>(); g && g->enabled && !g->touchable) return true;
-  return false;
 }
 
 bool UiTouchable(const Object& o) {
@@ -65,6 +61,25 @@ Vec2 World::ScreenPositionOf(const Object& o) const {
   return camera_.WorldToScreen(o.Position());
 }
 
+bool World::UiBlocked(const Object& o) {
+  for (const Object* a = &o; a; a = a->Parent().Get())
+    if (const CanvasGroup* g = a->Find<CanvasGroup>(); g && g->enabled && !g->touchable) return true;
+  return false;
+}
+
+World::TouchRect World::TouchRectOf(const Object& o) const {
+  if (o.IsUi()) {
+    Vec2 c = ScreenPositionOf(o);
+    Vec3 s = o.LossyScale();
+    float sf = ScaleFactorOf(o);
+    Vec2 half{std::fabs(o.Size().x * s.x * sf) / 2, std::fabs(o.Size().y * s.y * sf) / 2};
+    return {c - half, c + half};
+  }
+  Bounds b = o.TouchBounds();
+  Vec2 a = camera_.WorldToScreen(b.min), z = camera_.WorldToScreen(b.max);
+  return {{std::min(a.x, z.x), std::min(a.y, z.y)}, {std::max(a.x, z.x), std::max(a.y, z.y)}};
+}
+
 Obj World::PickAt(Vec2 screen) const {
   const Object* uiHit = nullptr;
   std::tuple<int, uint32_t> uiBest{-1 << 30, 0};
@@ -80,11 +95,8 @@ Obj World::PickAt(Vec2 screen) const {
     const Object& o = *found;
     if (o.IsUi()) {
       if (!UiTouchable(o) || UiBlocked(o)) continue;
-      Vec2 c = ScreenPositionOf(o);
-      Vec3 s = o.LossyScale();
-      float sf = ScaleFactorOf(o);
-      float hw = std::fabs(o.Size().x * s.x * sf) / 2, hh = std::fabs(o.Size().y * s.y * sf) / 2;
-      if (screen.x < c.x - hw || screen.x > c.x + hw || screen.y < c.y - hh || screen.y > c.y + hh) continue;
+      TouchRect r = TouchRectOf(o);
+      if (screen.x < r.min.x || screen.x > r.max.x || screen.y < r.min.y || screen.y > r.max.y) continue;
       std::tuple<int, uint32_t> key{CanvasOrderOf(o), seq};
       if (!uiHit || key >= uiBest) {
         uiHit = &o;

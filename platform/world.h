@@ -153,6 +153,14 @@ class World {
   Obj PressedObject() { return Obj(this, pressed_); }
   // Where an object sits on the screen (centre of its sprite, touch area or element).
   Vec2 ScreenPositionOf(const Object& o) const;
+  // Where an object takes touches, in screen pixels (y down): a UI element's rectangle, or a world
+  // object's touch area. PickAt tests presses against the same rectangle of a UI element.
+  struct TouchRect {
+    Vec2 min, max;
+  };
+  TouchRect TouchRectOf(const Object& o) const;
+  // True when an enabled canvas group above a UI element (or on it) turns its touches off.
+  static bool UiBlocked(const Object& o);
 
   // --- services other platform parts attach (the simulated SDKs, downloaded pictures) ---
   // The world's service of type T, made by `make` on first use; kept until the world's objects are gone.

@@ -20,7 +20,6 @@
 #include "platform/ads_sim.h"
 #include "platform/components.h"
 #include "platform/headless/runner.h"
-#include "platform/headless/touch_check.h"
 #include "platform/world.h"
 
 namespace {
@@ -123,14 +122,8 @@ std::string AdOverlay(ActionRunner& r, const Words& w) {
 
 // Where an object takes touches on the reference screen (screen pixels, y down).
 cp::ads::ScreenRect TouchRectOf(cp::World& world, const cp::Object& o) {
-  cp::TouchRect r = cp::TouchRectOf(world, o);
+  cp::World::TouchRect r = world.TouchRectOf(o);
   return {r.min, r.max};
-}
-
-std::string PathOf(const cp::Object& o) {
-  std::string path = o.Name();
-  for (const cp::Object* a = o.Parent().Get(); a; a = a->Parent().Get()) path = a->Name() + "/" + path;
-  return path;
 }
 
 // What a child can touch: an active, enabled button or touch area of the game, not behind a
@@ -140,12 +133,7 @@ bool TakesTouches(const cp::Object& o) {
   const cp::TouchArea* t = o.Find<cp::TouchArea>();
   bool ui = o.IsUi() && b && b->enabled && b->interactable;
   bool area = !o.IsUi() && t && t->enabled && !t->trigger;
-  if (!ui && !area) return false;
-  for (const cp::Object* a = &o; a; a = a->Parent().Get()) {
-    if (!a->Parent() && a->Name() == "AdOverlay") return false;
-    if (const cp::CanvasGroup* g = a->Find<cp::CanvasGroup>(); g && g->enabled && !g->touchable) return false;
-  }
-  return true;
+  return (ui || area) && !cp::World::UiBlocked(o) && !cp::ads::OnOverlay(o);
 }
 
 std::string BannersClear(ActionRunner& r) {
@@ -194,7 +182,7 @@ std::string BannersClear(ActionRunner& r) {
             {std::min({rect.max.x, b.max.x, game.max.x}), std::min({rect.max.y, b.max.y, game.max.y})}};
         if (rect.Overlaps(b) && area.min.x < area.max.x && area.min.y < area.max.y && reached(o, area)) {
           if (count++ < 4)
-            found += std::string(found.empty() ? "" : "; ") + PathOf(o) + " overlaps the banner ad " +
+            found += std::string(found.empty() ? "" : "; ") + o.Path() + " overlaps the banner ad " +
                      banner.unit + " on a " + screen.name + " screen";
           done = true;
         }
@@ -207,8 +195,7 @@ std::string BannersClear(ActionRunner& r) {
 // A press meant for a game object that went down on an ad or the consent form names it; the
 // overlay's own buttons are touched like any other object.
 std::string Cover(ActionRunner& r, const cp::Object& touched, const cp::Object& target) {
-  for (const cp::Object* o = &target; o; o = o->Parent().Get())
-    if (!o->Parent() && o->Name() == "AdOverlay") return {};
+  if (cp::ads::OnOverlay(target)) return {};
   return Sdks(r).CoverOf(touched);
 }
 

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <numbers>
 
+#include "platform/ads_sim.h"
 #include "platform/components.h"
 #include "platform/draw.h"
 #include "platform/script.h"
@@ -26,27 +27,15 @@ constexpr float kSeenAlpha = 0.05f;
 // edges may reach under a neighbour's picture (a touch area may be larger than its picture).
 constexpr float kFingerAt[] = {0.25f, 0.5f, 0.75f};
 
-bool UnderAdOverlay(const Object& o) {
-  const Object* root = &o;
-  while (root->Parent()) root = root->Parent().Get();
-  return root->Name() == "AdOverlay";  // the simulated SDKs' drawing; the banner check covers it
-}
-
-bool BlockedByGroup(const Object& o) {
-  for (const Object* a = &o; a; a = a->Parent().Get())
-    if (const CanvasGroup* g = a->Find<CanvasGroup>(); g && g->enabled && !g->touchable) return true;
-  return false;
-}
-
 // What a child can touch: an active, enabled button of the game, or a touch area (not a trigger
 // zone) that something answers: its taps' calls, an enabled touch button, or a script on it (a drag,
 // a hold). A disabled touch button switches its object off, the relay scripts beside it included,
 // so a touch area nothing answers any more (an opened door) is no control.
 bool IsControl(const Object& o) {
-  if (!o.IsActiveInScene() || UnderAdOverlay(o)) return false;
+  if (!o.IsActiveInScene() || ads::OnOverlay(o)) return false;
   if (o.IsUi()) {
     const UiButton* b = o.Find<UiButton>();
-    return b && b->enabled && b->interactable && !BlockedByGroup(o);
+    return b && b->enabled && b->interactable && !World::UiBlocked(o);
   }
   const TouchArea* t = o.Find<TouchArea>();
   if (!t || !t->enabled || t->trigger) return false;
@@ -156,24 +145,6 @@ bool Excepted(const std::vector<TouchException>& exceptions, const std::string& 
 
 }  // namespace
 
-TouchRect TouchRectOf(const World& world, const Object& o) {
-  if (o.IsUi()) {
-    float sf = 1;
-    for (const Object* a = &o; a; a = a->Parent().Get())
-      if (const Canvas* c = a->Find<Canvas>()) {
-        sf = c->scaleFactor;
-        break;
-      }
-    Vec2 c = world.ScreenPositionOf(o);
-    Vec3 s = o.LossyScale();
-    Vec2 half{std::fabs(o.Size().x * s.x * sf) / 2, std::fabs(o.Size().y * s.y * sf) / 2};
-    return {c - half, c + half};
-  }
-  Bounds b = o.TouchBounds();
-  Vec2 a = world.camera().WorldToScreen(b.min), z = world.camera().WorldToScreen(b.max);
-  return {{std::min(a.x, z.x), std::min(a.y, z.y)}, {std::max(a.x, z.x), std::max(a.y, z.y)}};
-}
-
 std::vector<std::string> FindTouchFaults(const World& world, const std::vector<TouchException>& exceptions) {
   std::vector<const Object*> controls;
   world.ForEachObject([&](Object& o) {
@@ -190,7 +161,7 @@ std::vector<std::string> FindTouchFaults(const World& world, const std::vector<T
   constexpr float kOrder[] = {0.5f, 0.25f, 0.75f};
   for (const Object* control : controls) {
     const Object& c = *control;
-    TouchRect r = TouchRectOf(world, c);
+    World::TouchRect r = world.TouchRectOf(c);
     float w = r.max.x - r.min.x, h = r.max.y - r.min.y;
     // Scaled down to nothing (a closed popup), it is not on this screen.
     if (w < 1 || h < 1) continue;
@@ -223,7 +194,7 @@ std::vector<std::string> FindTouchFaults(const World& world, const std::vector<T
           d.centre.y - reach[i] > hi.y)
         continue;
       if (!d.object || Within(d.object, c) || d.kind == DrawItem::Kind::Particle || d.color.a <= kSeenAlpha ||
-          UnderAdOverlay(*d.object))
+          ads::OnOverlay(*d.object))
         continue;
       std::string over;
       for (float fy : kFingerAt)

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/input.h"
-#include "platform/math.h"
 
 namespace cp {
 
@@ -32,11 +31,5 @@ const std::vector<TouchException>& TouchExceptions();
 std::vector<std::string> FindTouchFaults(const World& world, const std::vector<TouchException>& exceptions);
 // The same as one message, or "": at most `limit` named, then how many more.
 std::string CheckTouchAreas(const World& world, const std::vector<TouchException>& exceptions, int limit = 4);
-
-// Where an object takes touches, in screen pixels (y down); only for controls.
-struct TouchRect {
-  Vec2 min, max;
-};
-TouchRect TouchRectOf(const World& world, const Object& o);
 
 }  // namespace cp
