@@ -307,6 +307,9 @@ std::shared_ptr<const SceneDef> ParseScene(World& world, const std::string& text
 }
 
 std::shared_ptr<const SceneDef> ReadScene(World& world, const fs::path& file) {
+  // Only a regular file: a folder opens as a stream too, and its "size" would be read whole.
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) throw SceneError(file.string() + ": no such scene file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw SceneError(file.string() + ": no such scene file");
   std::string text;

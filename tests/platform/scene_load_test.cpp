@@ -208,6 +208,11 @@ TEST(SceneLoad, a_missing_scene_file_is_an_error_and_a_load_at_frame_end_keeps_t
   w.Load(R"({"scene":"Before","objects":[{"name":"Stays"}]})");
   EXPECT_FALSE(w->LoadSceneNow("NoSuchScene"));
   EXPECT_NE(w.LastFault().find("no such scene file"), std::string::npos);
+  // A name the file system cuts short at a NUL names the scenes folder itself: a folder opens as a
+  // stream, and its size was read whole.
+  int faults = w.Faults();
+  EXPECT_FALSE(w->LoadSceneNow(std::string("\0\0x", 3)));
+  EXPECT_EQ(w.Faults(), faults + 1);
   w->LoadScene("NoSuchScene");
   w.Frame();
   EXPECT_EQ(w->SceneName(), "Before");
