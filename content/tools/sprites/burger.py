@@ -1,75 +1,57 @@
 """The burger kitchen: pan, oil, plates, bowl and board, the four vegetables (whole, a board
 piece with a dotted cutting line, a plate of slices, a burger layer), bottom bun, ketchup
 (kitchen pixels: 100 px per world unit)."""
-from kit import (WHITE, Svg, circle, ellipse, rect, path, line, shine, lighten, darken)
+from kit import (Sheet, WHITE, Svg, circle, ellipse, rect, path, line, shine, lighten, darken)
 
-SPRITES = {}
-
-
-def sprite(name):
-    def reg(fn):
-        SPRITES[name] = fn
-        return fn
-    return reg
+SHEET = Sheet("burger/")
+SPRITES, sprite = SHEET.sprites, SHEET.sprite
 
 
-@sprite("burger/pan")
-def pan():
-    d = Svg(420, 200)
+@sprite("pan", 420, 200)
+def pan(d):
     d.add(rect(300, 84, 118, 30, 14, "#3a3a44"))
     d.add(ellipse(160, 108, 150, 80, "#2b2b33"))
     d.add(ellipse(160, 98, 128, 62, d.rad([(0, "#6b6b78"), (1, "#3d3d48")])))
     d.add(shine(110, 74, 40, 12, op=0.25))
-    return d
 
 
-@sprite("burger/oil_layer")
-def oil_layer():
-    d = Svg(240, 110)
+@sprite("oil_layer", 240, 110)
+def oil_layer(d):
     d.add(ellipse(120, 55, 112, 48, d.rad([(0, "#fff3a0", 0.95), (1, "#f2b72a", 0.8)]), sw=0))
     d.add(shine(90, 40, 30, 8, op=0.6))
-    return d
 
 
-@sprite("burger/oil_bottle")
-def oil_bottle():
-    d = Svg(140, 260)
+@sprite("oil_bottle", 140, 260)
+def oil_bottle(d):
     d.add(rect(52, 8, 36, 40, 10, "#3fa34d"))
     d.add(path("M40,48L100,48L118,96L118,236Q118,252 102,252L38,252Q22,252 22,236L22,96Z",
                d.lin([(0, "#fff6b0"), (1, "#f5c030")], 0, 0, 1, 0)))
     d.add(rect(30, 130, 80, 70, 16, WHITE, opacity=0.9))
     d.add(circle(70, 165, 20, "#ffd23f"))
     d.add(shine(40, 120, 8, 50, op=0.5))
-    return d
 
 
-@sprite("burger/plate")
-def plate():
-    d = Svg(300, 140)
+@sprite("plate", 300, 140)
+def plate(d):
     d.add(ellipse(150, 78, 140, 56, "#c9d6e3", sw=0))
     d.add(ellipse(150, 70, 140, 56, WHITE))
     d.add(ellipse(150, 70, 96, 36, "#eef4fa", sw=4))
-    return d
 
 
-@sprite("burger/bowl")
-def bowl():
-    d = Svg(440, 240)
+@sprite("bowl", 440, 240)
+def bowl(d):
     d.add(path("M20,70L420,70Q400,230 220,230Q40,230 20,70Z", d.lin([(0, "#7fd0ff"), (1, "#2f8fd8")])))
     d.add(ellipse(220, 70, 200, 34, "#bfe8ff"))
     d.add(path("M70,110Q120,190 220,196", "none", sw=8, stroke=WHITE, opacity=0.5))
-    return d
 
 
-@sprite("burger/board")
-def board():
-    d = Svg(700, 300)
+@sprite("board", 700, 300)
+def board(d):
     d.add(rect(10, 30, 680, 260, 60, "#a86a3a", sw=0))
     d.add(rect(10, 14, 680, 260, 60, d.lin([(0, "#e9b77a"), (1, "#c98a4e")])))
     d.add(circle(640, 80, 18, "#8a5228"))
     for y in (90, 150, 210):
         d.add(path(f"M60,{y}Q300,{y - 12} 560,{y + 4}", "none", sw=5, stroke="#b77b45", opacity=0.6))
-    return d
 
 
 # Each vegetable: skin, flesh, dark and the number of board pieces (its cuts plus one).
@@ -139,42 +121,34 @@ def layer(name):
 
 
 for _name in VEGETABLES:
-    sprite(f"burger/{_name}")(lambda n=_name: whole(n))
-    sprite(f"burger/{_name}_piece")(lambda n=_name: piece(n))
-    sprite(f"burger/{_name}_slices")(lambda n=_name: slices(n))
-    sprite(f"burger/{_name}_layer")(lambda n=_name: layer(n))
-sprite("burger/cut_dots")(dots)
+    sprite(f"{_name}")(lambda n=_name: whole(n))
+    sprite(f"{_name}_piece")(lambda n=_name: piece(n))
+    sprite(f"{_name}_slices")(lambda n=_name: slices(n))
+    sprite(f"{_name}_layer")(lambda n=_name: layer(n))
+sprite("cut_dots")(dots)
 
 
-@sprite("burger/bun_bottom")
-def bun_bottom():
-    d = Svg(280, 80)
+@sprite("bun_bottom", 280, 80)
+def bun_bottom(d):
     d.add(path("M14,20L266,20Q266,70 200,72L80,72Q14,70 14,20Z", d.lin([(0, "#f7c27a"), (1, "#d98a3a")])))
     d.add(rect(14, 12, 252, 20, 10, "#fde2b0"))
-    return d
 
 
-@sprite("burger/ketchup_bottle")
-def ketchup_bottle():
-    d = Svg(130, 260)
+@sprite("ketchup_bottle", 130, 260)
+def ketchup_bottle(d):
     d.add(path("M52,6L78,6L84,40L46,40Z", WHITE))
     d.add(rect(20, 40, 90, 210, 34, d.lin([(0, "#ff5a4a"), (1, "#c81e1e")], 0, 0, 1, 0)))
     d.add(circle(65, 150, 26, WHITE, opacity=0.9))
     d.add(circle(65, 150, 14, "#ff5a4a", sw=0))
     d.add(shine(40, 110, 8, 40, op=0.5))
-    return d
 
 
-@sprite("burger/ketchup_stream")
-def ketchup_stream():
-    d = Svg(40, 260)
+@sprite("ketchup_stream", 40, 260)
+def ketchup_stream(d):
     d.add(rect(12, 0, 16, 250, 8, "#e02a2a", sw=0))
     d.add(circle(20, 248, 12, "#e02a2a", sw=0))
-    return d
 
 
-@sprite("burger/ketchup_drizzle")
-def ketchup_drizzle():
-    d = Svg(260, 50)
+@sprite("ketchup_drizzle", 260, 50)
+def ketchup_drizzle(d):
     d.add(path("M14,25Q50,5 86,25T158,25T246,25", "none", sw=14, stroke="#e02a2a"))
-    return d

@@ -7,11 +7,12 @@ Shapes are drawn as a top face seen from a little above (squashed in y) over a d
 so the same outline gives the tin, the batter, the sponge, the cake and its pieces."""
 import math
 
-from kit import (OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line, shine, lighten,
+from kit import (Sheet, OUT, SW, WHITE, Svg, circle, ellipse, rect, path, poly, line, shine, lighten,
                  darken, round_star_path, heart_path)
 from ui import CANDY
 
-SPRITES = {}
+SHEET = Sheet("cake/")
+SPRITES, sprite, register = SHEET.sprites, SHEET.sprite, SHEET.register
 
 SHAPES = ["round", "heart", "star"]
 FRUITS = ["strawberry", "mango", "banana", "orange", "watermelon", "apple"]
@@ -19,13 +20,6 @@ BATTER = ["#ff9fb6", "#ffc94d", "#fff0a0", "#ffb35c", "#ff7a8a", "#c8ef8a"]
 # Cream colours in stored order: 0 vanilla, 1 strawberry, 2 chocolate, 3 mint.
 CREAMS = ["#fff6e6", "#ffb3cf", "#9a5b3a", "#a8ecd2"]
 SQUASH = 0.62
-
-
-def sprite(name):
-    def reg(fn):
-        SPRITES["cake/" + name] = fn
-        return fn
-    return reg
 
 
 def outline(shape, r, n=72):
@@ -104,11 +98,9 @@ def sponge_colour(fruit):
 TIN_W, TIN_H, TIN_R = 640, 480, 270
 
 
-@sprite("tin_icon")
-def tin_icon():
-    d = Svg(200, 160)
+@sprite("tin_icon", 200, 160)
+def tin_icon(d):
     d.add(block(outline("round", 80), 100, 70, 30, "#c9d3de", "#8e9aa8"))
-    return d
 
 
 for _s in SHAPES:
@@ -131,9 +123,9 @@ for _s in SHAPES:
         d.add(block(outline(shape, 100), 120, 90, 40, "#e3e9f0", "#8e9aa8"))
         d.add(poly(place(outline(shape, 86), 120, 92), "#9aa7b6", sw=4))
         return d
-    SPRITES[f"cake/tin_{_s}"] = _tin
-    SPRITES[f"cake/tin_{_s}_front"] = _front
-    SPRITES[f"cake/shape_icon_{_s}"] = _icon
+    register(f"tin_{_s}", _tin)
+    register(f"tin_{_s}_front", _front)
+    register(f"shape_icon_{_s}", _icon)
 
     for _f in range(6):
         def _batter(shape=_s, fruit=_f):
@@ -155,8 +147,8 @@ for _s in SHAPES:
             for (x, y) in [(360, 420), (300, 436), (400, 400), (260, 410)]:
                 d.add(ellipse(x, y, 10, 4, darken(col, 0.2), sw=0, opacity=0.6))
             return d
-        SPRITES[f"cake/batter_{_s}_{FRUITS[_f]}"] = _batter
-        SPRITES[f"cake/sponge_{_s}_{FRUITS[_f]}"] = _sponge
+        register(f"batter_{_s}_{FRUITS[_f]}", _batter)
+        register(f"sponge_{_s}_{FRUITS[_f]}", _sponge)
 
 
 # -- the baked cake, whole and in two pieces, and creamed --------------------------------------
@@ -205,14 +197,14 @@ for _s in SHAPES:
                 d = Svg(CAKE_W, CAKE_H)
                 d.add(cake_block(shape, fruit, half))
                 return d
-            SPRITES[f"cake/cake_{_s}_{FRUITS[_f]}{_suffix}"] = _cake
+            register(f"cake_{_s}_{FRUITS[_f]}{_suffix}", _cake)
     for _c in range(4):
         def _creamed(shape=_s, c=_c):
             d = Svg(CAKE_W, CAKE_H)
             d.add(cake_block(shape, 0))
             d.add(cream_top(shape, CREAMS[c]))
             return d
-        SPRITES[f"cake/creamed_{_s}_{_c}"] = _creamed
+        register(f"creamed_{_s}_{_c}", _creamed)
 
 
 # -- cream, piping bags, palette knife ---------------------------------------------------------
@@ -247,28 +239,25 @@ for _c in range(4):
         d = Svg(200, 70)
         d.add(path("M20,38Q60,12 120,24Q170,34 180,46Q120,60 60,56Q26,52 20,38Z", CREAMS[c], sw=4))
         return d
-    SPRITES[f"cake/dollop_{_c}"] = _dollop
-    SPRITES[f"cake/smear_{_c}"] = _smear
-    SPRITES[f"cake/bag_{_c}"] = _bag
-    SPRITES[f"cake/knife_cream_{_c}"] = _knife_cream
+    register(f"dollop_{_c}", _dollop)
+    register(f"smear_{_c}", _smear)
+    register(f"bag_{_c}", _bag)
+    register(f"knife_cream_{_c}", _knife_cream)
 
 
-@sprite("palette_knife")
-def palette_knife():
-    d = Svg(360, 90)
+@sprite("palette_knife", 360, 90)
+def palette_knife(d):
     metal = d.lin([(0, "#f7f9fc"), (1, "#aab5c3")], 0, 0, 0, 1)
     d.add(path("M10,44Q10,26 34,24L220,30L220,58L34,64Q10,62 10,44Z", metal, sw=SW))
     d.add(rect(214, 36, 26, 16, 6, "#c3ccd8", sw=5))
     d.add(rect(236, 26, 116, 36, 18, "#a56bf0", sw=SW))
     d.add(rect(250, 32, 80, 7, 3.5, WHITE, sw=0, opacity=0.5))
-    return d
 
 
 # -- oven --------------------------------------------------------------------------------------
 
-@sprite("oven")
-def oven():
-    d = Svg(520, 560)
+@sprite("oven", 520, 560)
+def oven(d):
     body = d.lin([(0, "#ff9fb8"), (1, "#e9607f")], 0, 0, 0, 1)
     d.add(rect(20, 20, 480, 520, 44, body, sw=SW))
     d.add(rect(60, 150, 400, 330, 30, "#5b3b4a", sw=SW))
@@ -278,27 +267,22 @@ def oven():
         d.add(line(x, 84, x, 66, OUT, 6))
     d.add(rect(380, 60, 90, 50, 14, "#fff6ea", sw=5))
     d.add(rect(40, 40, 200, 14, 7, WHITE, sw=0, opacity=0.4))
-    return d
 
 
-@sprite("oven_door")
-def oven_door():
-    d = Svg(420, 350)
+@sprite("oven_door", 420, 350)
+def oven_door(d):
     door = d.lin([(0, "#ffc2d2"), (1, "#f07f9b")], 0, 0, 0, 1)
     d.add(rect(10, 10, 400, 330, 30, door, sw=SW))
     d.add(rect(50, 70, 320, 220, 24, "#6d4a5c", sw=SW - 1))
     d.add(rect(64, 84, 292, 190, 18, "#8fd3ff", sw=0, opacity=0.35))
     d.add(line(90, 110, 160, 240, WHITE, 10, opacity=0.35))
     d.add(rect(110, 28, 200, 26, 13, "#fff6ea", sw=5))
-    return d
 
 
-@sprite("oven_glow")
-def oven_glow():
-    d = Svg(360, 290)
+@sprite("oven_glow", 360, 290)
+def oven_glow(d):
     g = d.rad([(0, "#fff2a8"), (0.55, "#ffb33c"), (1, "#ff7a1f")], 0.5, 0.6, 0.7)
     d.add(rect(6, 6, 348, 278, 20, g, sw=0, opacity=0.85))
-    return d
 
 
 # -- trays ---------------------------------------------------------------------------------------
@@ -316,7 +300,7 @@ for _t, (_top, _rim) in enumerate(TRAYS, start=1):
             a = 2 * math.pi * i / 10
             d.add(circle(280 + 246 * math.cos(a), 113 + 70 * math.sin(a), 7, WHITE, sw=0, opacity=0.7))
         return d
-    SPRITES[f"cake/tray_{_t}"] = _tray
+    register(f"tray_{_t}", _tray)
 
 
 # -- decoration: cream toppings, candies, the topping machine, category icons ---------------------
@@ -340,8 +324,8 @@ for _n, _col in enumerate(TOPPING_COLS, start=1):
         d.add(path("M130,150Q230,70 330,150Q230,200 130,150Z", col, sw=5))
         d.add(path("M170,150Q230,110 290,150", "none", sw=6, stroke=lighten(col, 0.45)))
         return d
-    SPRITES[f"cake/topping_{_n}_a"] = _rosettes
-    SPRITES[f"cake/topping_{_n}_b"] = _swirl
+    register(f"topping_{_n}_a", _rosettes)
+    register(f"topping_{_n}_b", _swirl)
 
 for _n in range(1, 5):
     def _candies(n=_n):
@@ -362,47 +346,39 @@ for _n in range(1, 5):
             else:
                 d.add(path(round_star_path(x, y, 16, 8), col, sw=4))
         return d
-    SPRITES[f"cake/candies_{_n}"] = _candies
+    register(f"candies_{_n}", _candies)
 
 
-@sprite("topping_machine")
-def topping_machine():
-    d = Svg(260, 300)
+@sprite("topping_machine", 260, 300)
+def topping_machine(d):
     body = d.lin([(0, "#b9a4ff"), (1, "#7f5ce0")], 0, 0, 0, 1)
     d.add(rect(30, 20, 200, 170, 40, body, sw=SW))
     d.add(path("M90,190L170,190L146,270L114,270Z", "#c3ccd8", sw=SW))
     d.add(path(round_star_path(130, 276, 18, 9, 6), "#9aa7b6", sw=4))
     d.add(circle(130, 100, 40, "#fff6ea", sw=5))
     d.add(rect(50, 36, 120, 14, 7, WHITE, sw=0, opacity=0.5))
-    return d
 
 
-@sprite("category_cream")
-def category_cream():
-    d = Svg(200, 200)
+@sprite("category_cream", 200, 200)
+def category_cream(d):
     d.add(circle(100, 100, 90, "#ffe7f1", sw=SW))
     d.add(path("M100,30C122,60 160,70 158,110C156,146 128,164 100,164C72,164 44,146 42,110C40,70 78,60 100,30Z",
                "#ffffff", sw=SW))
     d.add(path("M70,112Q100,90 130,112", "none", sw=6, stroke="#ffb3cf"))
-    return d
 
 
-@sprite("category_candy")
-def category_candy():
-    d = Svg(200, 200)
+@sprite("category_candy", 200, 200)
+def category_candy(d):
     d.add(circle(100, 100, 90, "#e7f6ff", sw=SW))
     for (x, y, col) in [(70, 80, "#ff4d5e"), (128, 76, "#ffd23f"), (100, 128, "#5ccf6a"), (62, 134, "#3fa9f5"),
                         (138, 132, "#a56bf0")]:
         d.add(circle(x, y, 20, col, sw=5))
         d.add(circle(x - 6, y - 6, 5, WHITE, sw=0, opacity=0.7))
-    return d
 
 
-@sprite("lock")
-def lock():
-    d = Svg(110, 120)
+@sprite("lock", 110, 120)
+def lock(d):
     d.add(path("M30,56L30,38Q30,12 55,12Q80,12 80,38L80,56", "none", sw=14, stroke=OUT))
     d.add(path("M30,56L30,38Q30,12 55,12Q80,12 80,38L80,56", "none", sw=7, stroke="#c3ccd8"))
     d.add(rect(16, 50, 78, 60, 14, "#ffd23f", sw=SW))
     d.add(circle(55, 78, 9, OUT, sw=0))
-    return d

@@ -4,17 +4,11 @@ three layers (plain, with sauce, with cheese: the same disc, so they stack exact
 bowls and layers, the oven with its glow, door and clock, the serving cloth and the baked pizza."""
 import math
 import random
-from kit import (Bowl, OUT, SW, WHITE, Svg, circle, handle, ellipse, rect, path, poly, line, group, at, shine,
+from kit import (Bowl, Sheet, OUT, SW, WHITE, Svg, circle, handle, ellipse, rect, path, poly, line, group, at, shine,
                  lighten, darken, scallop_circle_path, round_star_path, heart_path)
 
-SPRITES = {}
-
-
-def sprite(name):
-    def reg(fn):
-        SPRITES["pizza/" + name] = fn
-        return fn
-    return reg
+SHEET = Sheet("pizza/")
+SPRITES, sprite = SHEET.sprites, SHEET.sprite
 
 
 def each_topping(makers):
@@ -63,18 +57,14 @@ def wheat(x, y, s, col, op=1.0):
     return group(items, transform=f"translate({x} {y}) scale({s})")
 
 
-@sprite("bowl")
-def bowl():
-    d = Svg(420, 260)
+@sprite("bowl", 420, 260)
+def bowl(d):
     d.add(BOWL.back(d, BOWL_COL), bowl_front(d))
-    return d
 
 
-@sprite("bowl_front")
-def bowl_front_sprite():
-    d = Svg(420, 260)
+@sprite("bowl_front", 420, 260)
+def bowl_front_sprite(d):
     d.add(bowl_front(d))
-    return d
 
 
 def bowl_fill(col, rx=170, ry=38, lumps=False, seed=1):
@@ -96,10 +86,9 @@ sprite("salt_in_bowl")(lambda: bowl_fill("#ffffff", rx=40, ry=10))
 FLOUR = "#fbf6ea"
 
 
-@sprite("flour_in_bowl")
-def flour_in_bowl():
+@sprite("flour_in_bowl", 360, 100)
+def flour_in_bowl(d):
     """A soft heap of flour in the bowl, dusted at its foot."""
-    d = Svg(360, 100)
     heap = d.rad([(0, WHITE), (0.7, FLOUR), (1, "#eadcc0")], 0.45, 0.35, 0.7)
     d.add(ellipse(180, 66, 168, 28, "#efe4cc", sw=4, stroke="#d9c7a4"))
     d.add(path("M40,70Q90,10 180,8Q270,10 320,70Q250,88 180,88Q110,88 40,70Z", heap, sw=4, stroke="#d9c7a4"))
@@ -107,13 +96,11 @@ def flour_in_bowl():
     rnd = random.Random(3)
     for _ in range(12):
         d.add(circle(rnd.uniform(40, 320), rnd.uniform(70, 90), rnd.uniform(2, 4), WHITE, sw=0, opacity=0.9))
-    return d
 
 
-@sprite("flour_puff")
-def flour_puff():
+@sprite("flour_puff", 320, 200)
+def flour_puff(d):
     """The cloud that puffs up when the flour lands: round white billows with a warm shade."""
-    d = Svg(320, 200)
     billows = [(70, 130, 54), (130, 96, 66), (200, 92, 62), (256, 128, 50), (160, 140, 60)]
     for x, y, r in billows:
         d.add(circle(x, y + 6, r, "#eadfca", sw=0, opacity=0.6))
@@ -128,13 +115,11 @@ def flour_puff():
         a = rnd.uniform(0, 2 * math.pi)
         d.add(circle(160 + 150 * math.cos(a) * rnd.uniform(0.8, 1), 110 + 90 * math.sin(a) * rnd.uniform(0.8, 1),
                      rnd.uniform(3, 6), FLOUR, sw=1.5, stroke="#e0d2b6"))
-    return d
 
 
-@sprite("flour_bag")
-def flour_bag():
+@sprite("flour_bag", 220, 280)
+def flour_bag(d):
     """A paper sack of flour, its top rolled over, a wheat ear on its label and flour at its lip."""
-    d = Svg(220, 280)
     paper = d.lin([(0, "#fffaf0"), (1, "#eadcc0")], 0, 0, 1, 0)
     d.add(ellipse(110, 266, 90, 10, "#d9c7a4", sw=0, opacity=0.8))
     d.add(path("M30,64L190,64L204,256Q110,272 16,256Z", paper, sw=SW))
@@ -145,12 +130,10 @@ def flour_bag():
     d.add(wheat(110, 168, 1.3, "#e08a1e"))
     d.add(path(heart_path(150, 204, 9), "#ff7a8a", sw=0))
     d.add(rect(40, 82, 10, 150, 5, WHITE, sw=0, opacity=0.7))
-    return d
 
 
-@sprite("oil_jar")
-def oil_jar():
-    d = Svg(160, 300)
+@sprite("oil_jar", 160, 300)
+def oil_jar(d):
     glass = d.lin([(0, "#fff1a6"), (1, "#f2b820")], 0, 0, 1, 0)
     d.add(rect(60, 10, 40, 40, 8, "#6bbf59", sw=SW))
     d.add(path("M62,50L98,50L98,90Q150,110 150,170L150,270Q150,290 130,290L30,290Q10,290 10,270"
@@ -158,66 +141,55 @@ def oil_jar():
     d.add(rect(30, 170, 100, 70, 14, "#ffffff", sw=5))
     d.add(circle(80, 205, 20, "#6bbf59", sw=4))
     d.add(shine(40, 140, 10, 30, 0.5))
-    return d
 
 
-@sprite("water_jug")
-def water_jug():
-    d = Svg(240, 280)
+@sprite("water_jug", 240, 280)
+def water_jug(d):
     glass = d.lin([(0, "#dff4ff"), (1, "#7cc7f5")], 0, 0, 1, 0)
     d.add(handle("M200,80Q236,90 232,140Q228,190 190,200", "#bfe6ff"))
     d.add(path("M30,30L200,30L190,260Q110,276 40,260Z", glass, sw=SW))
     d.add(path("M30,30L6,20L40,56Z", glass, sw=5))
     d.add(path("M44,120L186,120L180,250Q110,262 50,250Z", "#49aef0", sw=0, opacity=0.8))
     d.add(shine(70, 90, 12, 40, 0.6))
-    return d
 
 
-@sprite("salt_bottle")
-def salt_bottle():
-    d = Svg(130, 220)
+@sprite("salt_bottle", 130, 220)
+def salt_bottle(d):
     d.add(path("M25,70Q25,40 65,36Q105,40 105,70L110,200Q65,214 20,200Z", WHITE, sw=SW))
     d.add(path("M30,40Q65,6 100,40Z", "#ff8a8a", sw=SW))
     for x in (52, 65, 78):
         d.add(circle(x, 28, 3.5, OUT, sw=0))
     d.add(rect(34, 110, 62, 50, 10, "#7fc8ff", sw=4))
     d.add(shine(42, 80, 7, 20, 0.5))
-    return d
 
 
-@sprite("mixture")
-def mixture():
-    d = Svg(300, 160)
+@sprite("mixture", 300, 160)
+def mixture(d):
     rnd = random.Random(7)
     d.add(ellipse(150, 84, 130, 62, DOUGH, sw=SW))
     for _ in range(10):
         x, y = rnd.uniform(60, 240), rnd.uniform(50, 118)
         d.add(ellipse(x, y, rnd.uniform(14, 26), rnd.uniform(8, 14), lighten(DOUGH, 0.3), sw=0))
     d.add(ellipse(110, 60, 40, 12, WHITE, sw=0, opacity=0.4))
-    return d
 
 
-@sprite("dough_ball")
-def dough_ball():
-    d = Svg(240, 180)
+@sprite("dough_ball", 240, 180)
+def dough_ball(d):
     body = d.rad([(0, lighten(DOUGH, 0.35)), (1, darken(DOUGH, 0.08))], 0.4, 0.35, 0.7)
     d.add(ellipse(120, 96, 108, 76, body, sw=SW))
     d.add(path("M60,120Q120,150 180,118", "none", sw=5, stroke=darken(DOUGH, 0.2), opacity=0.6))
     d.add(ellipse(86, 62, 30, 14, WHITE, sw=0, opacity=0.5))
-    return d
 
 
 # -- the stove and the sauce ------------------------------------------------------------------
 
-@sprite("pan")
-def pan():
-    d = Svg(460, 160)
+@sprite("pan", 460, 160)
+def pan(d):
     metal = d.lin([(0, "#6a6f7a"), (1, "#2f323a")], 0, 0, 0, 1)
     d.add(rect(300, 58, 156, 30, 14, "#3a2a2a", sw=SW))
     d.add(path("M10,50Q10,150 160,150Q310,150 310,50Z", metal, sw=SW))
     d.add(ellipse(160, 50, 150, 30, "#23252b", sw=SW))
     d.add(path("M40,96Q90,132 160,136", "none", sw=7, stroke=WHITE, opacity=0.3))
-    return d
 
 
 def pan_fill(col, ry=20, bubbles=False):
@@ -234,9 +206,8 @@ sprite("oil_in_pan")(lambda: pan_fill("#ffd34d", 16))
 sprite("sauce_in_pan")(lambda: pan_fill(SAUCE, 24, True))
 
 
-@sprite("sauce_bottle")
-def sauce_bottle():
-    d = Svg(140, 300)
+@sprite("sauce_bottle", 140, 300)
+def sauce_bottle(d):
     body = d.lin([(0, "#ff7a5c"), (1, "#c92a1a")], 0, 0, 1, 0)
     d.add(path("M56,10L84,10L92,60L48,60Z", "#ffffff", sw=SW))
     d.add(path("M48,60L92,60Q132,90 130,150L126,280Q70,296 14,280L10,150Q8,90 48,60Z", body, sw=SW))
@@ -244,16 +215,13 @@ def sauce_bottle():
     d.add(circle(70, 185, 22, SAUCE, sw=4))
     d.add(path("M64,168Q70,158 78,166", "none", sw=4, stroke="#3fb54a"))
     d.add(shine(34, 110, 8, 26, 0.5))
-    return d
 
 
-@sprite("salt_pinch")
-def salt_pinch():
-    d = Svg(80, 40)
+@sprite("salt_pinch", 80, 40)
+def salt_pinch(d):
     rnd = random.Random(5)
     for _ in range(12):
         d.add(circle(rnd.uniform(8, 72), rnd.uniform(8, 32), rnd.uniform(2.5, 4.5), WHITE, sw=1.5))
-    return d
 
 
 def small_bowl(rim, inside=(), body_stops=("#fff4d6", "#f0c98a")):
@@ -277,13 +245,11 @@ sprite("sauce_bowl")(lambda: small_bowl(darken(SAUCE, 0.15), ([ellipse(150, 54, 
 sprite("empty_bowl")(lambda: small_bowl("#e9d3a6", ([], [])))
 
 
-@sprite("flame")
-def flame():
-    d = Svg(160, 60)
+@sprite("flame", 160, 60)
+def flame(d):
     for x in (20, 50, 80, 110, 140):
         d.add(path(f"M{x - 12},56Q{x - 14},24 {x},4Q{x + 14},24 {x + 12},56Z", "#ff8a2a", sw=0))
         d.add(path(f"M{x - 6},56Q{x - 7},36 {x},22Q{x + 7},36 {x + 6},56Z", "#ffe066", sw=0))
-    return d
 
 
 # -- rolling, sauce and cheese ----------------------------------------------------------------
@@ -335,29 +301,25 @@ sprite("dough_sauce")(lambda: dough_layer(True, False))
 sprite("dough_cheese")(lambda: dough_layer(True, True))
 
 
-@sprite("dough_dome")
-def dough_dome():
+@sprite("dough_dome", 400, 400)
+def dough_dome(d):
     """The dough ball as it first meets the pin, on the flat dough's canvas: a round, shaded dome
     over the disc. It fades while the dough is rolled, leaving the flat dough under it."""
-    d = Svg(400, 400)
     dome = d.rad([(0, lighten(DOUGH, 0.5)), (0.55, lighten(DOUGH, 0.1)), (1, darken(DOUGH, 0.2))],
                  0.42, 0.38, 0.62)
     d.add(circle(200, 200, 190, dome, sw=SW))
     d.add(path("M70,260Q200,330 330,260", "none", sw=8, stroke=darken(DOUGH, 0.25), opacity=0.5))
     d.add(shine(140, 120, 60, 30, 0.6, -30))
     d.add(shine(250, 96, 16, 9, 0.7))
-    return d
 
 
-@sprite("rolling_pin")
-def rolling_pin():
-    d = Svg(460, 90)
+@sprite("rolling_pin", 460, 90)
+def rolling_pin(d):
     wood = d.lin([(0, "#f2c48a"), (1, "#c7884a")], 0, 0, 0, 1)
     d.add(rect(6, 32, 80, 26, 12, "#b8733c", sw=SW))
     d.add(rect(374, 32, 80, 26, 12, "#b8733c", sw=SW))
     d.add(rect(80, 10, 300, 70, 30, wood, sw=SW))
     d.add(path("M110,26L350,26", "none", sw=6, stroke=WHITE, opacity=0.5))
-    return d
 
 
 def spoon(col):
@@ -376,15 +338,13 @@ sprite("spoon_cheese")(lambda: spoon(CHEESE))
 sprite("cheese_bowl")(lambda: small_bowl("#3f9f66", ([], []), ("#c9f0d8", "#5cbf84")))
 
 
-@sprite("cheese_heap")
-def cheese_heap():
-    d = Svg(260, 80)
+@sprite("cheese_heap", 260, 80)
+def cheese_heap(d):
     rnd = random.Random(4)
     for _ in range(26):
         x, y = rnd.uniform(30, 230), rnd.uniform(24, 60)
         d.add(ellipse(x, y, rnd.uniform(14, 22), 5, CHEESE, sw=2, stroke=darken(CHEESE, 0.25),
                       transform=f"rotate({rnd.uniform(-40, 40):.0f} {x:.1f} {y:.1f})"))
-    return d
 
 
 # -- toppings ---------------------------------------------------------------------------------
@@ -466,12 +426,10 @@ def topping_handful(kind):
 each_topping({"topping_{}": topping_layer, "bowl_{}": topping_bowl, "handful_{}": topping_handful})
 
 
-@sprite("plate_tick")
-def plate_tick():
-    d = Svg(120, 120)
+@sprite("plate_tick", 120, 120)
+def plate_tick(d):
     d.add(circle(60, 60, 52, "#5ccf6a", sw=SW))
     d.add(path("M34,62L54,82L88,40", "none", sw=12, stroke=WHITE))
-    return d
 
 
 # -- the oven ---------------------------------------------------------------------------------
@@ -485,9 +443,8 @@ def coil(y, x0, x1, col, sw):
     return path("M" + "L".join(pts), "none", sw=sw, stroke=col)
 
 
-@sprite("oven")
-def oven():
-    d = Svg(560, 520)
+@sprite("oven", 560, 520)
+def oven(d):
     body = d.lin([(0, "#ff9a6b"), (1, "#d9583a")], 0, 0, 0, 1)
     inside = d.lin([(0, "#3a2a2a"), (1, "#5a3a2a")], 0, 0, 0, 1)
     d.add(rect(50, 490, 60, 26, 10, "#a33a22", sw=SW), rect(450, 490, 60, 26, 10, "#a33a22", sw=SW))
@@ -504,50 +461,40 @@ def oven():
     d.add(coil(204, 110, 450, "#7a3a2a", 8), coil(414, 110, 450, "#7a3a2a", 8))
     d.add(line(96, 330, 464, 330, "#8e9aa8", 6))
     d.add(path("M30,140Q24,300 40,450", "none", sw=12, stroke=WHITE, opacity=0.3))
-    return d
 
 
-@sprite("oven_glow")
-def oven_glow():
+@sprite("oven_glow", 400, 260)
+def oven_glow(d):
     """The inside of the oven while it bakes (laid over its dark inside): warm light and both
     heating elements glowing."""
-    d = Svg(400, 260)
     g = d.rad([(0, "#ffe066", 0.95), (0.6, "#ff8a2a", 0.6), (1, "#ff5a2a", 0)], 0.5, 0.6, 0.6)
     d.add(rect(0, 0, 400, 260, 22, g, sw=0))
     for y in (24, 234):
         d.add(coil(y, 30, 370, "#ff5a2a", 12), coil(y, 30, 370, "#ffd84a", 5))
-    return d
 
 
-@sprite("oven_door")
-def oven_door():
-    d = Svg(460, 320)
+@sprite("oven_door", 460, 320)
+def oven_door(d):
     d.add(rect(10, 10, 440, 300, 30, "#ffb48a", sw=SW))
     d.add(rect(50, 50, 360, 200, 22, "#9fd8ff", sw=SW, opacity=0.55))
     d.add(rect(130, 270, 200, 24, 12, "#e9eef5", sw=5))
     d.add(path("M80,80L180,80", "none", sw=10, stroke=WHITE, opacity=0.6))
-    return d
 
 
-@sprite("oven_button")
-def oven_button():
-    d = Svg(160, 160)
+@sprite("oven_button", 160, 160)
+def oven_button(d):
     d.add(circle(80, 80, 70, "#5ccf6a", sw=SW))
     d.add(poly([(62, 46), (62, 114), (118, 80)], WHITE, sw=5))
-    return d
 
 
-@sprite("oven_button_stop")
-def oven_button_stop():
-    d = Svg(160, 160)
+@sprite("oven_button_stop", 160, 160)
+def oven_button_stop(d):
     d.add(circle(80, 80, 70, "#ff6b6b", sw=SW))
     d.add(rect(52, 52, 56, 56, 10, WHITE, sw=5))
-    return d
 
 
-@sprite("clock")
-def clock():
-    d = Svg(220, 220)
+@sprite("clock", 220, 220)
+def clock(d):
     d.add(circle(110, 116, 96, WHITE, sw=SW))
     d.add(rect(90, 2, 40, 22, 8, "#ff6b6b", sw=5))
     for i in range(12):
@@ -555,40 +502,32 @@ def clock():
         d.add(line(110 + 78 * math.sin(a), 116 - 78 * math.cos(a), 110 + 88 * math.sin(a),
                    116 - 88 * math.cos(a), OUT, 5))
     d.add(circle(110, 116, 9, OUT, sw=0))
-    return d
 
 
-@sprite("clock_hand")
-def clock_hand():
-    d = Svg(220, 220)
+@sprite("clock_hand", 220, 220)
+def clock_hand(d):
     d.add(line(110, 110, 110, 40, "#ff6b6b", 9))
-    return d
 
 
-@sprite("cloth")
-def cloth():
-    d = Svg(620, 300)
+@sprite("cloth", 620, 300)
+def cloth(d):
     d.add(path("M40,40L580,20L600,270L20,286Z", "#ffffff", sw=SW))
     for i in range(6):
         d.add(rect(40 + i * 92, 30, 46, 250, 0, "#ff6b6b", sw=0, opacity=0.55))
     d.add(path("M40,40L580,20L600,270L20,286Z", "none", sw=SW))
-    return d
 
 
-@sprite("pizza_raw")
-def pizza_raw():
-    d = Svg(400, 400)
+@sprite("pizza_raw", 400, 400)
+def pizza_raw(d):
     d.add(at(dough_disc(d, True, True), 200, 200))
-    return d
 
 
-@sprite("pizza_topped")
-def pizza_topped():
+@sprite("pizza_topped", 400, 400)
+def pizza_topped(d):
     """The raw pizza with every topping on it, as it goes into the oven."""
-    d = pizza_raw()
+    pizza_raw(d)
     for kind in TOPPINGS:
         d.add(topping_pieces(kind, topping_seed(kind)))
-    return d
 
 
 def melted_cheese(d):
@@ -610,11 +549,10 @@ def melted_cheese(d):
     return out
 
 
-@sprite("pizza_baked")
-def pizza_baked():
+@sprite("pizza_baked", 400, 400)
+def pizza_baked(d):
     """The same pizza out of the oven: a golden crust with toasted spots, the cheese melted and
     bubbling, the toppings roasted a little, and the slices marked."""
-    d = Svg(400, 400)
     crust = d.rad([(0.72, "#ffd083"), (0.9, "#eaa24a"), (1, "#c97a2e")], 0.5, 0.5, 0.5)
     sauce = d.rad([(0, SAUCE), (1, darken(SAUCE, 0.15))], 0.5, 0.5, 0.5)
     items = [circle(0, 0, 190, crust, sw=SW), circle(0, 0, 160, sauce, sw=4, stroke=darken(SAUCE, 0.35))]
@@ -632,7 +570,6 @@ def pizza_baked():
         x, y = 200 + 176 * math.cos(math.radians(a)), 200 + 176 * math.sin(math.radians(a))
         d.add(line(200, 200, round(x, 1), round(y, 1), darken("#eaa24a", 0.35), 3.5, opacity=0.55))
     d.add(shine(110, 90, 40, 14, 0.45, -35))
-    return d
 
 
 # -- the cutting board ------------------------------------------------------------------------
@@ -672,26 +609,20 @@ def slices(kind):
 each_topping({"veg_{}": whole, "veg_{}_piece": piece, "slices_{}": slices})
 
 
-@sprite("cut_dots")
-def cut_dots():
-    d = Svg(20, 130)
+@sprite("cut_dots", 20, 130)
+def cut_dots(d):
     for y in range(10, 130, 22):
         d.add(rect(6, y, 8, 12, 4, WHITE, sw=2, stroke=OUT))
-    return d
 
 
-@sprite("plate")
-def plate():
-    d = Svg(240, 110)
+@sprite("plate", 240, 110)
+def plate(d):
     d.add(ellipse(120, 58, 112, 44, "#e9eef5", sw=SW))
     d.add(ellipse(120, 54, 78, 28, WHITE, sw=4, stroke="#c9d3df"))
-    return d
 
 
-@sprite("veg_bowl")
-def veg_bowl():
-    d = Svg(400, 220)
+@sprite("veg_bowl", 400, 220)
+def veg_bowl(d):
     body = d.lin([(0, "#ffe08a"), (1, "#f0a83a")], 0, 0, 0, 1)
     d.add(ellipse(200, 70, 186, 46, "#c77a1a", sw=SW))
     d.add(path("M14,70Q24,214 200,214Q376,214 386,70Q376,116 200,116Q24,116 14,70Z", body, sw=SW))
-    return d

@@ -84,13 +84,11 @@ def eggs_basket():
     return good(200, 180, draw)
 
 
-@sprite("egg")
-def egg():
-    d = Svg(60, 70)
+@sprite("egg", 60, 70)
+def egg(d):
     fill = d.rad([(0, "#ffffff"), (0.6, "#fff7ea"), (1, "#f4dfc2")], 0.4, 0.35, 0.7)
     d.add(egg_shape(30, 34, 1.0, fill))
     d.add(ellipse(21, 24, 5, 9, WHITE, sw=0, opacity=0.9))
-    return d
 
 
 @sprite("butter")
@@ -188,9 +186,8 @@ def chocolate():
 
 # -- customer and trolley ------------------------------------------------------------------------
 
-@sprite("customer")
-def customer():
-    d = Svg(260, 460)
+@sprite("customer", 260, 460)
+def customer(d):
     skin, hair, dress = "#ffd2b0", "#7a4626", "#a56bf0"
     body = d.lin([(0, lighten(dress, 0.2)), (1, dress)], 0, 0, 0, 1)
     d.add(rect(92, 350, 30, 90, 12, skin), rect(138, 350, 30, 90, 12, skin))
@@ -209,12 +206,10 @@ def customer():
     d.add(circle(92, 150, 11, "#ff9fb8", sw=0, opacity=0.7), circle(168, 150, 11, "#ff9fb8", sw=0, opacity=0.7))
     d.add(path("M112,160Q130,178 148,160", "none", sw=6))
     d.add(path(heart_path(180, 62, 14), "#ff7eb6", sw=5))
-    return d
 
 
-@sprite("trolley")
-def trolley():
-    d = Svg(420, 320)
+@sprite("trolley", 420, 320)
+def trolley(d):
     basket = d.lin([(0, "#5fb8ff"), (1, "#2f86d9")], 0, 0, 0, 1)
     d.add(polyline([(20, 40), (60, 40), (110, 250), (360, 250)], OUT, SW + 6))
     d.add(polyline([(20, 40), (60, 40), (110, 250), (360, 250)], "#ff9f2e", SW))
@@ -223,40 +218,32 @@ def trolley():
         d.add(line(x, 88, x - 8, 212, WHITE, 5, opacity=0.75))
     d.add(line(88, 150, 388, 150, WHITE, 5, opacity=0.75))
     d.add(path("M70,80L400,80L370,220L110,220Z", "none", sw=SW))
-    return d
 
 
-@sprite("tyre")
-def tyre():
-    d = Svg(70, 70)
+@sprite("tyre", 70, 70)
+def tyre(d):
     d.add(circle(35, 35, 28, "#5a3a2a", sw=0), circle(35, 35, 12, "#ffd23f", sw=0))
     d.add(line(35, 12, 35, 22, "#8b6a58", 6), line(35, 48, 35, 58, "#8b6a58", 6))
-    return d
 
 
-@sprite("list_board")
-def list_board():
-    d = Svg(520, 300)
+@sprite("list_board", 520, 300)
+def list_board(d):
     d.add(rect(10, 20, 500, 270, 26, "#fff8e6"))
     d.add(rect(180, 4, 160, 40, 14, "#ff7eb6"))
     for y in (110, 190, 260):
         d.add(line(40, y, 480, y, "#f2d9a6", 4))
-    return d
 
 
-@sprite("cross")
-def cross():
-    d = Svg(200, 200)
+@sprite("cross", 200, 200)
+def cross(d):
     d.add(circle(100, 100, 86, "#ff4d5e"))
     d.add(line(62, 62, 138, 138, WHITE, 22), line(138, 62, 62, 138, WHITE, 22))
-    return d
 
 
 # -- weighing ------------------------------------------------------------------------------------
 
-@sprite("scale")
-def scale():
-    d = Svg(560, 420)
+@sprite("scale", 560, 420)
+def scale(d):
     body = d.lin([(0, "#9fd3ff"), (1, "#5aa9e6")], 0, 0, 0, 1)
     d.add(rect(30, 150, 500, 250, 34, body))
     d.add(rect(60, 110, 440, 40, 16, "#d9ecf7"))
@@ -264,93 +251,74 @@ def scale():
     d.add(rect(70, 190, 200, 90, 16, "#2b3a55"))
     d.add(rect(300, 180, 200, 190, 18, "#eaf6ff", sw=5))
     d.add(shine(120, 168, 40, 8, 0.4))
-    return d
 
 
-@sprite("plate")
-def plate():
-    d = Svg(480, 60)
+@sprite("plate", 480, 60)
+def plate(d):
     d.add(ellipse(240, 30, 230, 24, "#eef6fb"))
     d.add(ellipse(240, 24, 180, 10, WHITE, sw=0, opacity=0.7))
-    return d
 
 
-@sprite("key")
-def key():
-    d = Svg(100, 100)
+@sprite("key", 100, 100)
+def key(d):
     d.add(rect(6, 6, 88, 88, 20, "#ffffff"))
     d.add(rect(14, 12, 72, 20, 10, WHITE, sw=0, opacity=0.8))
-    return d
 
 
-@sprite("weight_tag")
-def weight_tag():
-    d = Svg(320, 180)
+@sprite("weight_tag", 320, 180)
+def weight_tag(d):
     d.add(path("M40,20L300,20L300,160L40,160L10,90Z", "#ffe14d"))
     d.add(circle(44, 90, 12, WHITE, sw=5))
     d.add(sparkle_shape(280, 40, 16, WHITE, 3))
-    return d
 
 
-@sprite("barcode")
-def barcode():
-    d = Svg(140, 80)
+@sprite("barcode", 140, 80)
+def barcode(d):
     d.add(rect(4, 4, 132, 72, 10, WHITE, sw=4))
     x = 18
     for i, w in enumerate((4, 2, 6, 2, 3, 5, 2, 4, 2, 6, 3, 2, 4)):
         d.add(rect(x, 14, w * 1.4, 52, 0, OUT, sw=0))
         x += w * 1.4 + 3.2
-    return d
 
 
 # -- checkout ------------------------------------------------------------------------------------
 
-@sprite("checkout")
-def checkout():
-    d = Svg(1100, 300)
+@sprite("checkout", 1100, 300)
+def checkout(d):
     top = d.lin([(0, "#ffe3b8"), (1, "#f2c38a")], 0, 0, 0, 1)
     d.add(rect(10, 70, 1080, 220, 24, "#ff9fb8"))
     d.add(rect(0, 40, 1100, 50, 20, top))
     d.add(rect(40, 120, 1020, 30, 12, WHITE, sw=0, opacity=0.4))
-    return d
 
 
-@sprite("scanner")
-def scanner():
-    d = Svg(240, 170)
+@sprite("scanner", 240, 170)
+def scanner(d):
     d.add(rect(10, 60, 220, 100, 20, "#4a5a78"))
     d.add(rect(34, 20, 172, 60, 18, "#2b3a55"))
     d.add(rect(54, 36, 132, 26, 10, "#ff4d5e", sw=0, opacity=0.85))
-    return d
 
 
-@sprite("scanner_light")
-def scanner_light():
-    d = Svg(240, 200)
+@sprite("scanner_light", 240, 200)
+def scanner_light(d):
     glow = d.lin([(0, "#ff4d5e", 0.75), (1, "#ff4d5e", 0)], 0, 1, 0, 0)
     d.add(path("M80,200L160,200L230,0L10,0Z", glow, sw=0))
     d.add(line(10, 0, 230, 0, "#ff4d5e", 6))
-    return d
 
 
-@sprite("bag")
-def shopping_bag():
-    d = Svg(360, 300)
+@sprite("bag", 360, 300)
+def shopping_bag(d):
     paper = d.lin([(0, "#f7d9a8"), (1, "#e2b274")], 0, 0, 1, 0)
     d.add(handle("M110,80Q110,20 180,20Q250,20 250,80", "#ff7eb6"))
     d.add(path("M30,80L330,80L310,290L50,290Z", paper))
     d.add(path(heart_path(180, 190, 34), "#ff7eb6", sw=5))
-    return d
 
 
-@sprite("bill")
-def bill():
-    d = Svg(440, 640)
+@sprite("bill", 440, 640)
+def bill(d):
     d.add(path("M10,10L430,10L430,600L395,630L360,600L325,630L290,600L255,630L220,600L185,630L150,600"
                "L115,630L80,600L45,630L10,600Z", "#ffffff"))
     d.add(line(40, 80, 400, 80, "#f2d9a6", 5))
     d.add(line(40, 520, 400, 520, "#f2d9a6", 5))
-    return d
 
 
 def coin_art(d, col, mark):
@@ -385,30 +353,24 @@ def note_blue():
     return good(180, 100, lambda d: note_art(d, "#3fa9f5"))
 
 
-@sprite("cash_rack")
-def cash_rack():
-    d = Svg(900, 360)
+@sprite("cash_rack", 900, 360)
+def cash_rack(d):
     wood = d.lin([(0, "#b9875a"), (1, "#8f6340")], 0, 0, 0, 1)
     d.add(rect(10, 20, 880, 330, 30, wood))
     d.add(rect(40, 50, 820, 270, 20, "#5b3d2a", sw=4))
-    return d
 
 
-@sprite("rack_slot")
-def rack_slot():
-    d = Svg(190, 110)
+@sprite("rack_slot", 190, 110)
+def rack_slot(d):
     d.add(rect(6, 6, 178, 98, 16, "#7a5238", sw=4, stroke="#3d2718"))
-    return d
 
 
-@sprite("rack_lid")
-def rack_lid():
-    d = Svg(900, 360)
+@sprite("rack_lid", 900, 360)
+def rack_lid(d):
     lid = d.lin([(0, "#d9a46e"), (1, "#b9875a")], 0, 0, 0, 1)
     d.add(rect(10, 20, 880, 330, 30, lid))
     d.add(rect(390, 160, 120, 40, 16, "#ffd23f"))
     d.add(path(heart_path(450, 100, 30), "#ff7eb6", sw=5))
-    return d
 
 
 def option_card(icon):
@@ -436,9 +398,7 @@ def option_phone():
                                   rect(114, 74, 72, 130, 8, "#e4f6ff", sw=4), circle(150, 226, 9, WHITE, sw=0)])
 
 
-@sprite("glow")
-def glow():
-    d = Svg(200, 200)
+@sprite("glow", 200, 200)
+def glow(d):
     g = d.rad([(0, "#fff7c2", 0.9), (1, "#fff7c2", 0)], 0.5, 0.5, 0.5)
     d.add(circle(100, 100, 100, g, sw=0))
-    return d
