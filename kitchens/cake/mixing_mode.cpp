@@ -12,6 +12,7 @@ template <>
 struct MixingTraits<MixingMode_CakeMaking> {
   using Board = GameManager_CakeMaking;
   using Bank = SoundController;
+  using Controller = CakeMaking;
   static constexpr MixingMember kMember{keys::CurrentBowlSelected_CakeMaking,
                                         keys::CurrentBeaterSelected_CakeMaking,
                                         "CakeMaking_SceneStart",
@@ -24,8 +25,6 @@ struct MixingTraits<MixingMode_CakeMaking> {
                                         0,
                                         1,
                                         /*threeBeaterPaths=*/false};
-  static CakeMaking& Controller() { return *CakeMaking::instance.get(); }
-  static bool HasController() { return static_cast<bool>(CakeMaking::instance.get()); }
   static void StartFreezing(MixingMode_CakeMaking&) {}
   // Next goes through the loading bar to the cake chain's mode 4.
   static void Next(MixingMode_CakeMaking& station) {

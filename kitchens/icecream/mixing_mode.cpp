@@ -9,6 +9,7 @@ template <>
 struct MixingTraits<MixingMode_IceCreamMaking> {
   using Board = GameManager_IceCreamMaking;
   using Bank = SoundController_IceCreamMaking;
+  using Controller = IceCream_MakingMode;
   static constexpr MixingMember kMember{keys::CurrentBowlSelected_IceCream,
                                         keys::CurrentBeaterSelected_IceCream,
                                         nullptr,
@@ -21,8 +22,6 @@ struct MixingTraits<MixingMode_IceCreamMaking> {
                                         175,
                                         0,
                                         /*threeBeaterPaths=*/true};
-  static IceCream_MakingMode& Controller() { return *IceCream_MakingMode::instance.get(); }
-  static bool HasController() { return static_cast<bool>(IceCream_MakingMode::instance.get()); }
   static void StartFreezing(MixingMode_IceCreamMaking&) {
     kitchen::Show(IceCream_MakingMode::instance->FreezingMode);
   }

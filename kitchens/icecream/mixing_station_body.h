@@ -8,13 +8,19 @@
 #include "platform/world.h"
 #include "shell/sound/sound_bank.h"
 
-// A member's traits: `Board` (its blackboard), `Bank`, `kMember`, `Controller()` (the kitchen
-// controller with the bowl and beater sprite lists and the task particles), and what
+// A member's traits: `Board` (its blackboard), `Bank`, `Controller` (the kitchen controller's
+// type, with the bowl and beater sprite lists and the task particles), `kMember`, and what
 // `StartFreezing(station)` and `Next(station)` do.
 template <class Station>
 struct MixingTraits;
 
 namespace mixing_detail {
+
+// The member's live kitchen controller (empty before the kitchen has made one).
+template <class Station>
+const auto& Controller() {
+  return MixingTraits<Station>::Controller::instance.get();
+}
 
 template <class Station>
 void Sound(SoundList list, int index) {
@@ -24,7 +30,7 @@ void Sound(SoundList list, int index) {
 template <class Station>
 void TaskParticle(int index) {
   kitchen::PlayParticles(
-      kitchen::At(MixingTraits<Station>::Controller().TaskParticles, index, "TaskParticles"));
+      kitchen::At(mixing_detail::Controller<Station>()->TaskParticles, index, "TaskParticles"));
 }
 
 }  // namespace mixing_detail
@@ -55,8 +61,8 @@ void MixingStation<Station>::OnFirstRun() {
 // The chosen bowl is painted as the station shows, so its first frame already has it.
 template <class Station>
 void MixingStation<Station>::PaintBowl() {
-  if (!MixingTraits<Station>::HasController()) return;
-  auto& controller = MixingTraits<Station>::Controller();
+  if (!mixing_detail::Controller<Station>()) return;
+  auto& controller = *mixing_detail::Controller<Station>();
   int bowl = settings().GetInt(Member().bowlKey);
   kitchen::SetSprite(IceCreamBowl,
                      kitchen::At(controller.IceCreamBowl_Sprites, bowl, "IceCreamBowl_Sprites"));
@@ -298,7 +304,7 @@ void MixingStation<Station>::SetActiveTrue_Item5() {
 
 template <class Station>
 void MixingStation<Station>::SetActiveTrue_BeaterSelected() {
-  auto& controller = MixingTraits<Station>::Controller();
+  auto& controller = *mixing_detail::Controller<Station>();
   int b = settings().GetInt(Member().beaterKey);
   kitchen::Show(kitchen::At(Beater_OBJS, 0, "Beater_OBJS"));
   kitchen::SetSprite(kitchen::At(Beater_OBJS, 1, "Beater_OBJS"),
