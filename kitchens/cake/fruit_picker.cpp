@@ -26,7 +26,7 @@ void FruitBowlSelection_CakeMaking::ItemSelected() {
     kitchen::RewardedAd(*this, "RewarVideoAdButtonClicked_FruitSelection");
     return;
   }
-  kitchen::Hide(At(FruitBowlSelection::instance->rewardIcons, index - 1, "rewardIcons"));
+  HideRewardIcon(FruitBowlSelection::instance->rewardIcons);
   HideLock();
   GameManager_CakeMaking::FruitSelected_IceCreamMakng = index;
   settings().SetInt(keys::ItemUnlock(object().Name()), 1);

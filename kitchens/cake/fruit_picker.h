@@ -1,6 +1,6 @@
-// The cake kitchen's fruit picker (kitchens/icecream/fruit_picker.h): its fruit buttons ask for a
-// rewarded ad to unlock a fruit, and the popup closes with its own Next button, which shows the
-// chosen fruit on the mixing station.
+// The cake kitchen's fruit picker (kitchens/icecream/fruit_picker.h): its locked fruit buttons ask
+// for a rewarded ad to unlock a fruit, its free ones (no lock) choose at once, and the popup
+// closes with its own Next button, which shows the chosen fruit on the mixing station.
 #pragma once
 
 #include <vector>

@@ -13,11 +13,15 @@ using kitchen::At;
 // --- shared button behaviour -----------------------------------------------------------------
 
 bool FruitPickerButton::Unlocked() {
-  return kitchen::ItemUnlocked(*this, keys::ItemUnlock(object().Name()));
+  return !object().FindChild("Lock") || kitchen::ItemUnlocked(*this, keys::ItemUnlock(object().Name()));
 }
 
 void FruitPickerButton::HideLock() {
-  if (object().ChildCount() > 0) kitchen::Hide(object().Child(0));
+  if (cp::Obj lock = object().FindChild("Lock")) kitchen::Hide(lock);
+}
+
+void FruitPickerButton::HideRewardIcon(const std::vector<cp::Obj>& rewardIcons) {
+  if (const cp::Obj& badge = At(rewardIcons, index - 1, "rewardIcons")) kitchen::Hide(badge);
 }
 
 void FruitPickerButton::PlayParticles() {
@@ -65,8 +69,7 @@ void FruitsSelection_IceCreamMaking::CrossButton_FruitPopupClicked() {
 
 void FruitsItemSelection_IceCreamMaking::ItemSelected() {
   if (Unlocked()) {
-    auto& popup = *FruitsSelection_IceCreamMaking::instance.get();
-    kitchen::Hide(At(popup.rewardIcons, index - 1, "rewardIcons"));
+    HideRewardIcon(FruitsSelection_IceCreamMaking::instance->rewardIcons);
     HideLock();
     RewarVideoAdButtonClicked_FruitSelection();
     return;

@@ -1,10 +1,11 @@
 // The fruit picker of the mixing bowl, a popup of the mixing station in both kitchens. It sets the
 // fruit that flavours the batter (`FruitSelected_IceCreamMakng` of the kitchen's blackboard). A
-// fruit button is free when "UnlockItems" or "unlockEverything" is 1 or the key named after the
-// button's object holds 1; a free button's touch button presses the selection directly and its
-// first child (the lock) is hidden. The ice cream popup unlocks a locked fruit behind an
-// interstitial and closes with a cross button; the cake popup asks for a rewarded ad and closes
-// with its own Next button.
+// fruit button is free when it has no lock (a child named "Lock"), or when "UnlockItems" or
+// "unlockEverything" is 1 or the key named after the button's object holds 1; a free button's
+// touch button presses the selection directly and its lock is hidden. A scene gives some buttons
+// no lock so that a child with no ad to watch (offline, or no fill) can still choose a fruit.
+// The ice cream popup unlocks a locked fruit behind an interstitial and closes with a cross
+// button; the cake popup asks for a rewarded ad and closes with its own Next button.
 #pragma once
 
 #include <vector>
@@ -28,6 +29,9 @@ class FruitPickerButton : public cp::Script {
  protected:
   bool Unlocked();
   void HideLock();
+  // Hides the popup's reward badge of this fruit (`rewardIcons`[index-1]); a free fruit's entry
+  // may be empty.
+  void HideRewardIcon(const std::vector<cp::Obj>& rewardIcons);
   void PlayParticles();
 };
 

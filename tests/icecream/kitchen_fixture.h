@@ -23,12 +23,13 @@ class KitchenTestAds : public cp::test::ReadyAds {
  public:
   static inline int interstitials = 0;
   static inline int rewarded = 0;
+  static inline bool fills = true;  // false: a rewarded request shows no ad and pays nothing
 
  private:
   void Interstitial() override { ++interstitials; }
   void Rewarded(const RewardUserDelegate& d) override {
     ++rewarded;
-    if (d) d();
+    if (d && fills) d();
   }
 };
 

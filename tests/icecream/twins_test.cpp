@@ -57,8 +57,11 @@ TEST(FruitCuttingTwins, skip_leaves_at_once_on_the_cake_screen_and_only_on_rewar
 }
 
 // The cake kitchen's fruit picker with one button (fruit 2) and the parts of the mixing station it
-// repaints.
-constexpr const char* kCakePicker = R"({"scene":"CakePicker","objects":[
+// repaints. A locked button has a lock child and a reward badge; a free one has neither.
+std::string CakePicker(bool locked) {
+  std::string lock = locked ? R"({"name":"Lock"})" : "";
+  std::string badge = locked ? R"("Popup/Badge2")" : "null";
+  return R"({"scene":"CakePicker","objects":[
   {"name":"Cake","scripts":[{"type":"CakeMaking","fields":{
      "IceCreamBowl_Sprites":["icecream/bowl_1"],"IceCreamBowlFront_Sprites":["icecream/bowl_1_front"]}}]},
   {"name":"Mixing","scripts":[{"type":"MixingMode_CakeMaking","fields":{
@@ -71,19 +74,22 @@ constexpr const char* kCakePicker = R"({"scene":"CakePicker","objects":[
      {"name":"Layer","sprite":{"id":"icecream/apple_slice"}}]},
   {"name":"Popup","scripts":[{"type":"FruitBowlSelection","fields":{"Items":["Popup/CakeFruit_mango"],
      "FruitItems_OkButons":["Popup/Tick1","Popup/Tick2"],"NextButton":"Popup/Next",
-     "rewardIcons":["Popup/Badge1","Popup/Badge2"]}}],
+     "rewardIcons":["Popup/Badge1",)" +
+         badge + R"(]}}],
    "children":[
      {"name":"CakeFruit_mango","touch":{"size":[1,1]},"touchButton":{"message":"ItemSelected"},
       "scripts":[{"type":"FruitBowlSelection_CakeMaking","fields":{"index":2,"Particle1":"Popup/Burst",
-        "Particle2":"Popup/Burst"}}],"children":[{"name":"Lock"}]},
+        "Particle2":"Popup/Burst"}}],"children":[)" +
+         lock + R"(]},
      {"name":"Tick1","active":false},{"name":"Tick2","active":false},{"name":"Next","active":false},
      {"name":"Badge1"},{"name":"Badge2"},{"name":"Burst","particles":{"burst":3}}]}]})";
+}
 
 TEST(FruitPickerTwins, the_cake_button_asks_for_an_interstitial_every_second_reward_selection) {
   cp::test::TestWorld w;
   KitchenTestAds::interstitials = 0;
   w.Load(kFirst);
-  w.Load(kCakePicker);
+  w.Load(CakePicker(true));
   w.Frame();
   cp::Obj button = w->FindPath("Popup/CakeFruit_mango");
   int expected[] = {0, 1, 1, 2, 2, 3};
@@ -100,22 +106,60 @@ TEST(FruitPickerTwins, the_cake_button_asks_for_an_interstitial_every_second_rew
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
-TEST(FruitPickerTwins, a_locked_cake_fruit_is_chosen_only_through_a_paid_rewarded_ad) {
-  for (bool ads : {false, true}) {
-    SCOPED_TRACE(ads ? "with ads" : "without ads");
+enum class Ads { None, Paying, NoFill };
+
+struct CakeLockCase {
+  const char* name;
+  bool locked;            // the button has a lock child
+  const char* storedKey;  // set to 1 before the scene loads, or nullptr
+  Ads ads;
+  const char* press;  // the operation pressed: nullptr for the one the first run set
+  bool freeAtStart;   // the first run made the press the selection
+  bool chosen;
+  int rewardedAds;
+};
+
+// Which cake picker buttons a child can choose with or without an ad to watch: a button without a
+// lock is free, so a child offline (or with no ad to fill the request) is never stuck in the popup.
+TEST(FruitPickerTwins, cake_picker_lock_rules_with_and_without_ads) {
+  const CakeLockCase cases[] = {
+      {"free, no ads", false, nullptr, Ads::None, nullptr, true, true, 0},
+      {"free, ads", false, nullptr, Ads::Paying, nullptr, true, true, 0},
+      {"free, ItemSelected with no badge", false, nullptr, Ads::None, "ItemSelected", true, true, 0},
+      {"locked, no ads", true, nullptr, Ads::None, nullptr, false, false, 0},
+      {"locked, no fill", true, nullptr, Ads::NoFill, nullptr, false, false, 1},
+      {"locked, paid rewarded ad", true, nullptr, Ads::Paying, nullptr, false, true, 1},
+      {"own key, no ads", true, "CakeFruit_mango", Ads::None, nullptr, true, true, 0},
+      {"own key, ItemSelected", true, "CakeFruit_mango", Ads::Paying, "ItemSelected", true, true, 0},
+      {"UnlockItems, no ads", true, "UnlockItems", Ads::None, nullptr, true, true, 0},
+      {"unlockEverything, no fill", true, "unlockEverything", Ads::NoFill, nullptr, true, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     cp::test::TestWorld w;
     KitchenTestAds::rewarded = 0;
-    if (ads) w.Load(kFirst);
-    w.Load(kCakePicker);
+    KitchenTestAds::fills = c.ads == Ads::Paying;
+    if (c.storedKey) w->settings().SetInt(c.storedKey, 1);
+    if (c.ads != Ads::None) w.Load(kFirst);
+    w.Load(CakePicker(c.locked));
     w.Frame();
     cp::Obj button = w->FindPath("Popup/CakeFruit_mango");
-    EXPECT_EQ(button->Need<cp::TouchButton>().pressMessage, "ItemSelected");  // locked at first run
-    button->Call("ItemSelected");
-    EXPECT_EQ(KitchenTestAds::rewarded, ads ? 1 : 0);
-    EXPECT_EQ(GameManager_CakeMaking::FruitSelected_IceCreamMakng, ads ? 2 : 1);
-    EXPECT_EQ(w->settings().GetInt("CakeFruit_mango"), ads ? 1 : 0);
-    EXPECT_EQ(w->FindPath("Popup/CakeFruit_mango/Lock")->IsActive(), !ads);
+    const std::string pressed = button->Need<cp::TouchButton>().pressMessage;
+    EXPECT_EQ(pressed, c.freeAtStart ? "RewarVideoAdButtonClicked_FruitSelection" : "ItemSelected");
+    if (c.locked) {
+      EXPECT_EQ(w->FindPath("Popup/CakeFruit_mango/Lock")->IsActive(), !c.freeAtStart);
+    }
+    button->Call(c.press ? c.press : pressed);
+    EXPECT_EQ(KitchenTestAds::rewarded, c.rewardedAds);
+    EXPECT_EQ(GameManager_CakeMaking::FruitSelected_IceCreamMakng, c.chosen ? 2 : 1);
+    EXPECT_EQ(w->settings().GetInt("CakeFruit_mango"), c.chosen ? 1 : 0);
+    EXPECT_EQ(w->FindPath("Popup/Next")->IsActive(), c.chosen);
+    if (c.locked) {
+      EXPECT_EQ(w->FindPath("Popup/CakeFruit_mango/Lock")->IsActive(), !c.chosen);
+    }
+    EXPECT_EQ(w.Faults(), 0) << w.LastFault();
   }
+  KitchenTestAds::fills = true;
 }
 
 // The cake kitchen's relay forwards the mixing station's clip events to the cake station.

@@ -17,6 +17,12 @@ FRUIT_NAMES = {
 }
 
 
+# The picker's free fruits: their buttons have no lock and no reward badge, so a child with no ad
+# to watch (offline, or no ad to fill the request) can still choose a fruit and go on; the others
+# wait for a rewarded ad.
+FREE_FRUITS = (1, 2, 3)
+
+
 def fruit_popup(ctx, names):
     """The mixing bowl's fruit popup `FruitBowlSelection`; each button's name is its stored key."""
     root = mixing.ROOT
@@ -24,17 +30,20 @@ def fruit_popup(ctx, names):
     panel = f"{popup}/Panel"
     buttons = []
     for i, name in enumerate(FRUITS):
+        locked = i + 1 not in FREE_FRUITS
         buttons.append(kit.obj(
             f"CakeFruit_{name}",
             pos=[(i % 3 - 1) * 2.7, (1.0 if i < 3 else -1.5)],
             scale=[1.1, 1.1],
             sprite=kit.sprite("icecream/icon_frame", 2),
             touch=kit.touch([1.6, 1.6]),
-            comment="locked until a rewarded ad has been shown for it; its name is its stored key" if i == 0 else None,
+            comment=None if i not in (0, len(FREE_FRUITS)) else (
+                "locked until a rewarded ad has been shown for it; its name is its stored key" if locked
+                else "free: it has no lock, so its first run makes its press the selection"),
             touchButton={"message": "ItemSelected"},
             scripts=[kit.script("FruitBowlSelection_CakeMaking", index=i + 1, Particle1="./Stars",
                                 Particle2="./Juice")],
-            children=mixing.picker_button_parts(name),
+            children=mixing.picker_button_parts(name, locked),
         ))
     done = kit.world_button("NextButton", [3.6, -2.9], "ui/btn_next", popup, "NextButton_FruitItemClicked",
                             order=8, active=False, scale=[0.5, 0.5], size=[3.0, 3.0])
@@ -43,7 +52,7 @@ def fruit_popup(ctx, names):
         Items=[f"{panel}/CakeFruit_{n}" for n in FRUITS],
         FruitItems_OkButons=[f"{panel}/CakeFruit_{n}/Tick" for n in FRUITS],
         NextButton=f"{panel}/NextButton",
-        rewardIcons=[f"{panel}/CakeFruit_{n}/Lock" for n in FRUITS],
+        rewardIcons=[None if i + 1 in FREE_FRUITS else f"{panel}/CakeFruit_{n}/Lock" for i, n in enumerate(FRUITS)],
     )
     hide = kit.tween("HideFruitSelectionPopup", "scale", [0, 0], 0.3, ease="InBack",
                      onComplete=[kit.set_active(popup, False), kit.set_active(f"{root}/Slot_Fruit/FruitDish"),

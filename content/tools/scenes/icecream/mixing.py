@@ -246,11 +246,11 @@ def beater_machine(ctx):
     )
 
 
-def picker_button_parts(name):
-    """What a fruit button of the picker shows: its lock, the fruit, the tick once chosen, and the
-    bursts of its choice."""
-    return [
-        kit.obj("Lock", pos=[0.5, 0.5], scale=[0.45, 0.45], sprite=kit.sprite("ui/reward_badge", 6)),
+def picker_button_parts(name, locked=True):
+    """What a fruit button of the picker shows: its lock (a locked button's only), the fruit, the
+    tick once chosen, and the bursts of its choice."""
+    lock = [kit.obj("Lock", pos=[0.5, 0.5], scale=[0.45, 0.45], sprite=kit.sprite("ui/reward_badge", 6))]
+    return (lock if locked else []) + [
         kit.obj("Picture", scale=[0.6, 0.6], sprite=kit.sprite(f"icecream/{name}", 3)),
         kit.obj("Tick", active=False, pos=[-0.5, 0.5], scale=[0.35, 0.35], sprite=kit.sprite("ui/tick", 7)),
         kit.burst("Stars", None, [1, 0.9, 0.4, 1], count=16),
