@@ -121,7 +121,7 @@ def layer(name):
 
 
 for _name in VEGETABLES:
-    sprite(f"{_name}")(lambda n=_name: whole(n))
+    sprite(_name)(lambda n=_name: whole(n))
     sprite(f"{_name}_piece")(lambda n=_name: piece(n))
     sprite(f"{_name}_slices")(lambda n=_name: slices(n))
     sprite(f"{_name}_layer")(lambda n=_name: layer(n))

@@ -409,21 +409,21 @@ def topping_bowl(kind):
     return d
 
 
-def pieces_in_a_row(kind, size, seed, n, x0, dx, y, dy, scale):
-    """`n` pieces of `kind` in a loose row from `x0`, `dx` apart, each up to `dy` off the height `y`
-    and turned at random."""
-    d = Svg(*size)
-    rnd = random.Random(seed)
-    for i in range(n):
-        d.add(topping_piece(kind, x0 + i * dx, y + rnd.uniform(-dy, dy), scale, rnd.uniform(0, 360)))
-    return d
+def pieces_in_a_row(size, seed, n, x0, dx, y, dy, scale):
+    """A maker for `each_topping`: `n` pieces of a topping in a loose row from `x0`, `dx` apart,
+    each up to `dy` off the height `y` and turned at random, drawn from the seed `seed` plus the
+    length of the topping's name."""
+    def make(kind):
+        d = Svg(*size)
+        rnd = random.Random(len(kind) + seed)
+        for i in range(n):
+            d.add(topping_piece(kind, x0 + i * dx, y + rnd.uniform(-dy, dy), scale, rnd.uniform(0, 360)))
+        return d
+    return make
 
 
-def topping_handful(kind):
-    return pieces_in_a_row(kind, (140, 100), len(kind) + 7, 5, 30, 20, 50, 18, 1.3)
-
-
-each_topping({"topping_{}": topping_layer, "bowl_{}": topping_bowl, "handful_{}": topping_handful})
+each_topping({"topping_{}": topping_layer, "bowl_{}": topping_bowl,
+              "handful_{}": pieces_in_a_row((140, 100), 7, 5, 30, 20, 50, 18, 1.3)})
 
 
 @sprite("plate_tick", 120, 120)
@@ -602,11 +602,8 @@ def piece(kind):
     return d
 
 
-def slices(kind):
-    return pieces_in_a_row(kind, (180, 90), len(kind) + 3, 6, 30, 24, 46, 12, 1.2)
-
-
-each_topping({"veg_{}": whole, "veg_{}_piece": piece, "slices_{}": slices})
+each_topping({"veg_{}": whole, "veg_{}_piece": piece,
+              "slices_{}": pieces_in_a_row((180, 90), 3, 6, 30, 24, 46, 12, 1.2)})
 
 
 @sprite("cut_dots", 20, 130)
