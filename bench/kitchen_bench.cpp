@@ -11,16 +11,30 @@
 //   BM_ModeFrame/<scene>:<mode>: the scene loaded and one of its modes brought to its busiest moment
 //     untimed (the tables below: each kitchen's and shop's modes, and the shops' family screens),
 //     then 60 frames; the time is their mean, the counters as above.
+// With CHEFPOP_FRAME_PROBE set, every frame over the max limit is printed to stderr with its number,
+// its cost and the trace lines it emitted, so that each spike has a named cause. Under
+// `valgrind --tool=callgrind --collect-atstart=no`, CHEFPOP_FRAME_COLLECT=N,M,... collects the
+// costs of those frames only (the frame numbers the probe printed), each frame in a file of its own.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <time.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS
+#endif
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -64,8 +78,32 @@ double ThreadCpuUs() {
 // The frames of a run: CPU time and heap allocations of each step and each draw list.
 class FrameLog {
  public:
+  // Starts keeping the trace lines of each frame of `world` when the probe is asked for.
+  void Watch(cp::World& world, const std::string& label) {
+    label_ = label;
+    if (const char* frames = std::getenv("CHEFPOP_FRAME_COLLECT"); frames && collect_.empty())
+      for (const char* p = frames; *p;) {
+        char* end = nullptr;
+        collect_.push_back(std::strtoull(p, &end, 10));
+        p = *end ? end + 1 : end;
+      }
+    if (!std::getenv("CHEFPOP_FRAME_PROBE")) return;
+    probe_ = true;
+    // Lines may come from the simulated SDKs' threads.
+    world.trace().OnLine([this](const nlohmann::json& line) {
+      std::lock_guard lock(linesMutex_);
+      lines_.push_back(line);
+    });
+  }
   void BeforeStep(const cp::World& world) {
+    if (probe_) {
+      std::lock_guard lock(linesMutex_);
+      lines_.clear();
+      getrusage(RUSAGE_THREAD, &usage0_);
+    }
     scene_ = world.CurrentSceneDef();
+    collecting_ = std::find(collect_.begin(), collect_.end(), world.FrameCount() + 1) != collect_.end();
+    if (collecting_) CALLGRIND_TOGGLE_COLLECT;
     allocs0_ = cp::bench::Allocations();
     wall0_ = Clock::now();
     cpu0_ = ThreadCpuUs();
@@ -76,6 +114,10 @@ class FrameLog {
     cp::BuildDrawList(world, drawList_);
     double cpu = ThreadCpuUs() - cpu0_;
     double wall = std::chrono::duration<double, std::micro>(Clock::now() - wall0_).count();
+    if (collecting_) {
+      CALLGRIND_TOGGLE_COLLECT;
+      CALLGRIND_DUMP_STATS;  // a file per frame
+    }
     if (world.CurrentSceneDef() != scene_) {
       loadMaxUs_ = std::max(loadMaxUs_, cpu);
       return;
@@ -84,6 +126,15 @@ class FrameLog {
     frameUs_.push_back(cpu);
     wallMaxUs_ = std::max(wallMaxUs_, wall);
     stepAllocs_.push_back(static_cast<double>(stepAllocs));
+    if (probe_ && cpu > kMaxLimitUs) {
+      rusage usage{};
+      getrusage(RUSAGE_THREAD, &usage);
+      std::lock_guard lock(linesMutex_);
+      std::fprintf(stderr, "spike %s frame %llu: %.0f us (wall %.0f), %ld page faults, %zu trace lines\n",
+                   label_.c_str(), static_cast<unsigned long long>(world.FrameCount()), cpu, wall,
+                   usage.ru_minflt - usage0_.ru_minflt + usage.ru_majflt - usage0_.ru_majflt, lines_.size());
+      for (const nlohmann::json& line : lines_) std::fprintf(stderr, "  %s\n", line.dump().c_str());
+    }
   }
   void Report(benchmark::State& state) {
     if (frameUs_.empty()) return;
@@ -114,6 +165,12 @@ class FrameLog {
   uint64_t allocs0_ = 0, drawAllocs_ = 0;
   std::vector<double> frameUs_, stepAllocs_;
   std::vector<cp::DrawItem> drawList_;
+  bool probe_ = false, collecting_ = false;
+  std::vector<unsigned long long> collect_;
+  std::string label_;
+  std::mutex linesMutex_;
+  std::vector<nlohmann::json> lines_;
+  rusage usage0_{};
 };
 
 // --- playthroughs ----------------------------------------------------------------------------------
@@ -137,6 +194,7 @@ void BM_Playthrough(benchmark::State& state, const fs::path& script) {
       state.SkipWithError(world->LoadError().c_str());
       return;
     }
+    log.Watch(*world, script.stem().string());
     cp::ActionRunner::Options options;
     options.beforeStep = [&] { log.BeforeStep(*world); };
     options.afterStep = [&] { log.AfterStep(*world); };
@@ -525,6 +583,7 @@ void BM_ModeFrame(benchmark::State& state, const Mode& mode) {
       state.SkipWithError(world->LoadError().c_str());
       return;
     }
+    log.Watch(*world, std::string(mode.scene) + ":" + mode.name);
     world->Step(1.0f / 60);
     try {
       mode.busy(*world);
