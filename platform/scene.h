@@ -33,6 +33,7 @@ struct ObjectDef {
   std::string path;  // full path ("#Name" for templates)
   nlohmann::json node;
   std::vector<std::shared_ptr<ObjectDef>> children;
+  const ObjectDef* parent = nullptr;  // the definition it is a child of; none for roots and templates
   bool isTemplate = false;
   uint32_t keys = 0;  // which object keys its node has (bits of the loader's list of keys)
   bool ui = false;    // a user-interface element: it or an ancestor is marked "ui" or holds a canvas

@@ -4,10 +4,7 @@
 
 namespace cp::sceneio {
 
-Resolver::Resolver(World& world, const SceneDef& scene) : world_(world), scene_(scene) {
-  for (auto& d : scene.roots) Index(d.get(), nullptr);
-  for (auto& d : scene.templates) Index(d.get(), nullptr);
-}
+Resolver::Resolver(World& world, const SceneDef& scene) : world_(world), scene_(scene) {}
 
 const ObjectDef* Resolver::Def(const ObjectDef* from, const std::string& path, const Where& w) const {
   if (path.empty()) w.Fail("empty object path");
@@ -41,13 +38,7 @@ const ObjectDef* Resolver::Def(const ObjectDef* from, const std::string& path, c
 }
 
 const ObjectDef* Resolver::Parent(const ObjectDef* d) const {
-  auto it = parents_.find(d);
-  return it == parents_.end() ? nullptr : it->second;
-}
-
-void Resolver::Index(const ObjectDef* d, const ObjectDef* parent) {
-  parents_[d] = parent;
-  for (auto& c : d->children) Index(c.get(), d);
+  return d ? d->parent : nullptr;
 }
 
 const ObjectDef* Resolver::Below(const ObjectDef* d, const std::string& rest, const Where& w,

@@ -27,10 +27,8 @@ class Resolver {
   std::map<const ObjectDef*, ObjectId> built_;  // which definition made which object
 
  private:
-  void Index(const ObjectDef* d, const ObjectDef* parent);
   const ObjectDef* Below(const ObjectDef* d, const std::string& rest, const Where& w,
                          const std::string& full) const;
-  std::map<const ObjectDef*, const ObjectDef*> parents_;
 };
 
 // Field context used both to check (no world objects) and to build.

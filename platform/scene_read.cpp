@@ -221,6 +221,7 @@ std::shared_ptr<ObjectDef> ReadTree(json& j, const std::string& parentPath, cons
     for (auto& c : j["children"]) {
       auto child = ReadTree(c, d->path, file, isTemplate, d->ui);
       if (!names.insert(child->name).second) w.Fail("two children are named '" + child->name + "'");
+      child->parent = d.get();
       d->children.push_back(child);
     }
     j.erase("children");
