@@ -22,12 +22,12 @@ bool Trace::OpenFile(const std::string& path) {
 }
 
 void Trace::Emit(const char* type, nlohmann::json fields) {
-  nlohmann::json line;
+  // The fields become the line (moved, not copied); "t" and "type" are added unless they give them.
+  nlohmann::json line = fields.is_object() ? std::move(fields) : nlohmann::json::object();
   {
     std::lock_guard lock(mutex_);
-    line["t"] = clock_ ? std::round(clock_() * 1000.0) / 1000.0 : 0.0;
-    line["type"] = type;
-    for (auto& [k, v] : fields.items()) line[k] = v;
+    if (!line.contains("t")) line["t"] = clock_ ? std::round(clock_() * 1000.0) / 1000.0 : 0.0;
+    if (!line.contains("type")) line["type"] = type;
     std::string t = type;
     if (t == "event") {
       std::string name = line.value("name", "");
