@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 
+#include "platform/background_writer.h"
 #include "platform/http.h"
 
 namespace cp {
@@ -52,10 +53,12 @@ Analytics::Analytics(const std::filesystem::path& dir, LogFn log) : log_(std::mo
       }
     }
   }
+  writer_ = std::make_unique<BackgroundWriter>([this] { Store(); });
 }
 
 Analytics::~Analytics() {
   StopSender();
+  writer_.reset();  // the events still queued go into the outbox
   std::lock_guard lock(dbMutex_);
   CloseDb();
 }
@@ -129,16 +132,42 @@ void Analytics::Log(const std::string& line) const {
 
 void Analytics::Submit(const std::string& name) {
   {
+    std::lock_guard lock(queueMutex_);
+    queued_.emplace_back(name, WallSeconds());
+  }
+  writer_->Nudge();
+}
+
+void Analytics::Commit() {
+  writer_->Write();
+}
+
+void Analytics::Store() {
+  std::vector<std::pair<std::string, double>> batch;
+  {
+    std::lock_guard lock(queueMutex_);
+    batch.swap(queued_);
+  }
+  if (batch.empty()) return;
+  {
     std::lock_guard lock(dbMutex_);
     if (!db_) return;
-    sqlite3_bind_text(insert_, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_double(insert_, 2, WallSeconds());
-    // Logged outside the lock would be nicer, but the log only reaches the thread-safe trace.
-    if (sqlite3_step(insert_) != SQLITE_DONE && log_)
-      log_("An analytics event could not be stored: " + std::string(sqlite3_errmsg(db_)));
-    sqlite3_reset(insert_);
-    sqlite3_clear_bindings(insert_);
+    // One transaction for the events of a moment: one commit instead of one each.
+    Exec(db_, "BEGIN");
+    for (const auto& [name, time] : batch) {
+      sqlite3_bind_text(insert_, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_double(insert_, 2, time);
+      // Logged outside the lock would be nicer, but the log only reaches the thread-safe trace.
+      if (sqlite3_step(insert_) != SQLITE_DONE && log_)
+        log_("An analytics event could not be stored: " + std::string(sqlite3_errmsg(db_)));
+      sqlite3_reset(insert_);
+      sqlite3_clear_bindings(insert_);
+    }
     DropOldestUnsendable();
+    if (!Exec(db_, "COMMIT")) {
+      if (log_) log_("Analytics events could not be stored: " + std::string(sqlite3_errmsg(db_)));
+      if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+    }
   }
   std::lock_guard lock(senderMutex_);
   nudged_ = true;
@@ -158,7 +187,8 @@ void Analytics::DropOldestUnsendable() {
         " events");
 }
 
-std::vector<Analytics::Row> Analytics::Oldest(size_t n, int64_t after) const {
+std::vector<Analytics::Row> Analytics::Oldest(size_t n, int64_t after) {
+  Commit();
   std::vector<Row> rows;
   std::lock_guard lock(dbMutex_);
   if (!db_) return rows;
@@ -190,7 +220,8 @@ void Analytics::Delete(const std::vector<int64_t>& ids) {
   Exec(db_, "COMMIT");
 }
 
-size_t Analytics::Pending() const {
+size_t Analytics::Pending() {
+  Commit();
   std::lock_guard lock(dbMutex_);
   if (!db_) return 0;
   sqlite3_stmt* st = nullptr;
@@ -202,7 +233,7 @@ size_t Analytics::Pending() const {
   return n;
 }
 
-std::vector<std::string> Analytics::PendingNames() const {
+std::vector<std::string> Analytics::PendingNames() {
   std::vector<std::string> names;
   for (auto& r : Oldest(SIZE_MAX >> 1)) names.push_back(r.name);
   return names;
@@ -278,12 +309,13 @@ void Analytics::SetCollector(const std::string& url, double intervalSeconds) {
     Log("Analytics: the collector address is not http or https: " + url);
     return;
   }
+  const bool pending = !url.empty() && Pending() > 0;  // before the lock: writing the queue takes it
   std::lock_guard lock(senderMutex_);
   collector_ = url;
   interval_ = intervalSeconds > 0 ? intervalSeconds : 30;
   if (url.empty()) return;
   stopping_ = senderDone_ = false;
-  nudged_ = Pending() > 0;
+  nudged_ = pending;
   sender_ = std::thread([this] { SenderLoop(); });
 }
 

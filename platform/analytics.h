@@ -1,7 +1,8 @@
 // The analytics client. Every submitted event is written to a durable outbox (dir/analytics.db, an
-// SQLite file; in memory when the world has no data folder) before Submit returns, so nothing is lost
-// offline or when the process dies. With a collector address set, a sender thread posts the outbox
-// in batches and deletes an event only once the collector has acknowledged it:
+// SQLite file; in memory when the world has no data folder) by a writer thread soon after Submit (a
+// commit must not hold up a frame), and at once by Commit and when the client closes, so nothing is
+// lost offline or when the process dies after that. With a collector address set, a sender thread posts the
+// outbox in batches and deletes an event only once the collector has acknowledged it:
 //   request  POST {"source": ID, "events": [{"id": N, "name": "...", "time": SECONDS}, ...]}
 //   reply    2xx  {"ack": [N, ...]}   (the ids it has stored; anything else deletes nothing)
 // Ids are unique per outbox and never reused, so a collector can drop a batch it has seen before.
@@ -31,6 +32,8 @@ struct sqlite3_stmt;
 
 namespace cp {
 
+class BackgroundWriter;
+
 class Analytics {
  public:
   using LogFn = std::function<void(const std::string&)>;
@@ -41,8 +44,11 @@ class Analytics {
   Analytics(const Analytics&) = delete;
   Analytics& operator=(const Analytics&) = delete;
 
-  // Stores one event by name, exactly as given.
+  // Stores one event by name, exactly as given: queued now, in the outbox soon after.
   void Submit(const std::string& name);
+  // Writes every event submitted so far into the outbox before returning (the world does this when
+  // the scene changes and when the app leaves the screen).
+  void Commit();
   // Where batches go (http or https); a sender thread flushes every `intervalSeconds` and soon
   // after events arrive. An empty address stops sending.
   void SetCollector(const std::string& url, double intervalSeconds = 30);
@@ -51,8 +57,8 @@ class Analytics {
   void SetUnsentLimit(size_t events) { unsentLimit_ = events; }
   // Sends the outbox now in batches of `batchSize`; returns how many events were acknowledged.
   size_t Flush(size_t batchSize = 100);
-  size_t Pending() const;                         // events still in the outbox
-  std::vector<std::string> PendingNames() const;  // their names, oldest first
+  size_t Pending();                         // events still in the outbox (the queued ones written first)
+  std::vector<std::string> PendingNames();  // their names, oldest first
   const std::string& Source() const { return source_; }
   // The ids of a collector's reply that are among those `sent`, each once; none for a reply that
   // is not {"ack": [N, ...]}.
@@ -67,7 +73,8 @@ class Analytics {
     double time;
   };
   bool Open(const std::filesystem::path& file, std::string& why);
-  std::vector<Row> Oldest(size_t n, int64_t after = 0) const;
+  std::vector<Row> Oldest(size_t n, int64_t after = 0);
+  void Store();  // writes the queued events, on the writer thread or for Commit
   void Delete(const std::vector<int64_t>& ids);
   void SenderLoop();
   void StopSender();
@@ -97,6 +104,9 @@ class Analytics {
   std::atomic<size_t> unsentLimit_{20000};
   std::atomic<bool> dropLogged_{false};
   std::thread sender_;
+  std::mutex queueMutex_;
+  std::vector<std::pair<std::string, double>> queued_;  // submitted, not yet in the outbox
+  std::unique_ptr<BackgroundWriter> writer_;            // stopped before the connection closes
 };
 
 }  // namespace cp

@@ -4,8 +4,12 @@
 
 #include <cstdint>
 #include <iostream>
+#include <mutex>
 #include <system_error>
 #include <utility>
+#include <vector>
+
+#include "platform/background_writer.h"
 
 namespace cp {
 namespace {
@@ -73,10 +77,65 @@ void Settings::StmtFinalizer::operator()(sqlite3_stmt* stmt) const {
   sqlite3_finalize(stmt);
 }
 
+// The writes that wait for the writer thread. It holds the connection and statement by pointer, so
+// a store can be moved while its writer runs.
+struct Settings::Pending {
+  Pending(sqlite3* db, sqlite3_stmt* stmt, std::filesystem::path path, LogFn log)
+      : db(db), stmt(stmt), path(std::move(path)), log(std::move(log)) {}
+
+  // Commits what is queued in one transaction; on the writer thread, or on the caller's for Commit.
+  void Store() {
+    std::vector<std::pair<std::string, int>> batch;
+    {
+      std::lock_guard lock(mutex);
+      batch.swap(queue);
+    }
+    if (batch.empty()) return;
+    bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const auto& [key, value] : batch) {
+      if (!ok) break;
+      sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int(stmt, 2, value);
+      ok = sqlite3_step(stmt) == SQLITE_DONE;
+      sqlite3_reset(stmt);
+      sqlite3_clear_bindings(stmt);
+    }
+    if (ok) ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok) return;
+    const std::string why = ErrorText(db);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (log)
+      for (const auto& [key, value] : batch)
+        log("settings: could not save \"" + key + "\" = " + std::to_string(value) + " to " + path.string() +
+            ": " + why + "; keeping it in memory for now");
+  }
+
+  sqlite3* db;
+  sqlite3_stmt* stmt;
+  std::filesystem::path path;
+  LogFn log;
+  std::mutex mutex;
+  std::vector<std::pair<std::string, int>> queue;
+  BackgroundWriter writer{[this] { Store(); }};  // last: stops before the rest goes
+};
+
 Settings::Settings() = default;
-Settings::~Settings() = default;
+Settings::~Settings() {
+  Close();
+}
 Settings::Settings(Settings&&) noexcept = default;
-Settings& Settings::operator=(Settings&&) noexcept = default;
+Settings& Settings::operator=(Settings&& other) noexcept {
+  if (this == &other) return *this;
+  Close();  // commits what this store still has queued before taking the other's
+  path_ = std::move(other.path_);
+  log_ = std::move(other.log_);
+  on_change_ = std::move(other.on_change_);
+  values_ = std::move(other.values_);
+  db_ = std::move(other.db_);
+  write_ = std::move(other.write_);
+  pending_ = std::move(other.pending_);
+  return *this;
+}
 
 Settings::Settings(const std::filesystem::path& dir, LogFn log)
     : path_(dir / kFileName), log_(std::move(log)) {
@@ -102,7 +161,9 @@ Settings::Settings(const std::filesystem::path& dir, LogFn log)
     Close();
     values_.clear();
     Log("settings: cannot use " + path_.string() + ": " + why + "; keeping settings in memory only");
+    return;
   }
+  pending_ = std::make_unique<Pending>(db_.get(), write_.get(), path_, log_);
 }
 
 Settings::OpenResult Settings::OpenStore(std::string& why) {
@@ -235,6 +296,7 @@ bool Settings::SetAside(std::string& why) {
 }
 
 void Settings::Close() {
+  pending_.reset();
   write_.reset();
   db_.reset();
 }
@@ -254,18 +316,18 @@ bool Settings::HasKey(const std::string& key) const {
 
 void Settings::SetInt(const std::string& key, int value) {
   values_.insert_or_assign(key, value);
-  if (sqlite3_stmt* stmt = write_.get()) {
-    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(stmt, 2, value);
-    const int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) {
-      Log("settings: could not save \"" + key + "\" = " + std::to_string(value) + " to " + path_.string() +
-          ": " + ErrorText(db_.get()) + "; keeping it in memory for now");
+  if (pending_) {
+    {
+      std::lock_guard lock(pending_->mutex);
+      pending_->queue.emplace_back(key, value);
     }
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
+    pending_->writer.Nudge();
   }
   if (on_change_) on_change_(key, value);
+}
+
+void Settings::Commit() {
+  if (pending_) pending_->writer.Write();
 }
 
 void Settings::OnChange(ChangeFn fn) {

@@ -1,6 +1,8 @@
 // Stored settings: integers under string keys, kept in an SQLite file so they survive restarts.
-// All values are loaded into memory when the store opens, so reads never touch the disk; each write
-// is committed before SetInt returns and survives the process being killed right afterwards.
+// All values are loaded into memory when the store opens, so reads never touch the disk. A write is
+// readable at once and committed by a writer thread soon after SetInt (a commit must not hold up a
+// frame); Commit stores every write so far before it returns, and so does closing the store. A
+// committed write survives the process being killed right afterwards.
 // A damaged or foreign settings file never stops the game: it is renamed aside, logged, and a fresh
 // store starts; when no file can be used at all, the store keeps working from memory only.
 // Use from the main thread only.
@@ -40,9 +42,12 @@ class Settings {
 
   // The value last written under key, or fallback when there is none.
   int GetInt(const std::string& key, int fallback = 0) const;
-  // Stores value under key: readable at once, and committed to disk when this returns (unless the
-  // write failed, which is logged; the value then stays in memory for this session).
+  // Stores value under key: readable at once, and committed to disk soon after on the writer thread
+  // (a failed commit is logged; the value then stays in memory for this session).
   void SetInt(const std::string& key, int value);
+  // Commits every write so far before returning (the world does this when the scene changes and
+  // when the app leaves the screen).
+  void Commit();
   // Whether any value has been written under key.
   bool HasKey(const std::string& key) const;
   // Sets the function told about every write, replacing the previous one; an empty function clears it.
@@ -60,6 +65,7 @@ class Settings {
     void operator()(sqlite3_stmt* stmt) const;
   };
   enum class OpenResult { kOk, kDamaged, kUnavailable };
+  struct Pending;
 
   // Opens, validates and loads path_; on failure, why says what went wrong.
   OpenResult OpenStore(std::string& why);
@@ -75,6 +81,9 @@ class Settings {
   // The statement must be finalized before the connection closes: members are destroyed bottom-up.
   std::unique_ptr<sqlite3, DbCloser> db_;
   std::unique_ptr<sqlite3_stmt, StmtFinalizer> write_;
+  // Writes not yet committed and the thread that commits them; it goes before the statement and the
+  // connection it uses.
+  std::unique_ptr<Pending> pending_;
 };
 
 }  // namespace cp

@@ -536,6 +536,7 @@ bool World::LoadSceneText(const std::string& json, const std::string& label) {
 }
 
 void World::SwapScene(std::shared_ptr<const SceneDef> def) {
+  CommitStored();  // what the last scene stored is on disk before the next one starts
   for (ObjectId root : std::vector<ObjectId>(roots_)) {
     Object* o = Get(root);
     if (o && !o->keep_) DestroyNow(root);
@@ -619,6 +620,13 @@ void World::SetAppPaused(bool paused) {
     if (!s || !s->IsActive()) continue;
     Guard(s, "OnAppPaused", [&] { s->OnAppPaused(paused); });
   }
+  // An app off the screen may be killed without another word.
+  if (paused) CommitStored();
+}
+
+void World::CommitStored() {
+  settings_->Commit();
+  analytics_->Commit();
 }
 
 void World::Log(const std::string& line) {

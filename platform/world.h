@@ -122,6 +122,9 @@ class World {
 
   // --- app lifecycle ---
   void SetAppPaused(bool paused);
+  // Commits the stored settings and the analytics outbox now (their writer threads do it soon after
+  // each write); done when the scene changes and when the app is paused.
+  void CommitStored();
   bool AppPaused() const { return paused_; }
 
   // --- services ---

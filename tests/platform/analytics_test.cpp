@@ -59,6 +59,7 @@ TEST(Analytics, events_survive_a_crash_of_the_process) {
     cp::Analytics a(dir.path, {});
     a.Submit("Mode_Selection_Started");
     a.Submit("CakeCreamModeEnded ");
+    a.Commit();
     _exit(0);  // no destructors, no clean close
   }
   int status = 0;

@@ -1,6 +1,6 @@
 // Stored settings killed mid-write, again and again: a child process writes settings as fast as it
-// can and reports each write once SetInt has returned; it is killed with SIGKILL at a random moment
-// and the store is reopened. Every reported write must be there and the file must always open.
+// can and reports each write once it is committed (SetInt, then Commit); it is killed with SIGKILL at a
+// random moment and the store is reopened. Every reported write must be there and the file must always open.
 // CHEFPOP_KILL_ROUNDS sets the number of rounds (scripts/soak runs many); the figures are printed.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -38,6 +38,7 @@ int WriteUntilKilled(const fs::path& dir, const std::string& prefix, std::chrono
     cp::Settings settings(dir, [](const std::string&) {});
     for (int i = 0;; ++i) {
       settings.SetInt(prefix + std::to_string(i), i);
+      settings.Commit();
       if (write(acks[1], &i, sizeof i) != sizeof i) _exit(2);
     }
   }

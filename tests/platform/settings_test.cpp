@@ -7,14 +7,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#include "support/test_world.h"
 
 namespace cp {
 namespace {
@@ -39,8 +43,8 @@ int RunInChild(const std::function<int()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// A child process opens the store, writes, reports back and is then killed with SIGKILL, so no
-// destructor or close ever runs.
+// A child process opens the store, writes, commits, reports back and is then killed with SIGKILL,
+// so no destructor or close ever runs.
 void WriteThenKill(const fs::path& dir, const std::string& key, int value) {
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
@@ -50,6 +54,7 @@ void WriteThenKill(const fs::path& dir, const std::string& key, int value) {
     close(ready[0]);
     Settings settings(dir);
     settings.SetInt(key, value);
+    settings.Commit();
     const char done = 1;
     if (write(ready[1], &done, 1) != 1) _exit(2);
     for (;;) pause();
@@ -272,6 +277,7 @@ TEST_F(SettingsTest, FailedWriteIsLoggedAndKeptInMemory) {
     const rlimit cap{1, RLIM_INFINITY};
     if (setrlimit(RLIMIT_FSIZE, &cap) != 0) return 10;
     settings.SetInt("volume", 6);
+    settings.Commit();
     if (settings.GetInt("volume") != 6) return 11;
     if (notified != 1) return 12;
     if (log_.size() != 1 || log_[0].find("could not save") == std::string::npos) return 13;
@@ -281,7 +287,43 @@ TEST_F(SettingsTest, FailedWriteIsLoggedAndKeptInMemory) {
   Settings settings = Open();
   EXPECT_FALSE(settings.HasKey("volume"));  // it never reached the disk...
   settings.SetInt("volume", 6);             // ...and the store still works afterwards
+  settings.Commit();
   EXPECT_EQ(Open().GetInt("volume"), 6);
+}
+
+// A write is committed off the caller's thread soon after SetInt, and at once when the world changes
+// scene or the app is paused: a game killed right after either moment has it on disk.
+TEST_F(SettingsTest, WritesReachTheFileSoonAndAtOnceOnASceneChangeOrPause) {
+  {
+    Settings settings = Open();
+    settings.SetInt("soon", 1);
+    bool seen = false;
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !seen && std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(std::chrono::milliseconds(2)))
+      seen = Open().GetInt("soon") == 1;
+    EXPECT_TRUE(seen) << "the writer thread never committed the write";
+  }
+  const std::pair<const char*, std::function<void(World&)>> moments[] = {
+      {"scene change", [](World& w) { ASSERT_TRUE(w.LoadSceneText(R"({"objects": []})", "next")); }},
+      {"app paused", [](World& w) { w.SetAppPaused(true); }},
+  };
+  int value = 10;
+  for (const auto& [what, moment] : moments) {
+    SCOPED_TRACE(what);
+    ++value;
+    const int status = RunInChild([&, &moment = moment] {
+      test::TestWorld w(dir_);
+      w->settings().SetInt("at.once", value);
+      w->LogEvent("Moment");
+      moment(*w);
+      raise(SIGKILL);  // before the writer threads would have had their turn
+      return 0;
+    });
+    EXPECT_EQ(status, 128 + SIGKILL);
+    EXPECT_EQ(Open().GetInt("at.once"), value);
+    EXPECT_EQ(Analytics(dir_, {}).Pending(), static_cast<size_t>(value - 10));
+  }
 }
 
 TEST_F(SettingsTest, ChangeListenerSeesEveryWrite) {
