@@ -1,6 +1,7 @@
-// The analytics outbox on a real SQLite file: one Submit (the event is committed when it returns,
-// on the game's thread; with arg 1 there is no collector, so the outbox drops its oldest events
-// beyond a limit of 1,000 after each insert), and one Flush of 1,000 events in batches of 100 to a collector
+// The analytics outbox on a real SQLite file: one Submit as the game's thread sees it (the event is
+// queued for the writer thread), and one Submit committed before it returns (Submit then Commit;
+// with arg 1 there is no collector, so the outbox drops its oldest events beyond a limit of 1,000
+// after each insert), and one Flush of 1,000 events in batches of 100 to a collector
 // on loopback that acknowledges every event.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -40,14 +41,27 @@ struct Collector {
 void BM_AnalyticsSubmit(benchmark::State& state) {
   TempDir dir;
   cp::Analytics analytics(dir.path, {});
+  for (auto _ : state) analytics.Submit("IceCreamMaking_FreezerMode");
+  state.SetItemsProcessed(state.iterations());
+}
+// A fixed count: the writer thread stores what the loop queues, and the last of it when the outbox
+// closes.
+BENCHMARK(BM_AnalyticsSubmit)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_AnalyticsSubmitCommitted(benchmark::State& state) {
+  TempDir dir;
+  cp::Analytics analytics(dir.path, {});
   if (state.range(0)) {
     analytics.SetUnsentLimit(1000);
     analytics.SetCollector("");
   }
-  for (auto _ : state) analytics.Submit("IceCreamMaking_FreezerMode");
+  for (auto _ : state) {
+    analytics.Submit("IceCreamMaking_FreezerMode");
+    analytics.Commit();
+  }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_AnalyticsSubmit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnalyticsSubmitCommitted)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_AnalyticsFlush1000(benchmark::State& state) {
   TempDir dir;

@@ -1,6 +1,8 @@
-// Stored settings on a real SQLite file in a temp folder: one write (SetInt, committed when it
-// returns), reported as the median and 95th percentile of the individual write times, and opening a
-// store that holds 1,000 keys (every value is read into memory when the store opens).
+// Stored settings on a real SQLite file in a temp folder: one write, reported as the median and 95th
+// percentile of the individual write times, as the game's thread sees it (SetInt: the value is
+// queued for the writer thread; /0) and committed to the file before it returns (SetInt then
+// Commit; /1), and opening a store that holds 1,000 keys (every value is read into memory when the
+// store opens).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,6 +41,7 @@ void BM_SettingWrite(benchmark::State& state) {
   for (auto _ : state) {
     auto t0 = Clock::now();
     settings.SetInt(keys[i % keys.size()], i);
+    if (state.range(0)) settings.Commit();
     auto t1 = Clock::now();
     micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     ++i;
@@ -46,7 +49,7 @@ void BM_SettingWrite(benchmark::State& state) {
   state.counters["p50_us"] = Percentile(micros, 0.50);
   state.counters["p95_us"] = Percentile(micros, 0.95);
 }
-BENCHMARK(BM_SettingWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SettingWrite)->Arg(0)->Arg(1)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenWithKeys(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
