@@ -384,7 +384,12 @@ void Renderer::Request(Want& want, const std::string& id, std::vector<std::share
     return;
   }
   if (canExact && want.steady) RequestExact(want, id, waits, options_.waitForPictures);
-  if (nearest && nearest->bucket == want.bucket) return;
+  // An exact picture made while the sprite was drawn squashed on one axis (a cake rising on y) is
+  // in the bucket of its full size but has too few pixels along that axis: it stands in only for
+  // shapes it is not stretched up to, and the others get the bucket's picture.
+  bool covers = nearest && (!nearest->exact || want.shape.w == 0 ||
+                            (nearest->w + 1 >= want.shape.w && nearest->h + 1 >= want.shape.h));
+  if (nearest && nearest->bucket == want.bucket && covers) return;
   bool mustWait = options_.waitForPictures || !nearest;
   for (auto& t : s.pending) {
     if (!t->exact && t->bucket == want.bucket) {

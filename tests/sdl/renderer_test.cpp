@@ -329,6 +329,27 @@ TEST_F(Drawing, a_growing_sprite_is_rasterised_once_a_bucket_not_once_a_frame) {
   EXPECT_TRUE(Near(At(kCx + 190, kCy), kRed));  // 1.8 x 216 px wide: reaches x + 194
 }
 
+// A sprite first drawn squashed on one axis and then grown on it (a cake rising in the oven) is not
+// drawn from the squashed first picture, which has a row for every ten of the full one: its
+// stripes stay red and blue instead of blurring into purple.
+TEST_F(Drawing, a_sprite_grown_on_one_axis_is_not_stretched_from_its_squashed_first_picture) {
+  std::string stripes;
+  for (int i = 0; i < 20; ++i)
+    stripes += "<rect y=\"" + std::to_string(10 * i) + "\" width=\"200\" height=\"10\" fill=\"" +
+               (i % 2 ? "#0000ff" : "#ff0000") + "\"/>";
+  swatches_.Sprite("stripes", 200, 200, stripes);
+  Load(R"([{"name":"Cake","scale":[1,0.1],"sprite":{"id":"stripes"}}])");
+  for (int i = 1; i <= 30; ++i) {  // rises to its full height, a little every frame
+    Get("Cake").SetLocalScale({1, 0.1f + 0.9f * static_cast<float>(i) / 30, 1});
+    off_->Draw(*world_);
+  }
+  // Drawn 216 px high, from y - 108: stripe k's middle is 10.8 (k + 0.5) px below that.
+  for (int k : {2, 3, 10, 11, 16, 17}) {
+    int y = kCy - 108 + static_cast<int>(10.8 * (k + 0.5));
+    EXPECT_TRUE(Near(At(kCx, y), k % 2 ? kBlue : kRed)) << "stripe " << k << ": " << Show(At(kCx, y));
+  }
+}
+
 TEST_F(Drawing, cached_textures_stay_within_the_budget) {
   WorldOptions o;
   o.contentDir = swatches_.Root();
