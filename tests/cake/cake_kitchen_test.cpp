@@ -115,7 +115,8 @@ TEST_F(CakeKitchen, the_steps_follow_the_stored_shape_and_cream_colour) {
     Open();
     if (c.shape == 2) {
       ShowStep("BakingMode");
-      cp::Obj batter = At("BakingMode/TinSlot/Tin/Batter"), sponge = At("BakingMode/TinSlot/Tin/Sponge");
+      cp::Obj batter = At("BakingMode/TinSlot/Tin/Batter"),
+              sponge = At("BakingMode/TinSlot/Tin/Rise/Base/Sponge");
       EXPECT_NEAR(batter->LocalPosition().x, -0.05f, 1e-4);
       EXPECT_NEAR(batter->LocalPosition().y, -2.65f, 1e-4);
       EXPECT_NEAR(batter->LocalScale().x, 0.98f, 1e-4);
@@ -140,6 +141,40 @@ TEST_F(CakeKitchen, the_steps_follow_the_stored_shape_and_cream_colour) {
     EXPECT_EQ(At("ToppingMode/PaletteSlot/PaletteKnife/Cream")->Need<cp::SpriteRenderer>().sprite,
               "cake/knife_cream_" + std::to_string(c.cream));
   }
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
+// While it bakes the sponge rises: from a layer a tenth of its height on the tin's top face it
+// grows on y, its base staying there, to the height the step gives it, and it fades in as it
+// goes.
+TEST_F(CakeKitchen, the_sponge_rises_from_a_flat_layer_while_it_bakes) {
+  Open();
+  ShowStep("BakingMode");
+  Call("BakingMode", "OvenDoor_ButtonClicked");
+  w.Run(0.6);
+  Call("BakingMode", "Item_1_Dragged");
+  w.Run(1.5);
+  cp::Obj tin = At("BakingMode/TinSlot/Tin"), sponge = At("BakingMode/TinSlot/Tin/Rise/Base/Sponge");
+  const float full = 0.9f * tin->LossyScale().y;  // the circular sponge's scale, in the tin
+  // Its base: 210 natural pixels (2.1 units) under its middle.
+  const auto base = [&] { return sponge->Position().y - 2.1f * sponge->LossyScale().y; };
+  Call("BakingMode", "Oven_OnButtonClicked");
+  w.Frame();
+  const float base0 = base();
+  float height = sponge->LossyScale().y, alpha = sponge->Need<cp::SpriteRenderer>().color.a;
+  EXPECT_LT(height, 0.15f * full) << "a flat layer at first";
+  for (int second = 1; second <= 9; ++second) {
+    w.Run(1);
+    SCOPED_TRACE(second);
+    EXPECT_GT(sponge->LossyScale().y, height);
+    EXPECT_GT(sponge->Need<cp::SpriteRenderer>().color.a, alpha);
+    EXPECT_NEAR(base(), base0, 0.15f * tin->LossyScale().y);
+    height = sponge->LossyScale().y;
+    alpha = sponge->Need<cp::SpriteRenderer>().color.a;
+  }
+  EXPECT_NEAR(height, full, 1e-3f);
+  EXPECT_NEAR(alpha, 1.f, 1e-3f);
+  EXPECT_NEAR(sponge->LocalPosition().y, -1.3f, 1e-4f) << "where the step put it";
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 

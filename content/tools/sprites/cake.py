@@ -96,6 +96,7 @@ def sponge_colour(fruit):
 # -- tins, batter and sponge (drawn large: the tin group in the baking step is scaled down) -----
 
 TIN_W, TIN_H, TIN_R = 640, 480, 270
+SPONGE_RISE = 190  # how far the baked sponge's sides climb from the tin's top face
 
 
 @sprite("tin_icon", 200, 160)
@@ -136,16 +137,22 @@ for _s in SHAPES:
             return d
 
         def _sponge(shape=_s, fruit=_f):
-            # The dome's base sits 210 px below the sprite's centre, on the tin's top face.
+            # Risen well over the tin's rim: the sides climb SPONGE_RISE px from the base, which
+            # sits 210 px below the sprite's centre on the tin's top face, to a golden crust that
+            # swells into a dome. The oven grows it on y from that base, out of a flat layer.
             d = Svg(TIN_W, 640)
             col = sponge_colour(fruit)
             pts = outline(shape, TIN_R * 0.9)
-            for k in range(0, 120, 12):
-                d.add(poly(place(pts, 320, 530 - k, SQUASH * (1 - k / 400)), darken(col, 0.08), sw=0))
-            d.add(poly(place(pts, 320, 410, SQUASH * 0.7), col, sw=SW))
-            d.add(ellipse(250, 390, 80, 20, WHITE, sw=0, opacity=0.3))
-            for (x, y) in [(360, 420), (300, 436), (400, 400), (260, 410)]:
-                d.add(ellipse(x, y, 10, 4, darken(col, 0.2), sw=0, opacity=0.6))
+            top = 530 - SPONGE_RISE
+            for k in range(0, SPONGE_RISE, 12):
+                d.add(poly(place(pts, 320, 530 - k, SQUASH * (1 - k / 700)), darken(col, 0.1), sw=0))
+            d.add(poly(place(pts, 320, top, SQUASH * 0.72), col, sw=SW))
+            for k, (f, lift) in enumerate(((0.72, 12), (0.45, 22))):
+                d.add(poly(place([(x * f, y * f) for x, y in pts], 320, top - lift, SQUASH * 0.72),
+                           lighten(col, 0.1 * (k + 1)), sw=0))
+            d.add(ellipse(262, top - 34, 70, 16, WHITE, sw=0, opacity=0.35))
+            for (x, y) in [(370, 12), (300, 28), (410, -8), (250, 4), (340, -22)]:
+                d.add(ellipse(x, top + y, 10, 4, darken(col, 0.22), sw=0, opacity=0.6))
             return d
         register(f"batter_{_s}_{FRUITS[_f]}", _batter)
         register(f"sponge_{_s}_{FRUITS[_f]}", _sponge)
