@@ -4,16 +4,52 @@
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 #include <thread>
+
+#include "platform/lazy_library.h"
 
 namespace cp::http {
 
 namespace {
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// The libcurl functions the client calls. libcurl is opened at the first request (see
+// LazyLibrary), so a game that never downloads anything never loads it.
+struct CurlCalls {
+  decltype(&curl_global_init) global_init;
+  decltype(&curl_easy_init) easy_init;
+  decltype(&curl_easy_setopt) easy_setopt;
+  decltype(&curl_easy_getinfo) easy_getinfo;
+  decltype(&curl_easy_strerror) easy_strerror;
+  decltype(&curl_easy_cleanup) easy_cleanup;
+  decltype(&curl_slist_append) slist_append;
+  decltype(&curl_slist_free_all) slist_free_all;
+  decltype(&curl_multi_init) multi_init;
+  decltype(&curl_multi_add_handle) multi_add_handle;
+  decltype(&curl_multi_perform) multi_perform;
+  decltype(&curl_multi_poll) multi_poll;
+  decltype(&curl_multi_info_read) multi_info_read;
+  decltype(&curl_multi_remove_handle) multi_remove_handle;
+  decltype(&curl_multi_cleanup) multi_cleanup;
+};
+
+// libcurl, opened and initialised once; null (with the reason in `error`) when it cannot be.
+const CurlCalls* Curl(std::string& error) {
+  static LazyLibrary library{"libcurl.so.4", "libcurl.so", "libcurl.4.dylib"};
+  static CurlCalls calls;
+  static const bool ok = [] {
+#define CP_BIND(name) library.Bind(calls.name, "curl_" #name)
+    bool bound = CP_BIND(global_init) && CP_BIND(easy_init) && CP_BIND(easy_setopt) &&
+                 CP_BIND(easy_getinfo) && CP_BIND(easy_strerror) && CP_BIND(easy_cleanup) &&
+                 CP_BIND(slist_append) && CP_BIND(slist_free_all) && CP_BIND(multi_init) &&
+                 CP_BIND(multi_add_handle) && CP_BIND(multi_perform) && CP_BIND(multi_poll) &&
+                 CP_BIND(multi_info_read) && CP_BIND(multi_remove_handle) && CP_BIND(multi_cleanup);
+#undef CP_BIND
+    return bound && calls.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  }();
+  if (!ok)
+    error = "the HTTP client could not start: " +
+            (library.Error().empty() ? "libcurl did not start" : library.Error());
+  return ok ? &calls : nullptr;
 }
 
 struct Sink {
@@ -40,8 +76,9 @@ Response Perform(const std::string& url, const std::string* postBody, const std:
     r.error = "not an http or https address: " + url;
     return r;
   }
-  GlobalInit();
-  CURL* curl = curl_easy_init();
+  const CurlCalls* c = Curl(r.error);
+  if (!c) return r;
+  CURL* curl = c->easy_init();
   if (!curl) {
     r.error = "the HTTP client could not start";
     return r;
@@ -49,31 +86,31 @@ Response Perform(const std::string& url, const std::string* postBody, const std:
   Sink sink{&r.body, limits.maxBytes};
   char errorText[CURL_ERROR_SIZE] = {};
   curl_slist* headers = nullptr;
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, limits.maxRedirects > 0 ? 1L : 0L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, limits.maxRedirects)));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.seconds * 1000));
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "chefpop/0.1");
+  c->easy_setopt(curl, CURLOPT_URL, url.c_str());
+  c->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  c->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  c->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  c->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, limits.maxRedirects > 0 ? 1L : 0L);
+  c->easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, limits.maxRedirects)));
+  c->easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.seconds * 1000));
+  c->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+  c->easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write);
+  c->easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  c->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  c->easy_setopt(curl, CURLOPT_USERAGENT, "chefpop/0.1");
   if (postBody) {
-    headers = curl_slist_append(headers, ("Content-Type: " + contentType).c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, postBody->data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
+    headers = c->slist_append(headers, ("Content-Type: " + contentType).c_str());
+    c->easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    c->easy_setopt(curl, CURLOPT_POSTFIELDS, postBody->data());
+    c->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
   }
   // Driven through a multi handle so that a cancelled request stops between two short waits.
   CURLcode code = CURLE_OK;
   bool cancelled = false;
-  CURLM* multi = curl_multi_init();
-  if (!multi || curl_multi_add_handle(multi, curl) != CURLM_OK) code = CURLE_FAILED_INIT;
+  CURLM* multi = c->multi_init();
+  if (!multi || c->multi_add_handle(multi, curl) != CURLM_OK) code = CURLE_FAILED_INIT;
   for (int running = 1; code == CURLE_OK && running;) {
-    if (curl_multi_perform(multi, &running) != CURLM_OK) {
+    if (c->multi_perform(multi, &running) != CURLM_OK) {
       code = CURLE_FAILED_INIT;
       break;
     }
@@ -82,16 +119,16 @@ Response Perform(const std::string& url, const std::string* postBody, const std:
       cancelled = true;
       break;
     }
-    curl_multi_poll(multi, nullptr, 0, limits.cancel ? 20 : 1000, nullptr);
+    c->multi_poll(multi, nullptr, 0, limits.cancel ? 20 : 1000, nullptr);
   }
   if (code == CURLE_OK && !cancelled) {
     int left = 0;
-    while (CURLMsg* m = curl_multi_info_read(multi, &left))
+    while (CURLMsg* m = c->multi_info_read(multi, &left))
       if (m->msg == CURLMSG_DONE && m->easy_handle == curl) code = m->data.result;
   }
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+  c->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
   char* type = nullptr;
-  if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) r.contentType = type;
+  if (c->easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) r.contentType = type;
   if (cancelled) {
     r.error = "cancelled";
   } else if (code != CURLE_OK) {
@@ -100,7 +137,7 @@ Response Perform(const std::string& url, const std::string* postBody, const std:
     else if (code == CURLE_OPERATION_TIMEDOUT)
       r.error = "no complete response within " + std::to_string(limits.seconds) + " s";
     else
-      r.error = errorText[0] ? errorText : curl_easy_strerror(code);
+      r.error = errorText[0] ? errorText : c->easy_strerror(code);
   } else if (r.status < 200 || r.status > 299) {
     r.error = "HTTP status " + std::to_string(r.status);
   } else {
@@ -108,11 +145,11 @@ Response Perform(const std::string& url, const std::string* postBody, const std:
   }
   if (!r.ok) r.body.clear();
   if (multi) {
-    curl_multi_remove_handle(multi, curl);
-    curl_multi_cleanup(multi);
+    c->multi_remove_handle(multi, curl);
+    c->multi_cleanup(multi);
   }
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
+  c->slist_free_all(headers);
+  c->easy_cleanup(curl);
   return r;
 }
 

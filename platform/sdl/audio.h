@@ -1,7 +1,8 @@
-// Sound through SDL2_mixer. Every source that plays gets a mixer channel of its own, so stopping
-// it or changing its volume reaches exactly its sound; sources marked as music play on the mixer's
-// music stream with its own volume. Clips are decoded once and kept by id. When there is no audio
-// device, opening writes one debug line and the game stays silent.
+// Sound through SDL2_mixer, which is opened with the device (Open) rather than at start-up: it and
+// its codecs are some thirty libraries the first frame does not need. Every source that plays gets a mixer
+// channel of its own, so stopping it or changing its volume reaches exactly its sound; sources marked as
+// music play on the mixer's music stream with its own volume. Clips are decoded once and kept by id. When
+// there is no audio device, opening writes one debug line and the game stays silent.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -17,6 +18,8 @@
 
 namespace cp::sdl {
 
+struct MixerCalls;
+
 class MixerAudio : public AudioOut {
  public:
   explicit MixerAudio(const Content& content, std::function<void(const std::string&)> log = {});
@@ -24,7 +27,8 @@ class MixerAudio : public AudioOut {
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
 
-  // Opens the device at 44.1 kHz stereo; false (after one debug line) when there is none. What
+  // Opens the device at 44.1 kHz stereo; false (after one debug line) when there is none or
+  // SDL2_mixer cannot be loaded. What
   // the sound libraries write to standard error while probing for a device is held back: without
   // one, ALSA alone prints several lines of errors, and the caller says it in one plain line.
   bool Open();
@@ -53,6 +57,7 @@ class MixerAudio : public AudioOut {
   const Content& content_;
   std::function<void(const std::string&)> log_;
   bool open_ = false;
+  const MixerCalls* mix_ = nullptr;  // SDL2_mixer's functions, once it is loaded
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
   std::unordered_map<std::string, Mix_Music*> music_;
   std::unordered_map<uint64_t, int> channels_;  // source -> channel it last played on
