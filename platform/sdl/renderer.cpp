@@ -204,10 +204,13 @@ void Renderer::Attach(SDL_Renderer* renderer) {
   }
 }
 
-void Renderer::Prefetch(const World& world, float scale) {
+void Renderer::Prefetch(const World& world, float scale, bool software) {
+  exact_ = software;  // Attach sets it again from the renderer it gets
   BuildDrawList(world, items_);
   std::vector<std::shared_ptr<RasterTask>> unused;
-  for (const DrawItem& d : items_) {
+  for (DrawItem d : items_) {
+    // A bar that is still empty fills from the first steps on: its picture is wanted at once.
+    if (d.kind == DrawItem::Kind::Image && d.fill <= 0) d.fill = 1;
     if (!UsesSprite(d) || !Visible(d)) continue;
     Want want = WantFor(d, scale);
     if (want.sprite->source == Sprite::Source::Svg) Request(want, d.sprite, unused);
@@ -474,9 +477,11 @@ void Renderer::Collect() {
       }
     }
     inflight_.erase(inflight_.begin() + static_cast<std::ptrdiff_t>(i));
-    // The workers' allocators keep what rasterising a batch of pictures freed; hand it back.
+    // The workers' allocators keep what rasterising a batch of pictures freed; hand it back. A
+    // worker does it: going through every allocator takes a millisecond or more, which the frame
+    // that took the batch's last picture should not wait for.
 #ifdef __GLIBC__
-    if (inflight_.empty()) malloc_trim(0);
+    if (inflight_.empty()) pool_.Post([] { malloc_trim(0); });
 #endif
   }
 }

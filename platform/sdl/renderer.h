@@ -64,8 +64,10 @@ class Renderer {
 
   void Attach(SDL_Renderer* renderer);  // before the first Draw; once
   // Starts rasterising the SVG pictures of what `world` shows now, at `scale` output pixels per
-  // screen pixel, on the worker threads; the first Draw at that scale picks them up.
-  void Prefetch(const World& world, float scale);
+  // screen pixel, on the worker threads; the first Draw at that scale picks them up. With
+  // `software` (the renderer to come is SDL's software one) they are made at their exact drawn
+  // sizes, as that renderer's first frame wants them, rather than at their bucket sizes.
+  void Prefetch(const World& world, float scale, bool software);
 
   // Clears the target and draws a frame of `world` (it does not present).
   void Draw(const World& world);

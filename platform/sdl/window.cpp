@@ -45,8 +45,10 @@ Window::Window(World& world, Options options) : world_(world), options_(std::mov
   // The first screen's pictures are rasterised on worker threads while the display connection and
   // the graphics context are made, which take about as long.
   renderer_ = std::make_unique<Renderer>(world_.content(), options_.renderer);
-  renderer_->Prefetch(world_, std::min(static_cast<float>(options_.width) / Camera::kScreenW,
-                                       static_cast<float>(options_.height) / Camera::kScreenH));
+  renderer_->Prefetch(world_,
+                      std::min(static_cast<float>(options_.width) / Camera::kScreenW,
+                               static_cast<float>(options_.height) / Camera::kScreenH),
+                      options_.software);
   auto fail = [this](const char* what) {
     error_ = std::string(what) + SDL_GetError();
     renderer_.reset();
