@@ -110,8 +110,9 @@ struct Walk {
       float y = (dx * sn + dy * c) / scale.y * Content::kPixelsPerUnit;
       if (s.flipX) x = -x;
       float r = b.radius * 2 / (std::abs(scale.x) + std::abs(scale.y)) * Content::kPixelsPerUnit;
-      // Tooth marks reach a quarter beyond the radius; bites that miss the sprite are left out.
-      if (std::abs(x) - 1.3f * r > natural.x / 2 || std::abs(y) - 1.3f * r > natural.y / 2) continue;
+      // Bites whose tooth marks miss the sprite are left out.
+      if (std::abs(x) - kBiteReach * r > natural.x / 2 || std::abs(y) - kBiteReach * r > natural.y / 2)
+        continue;
       // Quarter pixels: a food that moves with its bites keeps the same cut-out picture.
       auto quarter = [](float v) { return std::round(v * 4) / 4; };
       out.push_back({quarter(x), quarter(y), quarter(r)});

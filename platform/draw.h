@@ -35,6 +35,10 @@ struct DrawItem {
   std::vector<Vec3> bites;
 };
 
+// How far a bite's tooth marks reach from its centre, in bite radii (the scalloped rim stands out
+// beyond the round bite): a sprite that far from a bite is cut by it.
+constexpr float kBiteReach = 1.3f;
+
 // Everything visible in the world, in drawing order.
 std::vector<DrawItem> BuildDrawList(const World& world);
 // Appends to `out` (cleared first); lets a caller reuse its buffer between frames.

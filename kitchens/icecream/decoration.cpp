@@ -9,6 +9,7 @@
 #include "kitchens/icecream/icecream_making_mode.h"
 #include "kitchens/icecream/screen_helpers.h"
 #include "platform/content.h"
+#include "platform/draw.h"
 #include "platform/object.h"
 #include "platform/settings.h"
 #include "platform/world.h"
@@ -241,10 +242,12 @@ void TapToEatScript_IceCreamDecoration::OnPointerDown() {
   cp::Vec3 ms = obj->LossyScale();
   const cp::SpriteMask* mask = obj->Find<cp::SpriteMask>();
   float radius = (mask ? mask->radius : 0.4f) * 0.5f * (std::fabs(ms.x) + std::fabs(ms.y));
+  // A topping the tooth marks reach is cut too, or its edge would stay over the bitten cream.
+  float reach = radius * cp::kBiteReach;
   for (const cp::Obj& s : Surfaces()) {
     if (!s->IsActiveInScene()) continue;
     cp::Bounds b = s->SpriteBounds();
-    if (p.x < b.min.x - radius || p.x > b.max.x + radius || p.y < b.min.y - radius || p.y > b.max.y + radius)
+    if (p.x < b.min.x - reach || p.x > b.max.x + reach || p.y < b.min.y - reach || p.y > b.max.y + reach)
       continue;
     cp::Vec3 centre = s->Position(), scale = s->LossyScale();
     if (scale.x == 0 || scale.y == 0) continue;

@@ -347,4 +347,22 @@ TEST_F(Decoration, bites_cut_the_cone_the_offer_shows_once_per_series_and_eating
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
+TEST_F(Decoration, a_bite_whose_tooth_marks_reach_a_topping_cuts_it_as_it_cuts_the_cream) {
+  w->settings().SetInt("IceCreamToppings_unlock", 1);
+  Choose(4, 1);  // the candy on top
+  Screen().NextButtonClicked_DecorationMode();
+  w.Frame();
+  cp::Obj candy = Get("Cone/Layer5");
+  ASSERT_TRUE(candy->IsActiveInScene());
+  auto& bites = candy->Find<cp::SpriteRenderer>()->bites;
+  cp::Bounds b = candy->SpriteBounds();
+  float y = (b.min.y + b.max.y) / 2;
+  // The bite's radius is 0.4: beyond it the scalloped rim still reaches, beyond the rim nothing.
+  Tap({b.max.x + 0.45f, y, 0});
+  EXPECT_EQ(bites.size(), 1u) << "the rim's tooth marks reach the candy's edge";
+  Tap({b.max.x + 0.6f, y, 0});
+  EXPECT_EQ(bites.size(), 1u) << "a bite that misses the candy leaves it whole";
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
 }  // namespace
