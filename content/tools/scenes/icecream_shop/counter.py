@@ -10,7 +10,7 @@ A fresh fruit over the bin, or a rotten one over the basket, goes back where it 
 import kit
 from kit import call, obj, restart, script, set_active, sprite, touch, track, tween, world_button
 
-from .shop import bursts, hand, hand_below
+from .shop import bursts, hand
 
 ROOT = "IceCreamShopping"
 BIN = [-7.4, -2.75]
@@ -120,7 +120,7 @@ def build(scene):
                  tweens=[kit.pulse([0.82, 0.82], 0.6)]) for k, (_, _, pos) in enumerate(ROTTEN)]
     fresh = obj("FreshFruits", active=False, comment="shown when the basket has come",
                 children=[fresh_fruit(k) for k in range(len(FRESH))] +
-                [hand_below("Hand", counter_place(0), active=True, order=320)])
+                [hand("Hand", [counter_place(0)[0], counter_place(0)[1] - 0.45], active=True, order=320)])
     root = obj(ROOT, comment="the fruit counter: rotten fruits into the bin, fresh fruits into the basket",
                scripts=[script(ROOT, **fields)],
                tweens=[tween("Intro", "scale", [1, 1], 0.6, autoPlay=True,
@@ -138,7 +138,7 @@ def build(scene):
                    obj("RottenFruits", children=[rotten_fruit(k) for k in range(len(ROTTEN))]),
                    basket(),
                    fresh,
-                   obj("Hands", children=[hand("ToDustbin", [BIN[0] + 0.2, BIN[1] + 1.2], active=True)]),
+                   obj("Hands", children=[hand("ToDustbin", [BIN[0] + 0.2, BIN[1] + 0.5], active=True)]),
                    world_button("NextRotten", [7.6, 3.6], "ui/btn_next", ROOT, "NextButtonClicked_RottenFruits",
                                 active=False, size=[1.4, 1.4]),
                    world_button("NextFresh", [7.6, 3.6], "ui/btn_next", ROOT, "NextButtonClicked_IceCreamShopping",

@@ -5,7 +5,7 @@ of the same families; the sound bank, voices and captions come with every shop's
 shop_screens/scene.py)."""
 
 from kit import obj, script
-from pancake.shop import PX, bursts, customer, hand, hand_below, ui_pos  # noqa: F401 (used by the screens)
+from pancake.shop import PX, bursts, customer, hand, ui_pos  # noqa: F401 (used by the screens)
 from shop_screens import Load
 from shop_screens.goods import goods
 

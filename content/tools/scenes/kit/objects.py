@@ -5,6 +5,8 @@ loader's defaults. Key order is what the scene file shows: an object's name, com
 and pos come first, the rest in the order the caller gives them.
 """
 
+import math
+
 HEAD_KEYS = ("comment", "active", "pos")
 
 
@@ -91,20 +93,30 @@ def bob(y, duration=0.5):
 HAND_TIP = (-0.16, 0.70)
 
 
-def hand_hint(name, tip, order, scale=0.8, active=False, comment=None, to=None, seconds=0.45):
-    """A hand whose fingertip is at `tip`: it taps there (bobbing down and back up), or, given
-    `to`, slides its fingertip from `tip` to `to` again and again, showing which way to drag."""
+def hand_hint(name, tip, order, scale=0.8, active=False, comment=None, to=None, seconds=0.45, rot=0, bob=0.25):
+    """A hand whose fingertip is at `tip`: it taps there (bobbing back along its finger and in again),
+    or, given `to`, slides its fingertip from `tip` to `to` again and again, showing which way to
+    drag. `rot` turns it anticlockwise, degrees: the finger then points up and to the left, the hand
+    coming from the lower right, so that it reaches its target between the things beside it."""
+    a = math.radians(rot)
+    c, s = math.cos(a), math.sin(a)
+    tx, ty = HAND_TIP[0] * scale, HAND_TIP[1] * scale
+
     def centre(p):
-        return [round(p[0] - HAND_TIP[0] * scale, 3), round(p[1] - HAND_TIP[1] * scale, 3)]
+        return [round(p[0] - (tx * c - ty * s), 3), round(p[1] - (tx * s + ty * c), 3)]
     at = centre(tip)
-    if to is None:
-        tweens = [tween("Bob", "moveLocalY", round(at[1] - 0.25, 3), seconds, loops=-1, loopKind="backAndForth",
-                        ease="InOutSine", autoPlay=True)]
-    else:
+    if to is not None:
         tweens = [tween("Slide", "moveLocal", [*centre(to), 0], seconds, loops=-1, ease="InOutSine", autoPlay=True,
                         **{"from": [*at, 0]})]
-    return obj(name, at, active=active, comment=comment, scale=[scale, scale], sprite=sprite("ui/hand_hint", order),
-               tweens=tweens)
+    elif not rot:
+        tweens = [tween("Bob", "moveLocalY", round(at[1] - bob, 3), seconds, loops=-1, loopKind="backAndForth",
+                        ease="InOutSine", autoPlay=True)]
+    else:
+        back = [round(at[0] + s * bob, 3), round(at[1] - c * bob, 3), 0]
+        tweens = [tween("Bob", "moveLocal", back, seconds, loops=-1, loopKind="backAndForth", ease="InOutSine",
+                        autoPlay=True)]
+    return obj(name, at, active=active, comment=comment, rot=rot or None, scale=[scale, scale],
+               sprite=sprite("ui/hand_hint", order), tweens=tweens)
 
 
 def call(target, op, arg=None):

@@ -50,17 +50,11 @@ def ui_pos(world):
     return [round(world[0] * PX), round(world[1] * PX)]
 
 
-def hand(name, pos, active=False, order=300, rot=0):
-    """A hint hand pointing down at `pos` (world), bobbing."""
-    return obj(name, [pos[0], pos[1] + 0.9], active=active, rot=rot or None, scale=[0.55, 0.55],
-               sprite=sprite("ui/hand_hint", order), tweens=[kit.bob(pos[1] + 1.2)])
-
-
-def hand_below(name, target, active=False, order=300):
-    """A hint hand under `target` (world) pointing up at it, bobbing towards it, its fingertip short
-    of the middle of what it points at."""
-    return obj(name, [target[0], target[1] - 1.1], active=active, scale=[0.55, 0.55],
-               sprite=sprite("ui/hand_hint", order), tweens=[kit.bob(target[1] - 0.8)])
+def hand(name, tip, active=False, order=300, rot=0):
+    """A hint hand that taps `tip` (world, or the parent's units) with its fingertip, coming from
+    below; `rot` slants it to come from the lower right, clear of what lies straight under the
+    target."""
+    return kit.hand_hint(name, tip, order, scale=0.55, active=active, seconds=0.5, rot=rot, bob=0.2)
 
 
 def bursts(names_and_pos, color=None):

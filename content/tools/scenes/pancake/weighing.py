@@ -6,9 +6,9 @@ from shop_screens.weighing import Weighing
 
 from .shop import GOODS, LOAD
 
-# The keypad sits low enough that its top row's hint hands stay clear of the Skip button.
+# The keypad sits high enough that the hint hands under its lower rows stay clear of the Next button.
 MEMBER = Weighing(root="PanCake_WeightMode", goods=GOODS, load=LOAD, counter=(6, -8.1, 1.15, 0.6),
-                  keypad=(4, [4.6, 2.0], 1.2), per_kg=[3, 2, 4, 2, 6, 5, 7, 8, 2, 6, 9],
+                  keypad=(4, [4.6, 2.5], 1.2), per_kg=[3, 2, 4, 2, 6, 5, 7, 8, 2, 6, 9],
                   drag_script="PanCake_WeightModeDrag", trolley_script="PanCakeWeight_CollisionScript",
                   display_script="PanCake_ScoreScript",
                   tag_events=["PlayTagSound_PanCake", "Set_WeightTagText_PanCake",

@@ -55,7 +55,7 @@ def good(m, i):
                sprite=sprite(pic, 20), touch=touch([1.8, 1.8]),
                scripts=[script(m.good_script, **fields), script(m.drag_script)],
                children=[obj("Glow", [0, 0], scale=[1.2, 1.2], sprite=sprite("shop/glow", 19, color=[1, 1, 1, 0.6])),
-                         hand("Hand", [0, 0.6], active=True, order=320)])
+                         hand("Hand", [0.3, -0.6], active=True, order=320, rot=30)])
 
 
 def bag(m):
@@ -75,7 +75,7 @@ def scanner(m, scene):
             animator={"states": {"ScannerLight": "ScannerFlash"}, "default": "ScannerLight"}),
         obj("ScanZone", [0, 0.3], touch=touch([1.6, 1.4], trigger=True),
             scripts=[script(m.scanner_script)]),
-        hand("Hand", [0, 0.4], order=320)])
+        hand("Hand", [0.2, 0.2], order=320, rot=30)])
 
 
 def bill(m):
@@ -147,7 +147,7 @@ def cash_count(m):
                              [dict(s, pos=[s["pos"][0], s["pos"][1] - 0.4]) for s in sparkles] +
                              [kit.burst("Final", [0, 0], count=40, speed=4.0), lid]),
                          *pieces,
-                         hand("Hand", piece_place(0), active=True, order=320),
+                         hand("Hand", [piece_place(0)[0] + 0.25, piece_place(0)[1] - 0.4], active=True, order=320, rot=30),
                          world_button("SkipButton", [7.9, 4.0], "ui/reward_badge", m.root, m.skip_op, size=[1.3, 1.3]),
                          next_button])
 

@@ -54,6 +54,13 @@ def shelf_place(m, i):
     return [m.shelf_x[col] + (0.95 if row == 2 else 0), SHELF_Y[row] + 0.75]
 
 
+def hint_tip(m):
+    """Where the first hint hand's fingertip taps: the lower right corner of its good, the hand
+    slanting up between the goods on the shelf under it (and well below the house button)."""
+    x, y = shelf_place(m, m.hint_at)
+    return [round(x + 0.35, 3), round(y - 0.5, 3)]
+
+
 def good(m, i):
     name, pic, page, _, _, scale = m.goods[i]
     children = []
@@ -142,7 +149,7 @@ def build(m, scene):
                      obj("WrongSelection", [5.6, 0.2], active=False, scale=[0.8, 0.8], sprite=sprite("shop/cross", 60),
                          tweens=[tween("ShowWrongSelectionImage", "scale", [0.8, 0.8], 0.35, ease="OutBack",
                                        **{"from": [0, 0]})]),
-                     hand("Hand", shelf_place(m, m.hint_at), active=True),
+                     hand("Hand", hint_tip(m), active=True, rot=30),
                      obj("Bursts", children=bursts([("Accepted", [TROLLEY[0], TROLLEY[1] + 0.6]),
                                                     ("Spare", TROLLEY),
                                                     ("PageDone", [5.5, 2.3])])),

@@ -46,6 +46,11 @@ def key_place(m, i):
     return [at[0] + col * step, at[1] - row * step]
 
 
+def under(at, dx, dy):
+    """A hint hand's fingertip at the lower right of what is at `at`."""
+    return [round(at[0] + dx, 3), round(at[1] - dy, 3)]
+
+
 def good(m, i):
     name, pic, _, weight, _, scale = m.goods[i]
     return obj(f"Weigh{name}", counter_place(m, i), scale=[scale * 0.75, scale * 0.75], sprite=sprite(pic, 10),
@@ -147,12 +152,12 @@ def build(m, scene):
                            sprite=sprite("shop/glow", 0, color=[1, 1, 1, 0]))]),
                    obj("Keypad", children=[key(m, i) for i in range(n)] +
                        bursts([(f"KeyBurst{i + 1}", key_place(m, i)) for i in range(n)])),
-                   obj("KeyHands", children=[hand(f"KeyHand{i + 1}", key_place(m, i), order=310) for i in range(n)]),
+                   obj("KeyHands", children=[hand(f"KeyHand{i + 1}", under(key_place(m, i), 0.2, 0.4), order=310) for i in range(n)]),
                    trolley(m),
                    obj("Goods", children=[good(m, i) for i in range(n)]),
-                   obj("Hands", children=[hand("ToTrolley", [TROLLEY[0], TROLLEY[1] + 1.0]),
-                                          hand("ToTrolley2", [TROLLEY[0] - 1.0, TROLLEY[1] + 1.0]),
-                                          hand("ToScale", counter_place(m, 0), active=True)]),
+                   obj("Hands", children=[hand("ToTrolley", [TROLLEY[0], TROLLEY[1] + 0.2], rot=30),
+                                          hand("ToTrolley2", [TROLLEY[0] - 1.0, TROLLEY[1] + 0.2], rot=30),
+                                          hand("ToScale", under(counter_place(m, 0), 0.2, 0.45), active=True, rot=30)]),
                    obj("Sounds", children=[kit.voice("Tag", "bell"), kit.voice("BarCode", "tick")]),
                    obj("Bursts", children=bursts([("Trolley", [TROLLEY[0], TROLLEY[1] + 0.6]), ("Spare", TROLLEY),
                                                   ("Final", [0, 1])])),
