@@ -364,6 +364,10 @@ const std::vector<Mode>& Modes() {
          Run(w, 0.6);
          Call(w, "BakingMode", "Item_1_Dragged");  // the tin goes into the oven
          Run(w, 1.2);
+         // Baking: the sponge rising and fading in behind the flickering glow, the countdown
+         // ticking, the hum and a buzz a second.
+         Call(w, "BakingMode", "Oven_OnButtonClicked");
+         Run(w, 4.0);
        }},
       {"04_CakeMakingMode", "cutting",
        [](cp::World& w) {
