@@ -2,7 +2,7 @@
 the ketchup squeezed on, then the patty, cheese and bun picked with the buttons of the panel
 (interface images over the burger, which the eating screen copies)."""
 
-from kit import bob, call, event, image, obj, script, set_active, sprite, touch, track, tween, ui_button
+from kit import call, event, hand_hint, image, obj, script, set_active, sprite, touch, track, tween, ui_button
 
 ROOT = "DecorationMode"
 BURGER = f"{ROOT}/Burger"
@@ -28,8 +28,9 @@ def noop(tween_id, seconds, **calls):
     return tween(tween_id, "moveLocal", [0, 0, 0], seconds, relative=True, **calls)
 
 
-def hint(pos):
-    return obj("Hand", pos, sprite=sprite("ui/hand_hint", 40), tweens=[bob(pos[1] + 0.25)])
+def hint(tip):
+    """The hand that taps `tip` with its fingertip from below."""
+    return hand_hint("Hand", tip, 40, active=None, seconds=0.5)
 
 
 def build(scene):
@@ -47,7 +48,7 @@ def build(scene):
                                         loopKind="backAndForth", onComplete=[after])],
                           scripts=[script("ForAniBurgir_BurgerMaking")]))
         tap = obj("Tap", active=i == 0, tag="endPlate", touch=touch([2.6, 1.8]),
-                  children=[hint([0, 1.2])],
+                  children=[hint([0.15, -0.5])],
                   scripts=[script("Anim2play_BurgerMaking", Animobject=f"{ROOT}/EndPlate{i}", AnimName="Serve",
                                   indicator="./Hand",
                                   haveObj=True)])
@@ -70,7 +71,7 @@ def build(scene):
                  tweens=[noop("Done", 0.2, onStart=[set_active(f"{BURGER}/Ketchup")],
                               onComplete=[set_active(PANEL)])],
                  children=[obj("Stream", [0, 2.2], active=False, rot=180, sprite=sprite("burger/ketchup_stream", 19)),
-                           obj("Tap", active=False, tag="endPlate", touch=touch([1.4, 2.6]), children=[hint([0, 1.7])],
+                           obj("Tap", active=False, tag="endPlate", touch=touch([1.4, 2.6]), children=[hint([0.15, -0.8])],
                                scripts=[script("Anim2play_BurgerMaking", Animobject=f"{ROOT}/KetchupBottle", AnimName="Squeeze",
                                                indicator="./Hand", haveObj=True)])],
                  scripts=[script("ForAniBurgir_BurgerMaking")])

@@ -1,7 +1,7 @@
 """The stove mode: oil poured into the pan, the patty laid in, cooked under the stove's sounds and
 sparks, then carried out on its plate; the plate's arrival shows the mode's Next (mode screen 4)."""
 
-from kit import bob, call, event, obj, script, set_active, sprite, touch, track, tween
+from kit import call, event, hand_hint, obj, script, set_active, sprite, touch, track, tween
 
 ROOT = "StoveMode"
 CONTROLLER = "BurgerMake_BurgerMaking"
@@ -16,8 +16,9 @@ def noop(tween_id, seconds, **calls):
     return tween(tween_id, "moveLocal", [0, 0, 0], seconds, relative=True, **calls)
 
 
-def hand(name, pos, active=False):
-    return obj(name, pos, active=active, sprite=sprite("ui/hand_hint", 40), tweens=[bob(pos[1] + 0.25)])
+def hand(name, tip, active=False):
+    """A hint hand that taps `tip` with its fingertip from below."""
+    return hand_hint(name, tip, 40, active=active, seconds=0.5)
 
 
 def build(scene):
@@ -74,11 +75,11 @@ def build(scene):
             "sprite": "icecream/sparkle", "color": [1, 0.85, 0.3, 1], "rate": 30, "burst": 4, "loop": True,
             "speed": 2.5, "life": 0.5, "size": 0.16, "direction": [0, -1, 0], "spread": 12}),
         oil_jar,
-        hand("OilHint", [5.4, 2.1], active=True),
+        hand("OilHint", [BOTTLE[0] + 0.2, BOTTLE[1] - 0.75], active=True),
         obj("Tray", [MEAT[0], MEAT[1] - 0.2], sprite=sprite("burger/plate", 8)),
         meat,
-        hand("MeatHint", [5.2, -0.5]),
-        hand("HandForPan", [0.2, 1.6]),
+        hand("MeatHint", [MEAT[0] + 0.1, MEAT[1] - 0.45]),
+        hand("HandForPan", [PAN[0] - 0.1, PAN[1] - 0.35]),
         plate,
     ])
     fields = {"OilJar": f"{ROOT}/OilJar", "OilonPan": f"{ROOT}/Pan/OilonPan", "oilPar": f"{ROOT}/oilPar",

@@ -114,17 +114,12 @@ def puzzle(root, classes, next_op, after_scale_off, comment):
                       autoPlay=True)
         ],
     )
-    hand = kit.obj(
-        "HandIndication",
-        pos=[LEFT_X + 0.3, ROWS[0] - 0.4],
-        comment="shows the first drag, from the red cable to the red socket",
-        scale=[0.6, 0.6],
-        sprite=kit.sprite("ui/hand_hint", 25),
-        tweens=[
-            kit.tween("Show", "moveLocal", [RIGHT_X, ROWS[1] - 0.4, 0], 1.4, loops=-1, loopKind="restart",
-                      ease="InOutSine", autoPlay=True)
-        ],
-    )
+    # From under the yellow cable to under the yellow socket, the hand slanting in from the lower
+    # left: the rows above the cable and below the socket are full, and nothing lies beside them
+    # on that side.
+    hand = kit.hand_hint("HandIndication", [LEFT_X + 0.45, ROWS[3] - 0.5], 25, scale=0.6, active=None,
+                         comment="shows the first drag, from the yellow cable to the yellow socket",
+                         to=[RIGHT_X - 0.55, ROWS[0] - 0.35], seconds=1.4, rot=-30)
     board = kit.obj(
         BOARD,
         comment="the popup frame; the ends, zones and wires sit on it and scale with it",

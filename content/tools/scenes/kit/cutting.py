@@ -10,7 +10,7 @@ the board at 148 and the knife at 844 once they are in); their contents are in w
 from dataclasses import dataclass
 from typing import Callable
 
-from .objects import bob, event, obj, sprite, touch, track, tween
+from .objects import bob, event, hand_hint, obj, sprite, touch, track, tween
 
 BOARD_X, BOARD_Y = 148, -110
 KNIFE_X, KNIFE_Y = 844, 230
@@ -102,7 +102,9 @@ def stage(board, bowl_children, board_children, knife, plates):
     """The stage: the bowl and its hint, the board, the knife, the plates and the plating hint."""
     return obj("Stage", scale=[0.01, 0.01], children=[
         obj("Bowl", [-591, 40], scale=[100, 100], sprite=sprite(board.art("bowl", None), 2), children=bowl_children),
-        obj("BowlHint", [-591, 230], scale=[100, 100], sprite=sprite("ui/hand_hint", 40)),
+        # The first vegetable (the only one to be tapped at first) tapped from below, the hand on
+        # the bowl under it.
+        hand_hint("BowlHint", [-700, 85], 40, scale=80, active=None, seconds=0.5, bob=25),
         obj("MatBoard", [board.board_out, BOARD_Y], scale=[100, 100], sprite=sprite(board.art("board", None), 2),
             children=board_children),
         knife,

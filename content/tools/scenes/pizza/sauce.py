@@ -102,7 +102,7 @@ def build(scene):
                           onStart=[set_active("Canvas/DoughZone", False), set_active("Canvas/Spoon1")])],
             scripts=[script("DragDropScript_SauceTopping_PMM", Bounds=True, minBounds=[-560, -320],
                             maxBounds=[640, 200], ImgObj="Canvas/Belaan", SpriteChange=False)],
-            children=[obj("Hint", [0, 110], size=[100, 110], image=image("ui/hand_hint", False))]),
+            children=[obj("Hint", [31, -78], size=[100, 110], image=image("ui/hand_hint", False))]),
         _spoon("Spoon1", [-4.0, 1.3]),
         _spoon("Spoon2", [-4.0, 1.3]),
     ]
