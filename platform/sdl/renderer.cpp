@@ -14,12 +14,39 @@
 
 #include "platform/content.h"
 #include "platform/input.h"
+#include "platform/lazy_library.h"
 #include "platform/picture.h"
 #include "platform/world.h"
 
 namespace cp::sdl {
 
+// The SDL2_ttf functions the renderer calls.
+struct FontCalls {
+  decltype(&TTF_Init) Init;
+  decltype(&TTF_WasInit) WasInit;
+  decltype(&TTF_Quit) Quit;
+  decltype(&TTF_OpenFont) OpenFont;
+  decltype(&TTF_CloseFont) CloseFont;
+  decltype(&TTF_SetFontSize) SetFontSize;
+  decltype(&TTF_SetFontWrappedAlign) SetFontWrappedAlign;
+  decltype(&TTF_RenderUTF8_Blended_Wrapped) RenderUTF8_Blended_Wrapped;
+};
+
 namespace {
+
+// SDL2_ttf, loaded by the first renderer's font job; null (with the reason in `error`) when it
+// cannot be.
+const FontCalls* Fonts(std::string& error) {
+  static LazyLibrary library{"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so", "libSDL2_ttf-2.0.0.dylib"};
+  static FontCalls calls;
+#define CP_BIND(name) library.Bind(calls.name, "TTF_" #name)
+  static const bool ok = CP_BIND(Init) && CP_BIND(WasInit) && CP_BIND(Quit) && CP_BIND(OpenFont) &&
+                         CP_BIND(CloseFont) && CP_BIND(SetFontSize) && CP_BIND(SetFontWrappedAlign) &&
+                         CP_BIND(RenderUTF8_Blended_Wrapped);
+#undef CP_BIND
+  if (!ok) error = library.Error();
+  return ok ? &calls : nullptr;
+}
 
 constexpr int kBucketsPerOctave = 4;
 constexpr int kMaxPicture = 4096;  // pixels on a side
@@ -175,18 +202,38 @@ Renderer::Renderer(SDL_Renderer* renderer, const Content& content, Options optio
 
 Renderer::Renderer(const Content& content, Options options)
     : content_(content), options_(std::move(options)), pool_(PickThreads(options_.threads)) {
-  if (TTF_Init() == 0) {
+  pool_.Post([this] {
+    OpenFont();
+    fontDone_.store(true, std::memory_order_release);
+  });
+}
+
+void Renderer::OpenFont() {
+  std::string why;
+  ttf_ = Fonts(why);
+  if (!ttf_) {
+    fontProblem_ = "SDL_ttf could not be loaded (" + why + "); texts are not drawn";
+  } else if (ttf_->Init() != 0) {
+    fontProblem_ = std::string("SDL_ttf did not start: ") + TTF_GetError();
+  } else {
     for (const char* f : kFonts)
-      if ((font_ = TTF_OpenFont(f, 48))) break;
+      if ((font_ = ttf_->OpenFont(f, 48))) break;
     if (font_) {
       fontSize_ = 48;
-      TTF_SetFontWrappedAlign(font_, TTF_WRAPPED_ALIGN_CENTER);
+      ttf_->SetFontWrappedAlign(font_, TTF_WRAPPED_ALIGN_CENTER);
     } else {
-      Log("No DejaVu Sans font found; texts are not drawn");
+      fontProblem_ = "No DejaVu Sans font found; texts are not drawn";
     }
-  } else {
-    Log(std::string("SDL_ttf did not start: ") + TTF_GetError());
   }
+}
+
+bool Renderer::FontReady() {
+  if (!fontAwaited_) {
+    pool_.WaitUntil([this] { return fontDone_.load(std::memory_order_acquire); });
+    fontAwaited_ = true;
+    if (!fontProblem_.empty()) Log(fontProblem_);
+  }
+  return font_ != nullptr;
 }
 
 void Renderer::Attach(SDL_Renderer* renderer) {
@@ -234,11 +281,12 @@ Renderer::~Renderer() {
   for (auto& [o, sc] : scratched_) sc.Free();
   if (dot_) SDL_DestroyTexture(dot_);
   if (spark_) SDL_DestroyTexture(spark_);
+  pool_.WaitUntil([this] { return fontDone_.load(std::memory_order_acquire); });
   if (font_) {
-    TTF_CloseFont(font_);
-    TTF_Quit();
-  } else if (TTF_WasInit()) {
-    TTF_Quit();
+    ttf_->CloseFont(font_);
+    ttf_->Quit();
+  } else if (ttf_ && ttf_->WasInit()) {
+    ttf_->Quit();
   }
 }
 
@@ -601,7 +649,7 @@ const Renderer::Picture* Renderer::ScratchedFor(const DrawItem& item, const Want
 }
 
 const Renderer::Picture* Renderer::TextFor(const DrawItem& item, float scale, float& stretch) {
-  if (!font_) return nullptr;
+  if (!FontReady()) return nullptr;
   float want = item.textSize * scale;
   if (want < 1) return nullptr;
   int pt = std::max(1, static_cast<int>(std::lround(exact_ ? want : BucketScale(BucketOf(want)))));
@@ -612,11 +660,11 @@ const Renderer::Picture* Renderer::TextFor(const DrawItem& item, float scale, fl
     return &it->second;
   }
   if (fontSize_ != pt) {
-    TTF_SetFontSize(font_, pt);
+    ttf_->SetFontSize(font_, pt);
     fontSize_ = pt;
   }
   SDL_Surface* surf =
-      TTF_RenderUTF8_Blended_Wrapped(font_, item.sprite.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+      ttf_->RenderUTF8_Blended_Wrapped(font_, item.sprite.c_str(), SDL_Color{255, 255, 255, 255}, 0);
   if (!surf) return nullptr;
   Picture p;
   p.texture = MakeTexture(surf);

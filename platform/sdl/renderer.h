@@ -20,6 +20,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -39,6 +40,8 @@ class World;
 }  // namespace cp
 
 namespace cp::sdl {
+
+struct FontCalls;
 
 class Renderer {
  public:
@@ -169,8 +172,16 @@ class Renderer {
   const Content& content_;
   Options options_;
   JobPool pool_;
+  // The font is opened by a worker (SDL2_ttf and the shaping libraries it pulls in are loaded
+  // then, not at start-up); the first text waits for it.
+  bool FontReady();
+  void OpenFont();  // on a worker
+  const FontCalls* ttf_ = nullptr;
   TTF_Font* font_ = nullptr;
   int fontSize_ = 0;
+  std::atomic<bool> fontDone_{false};
+  std::string fontProblem_;  // logged by the main thread once the font is awaited
+  bool fontAwaited_ = false;
   SDL_Texture* dot_ = nullptr;    // soft round particle (drops of a stream)
   SDL_Texture* spark_ = nullptr;  // four-pointed sparkle (bursts)
   std::unordered_map<std::string, Sprite> sprites_;
