@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <span>
 
@@ -28,6 +29,14 @@ struct Scratch {
   std::vector<WorldBite> bites;
   // Items the last list did not need, with their text and bite storage, for the next list.
   std::vector<DrawItem> spare;
+  // The sort keys of the items, sorted in place of the items themselves: an item is some 150
+  // bytes with a string and a vector, a key 24, so a big list sorts within the cache and each item
+  // is moved once.
+  struct Key {
+    uint64_t high, low;  // canvas flag and group; order and sequence (each sign-flipped to sort unsigned)
+    uint32_t at;         // where the item is in the unsorted list
+  };
+  std::vector<Key> keys;
 };
 
 // Room reserved in a new item's sprite text: every sprite id and most texts fit, so reusing the
@@ -282,14 +291,35 @@ void BuildDrawList(const World& world, std::vector<DrawItem>& out) {
   for (ObjectId r : world.Roots())
     if (const Object* o = world.Get(r)) w.Visit(*o, 1, 0, false, 0, 1, 0, 0);
   w.Finish();
-  // Sequences are unique, so the order is total and an unstable sort (which needs no buffer) gives
-  // the same list as a stable one.
-  std::sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.ui != b.ui) return !a.ui;
-    if (a.group != b.group) return a.group < b.group;
-    if (a.order != b.order) return a.order < b.order;
-    return a.sequence < b.sequence;
+  // World items before user-interface ones, then by group, order and hierarchy order. Sequences
+  // are unique, so the order is total and an unstable sort (which needs no buffer) gives the same
+  // list as a stable one.
+  auto flip = [](int v) { return static_cast<uint64_t>(static_cast<uint32_t>(v) ^ 0x80000000u); };
+  std::vector<Scratch::Key>& keys = scratch.keys;
+  keys.clear();
+  for (uint32_t i = 0; i < out.size(); ++i) {
+    const DrawItem& d = out[i];
+    keys.push_back(
+        {(static_cast<uint64_t>(d.ui) << 32) | flip(d.group), (flip(d.order) << 32) | d.sequence, i});
+  }
+  std::sort(keys.begin(), keys.end(), [](const Scratch::Key& a, const Scratch::Key& b) {
+    return a.high != b.high ? a.high < b.high : a.low < b.low;
   });
+  // Puts each item where its key went, one cycle of the permutation at a time; a key whose item is
+  // in place points at its own slot.
+  for (uint32_t i = 0; i < keys.size(); ++i) {
+    if (keys[i].at == i) continue;
+    DrawItem held = std::move(out[i]);
+    uint32_t j = i;
+    while (keys[j].at != i) {
+      uint32_t from = keys[j].at;
+      out[j] = std::move(out[from]);
+      keys[j].at = j;
+      j = from;
+    }
+    out[j] = std::move(held);
+    keys[j].at = j;
+  }
 }
 
 std::vector<DrawItem> BuildDrawList(const World& world) {
