@@ -11,26 +11,29 @@ using namespace sceneio;
 
 namespace {
 
-void Place(Object& o, const json& j, const Where& w) {
-  if (j.contains("tag")) o.SetTag(Str(j["tag"], w));
-  if (j.contains("active")) o.SetActive(Bool(j["active"], w));
-  if (j.contains("pos")) o.SetLocalPosition(Vec(j["pos"], w, {0, 0, 0}));
-  if (j.contains("rot"))
-    o.SetLocalEuler(j["rot"].is_number() ? Vec3{0, 0, Num(j["rot"], w)} : Vec(j["rot"], w, {}));
-  if (j.contains("scale")) o.SetLocalScale(Vec(j["scale"], w, {1, 1, 1}));
-  if (j.value("ui", false) || o.Find<Canvas>() || j.contains("canvas")) o.SetUi(true);
-  if (j.contains("size")) {
+// The object's placement and flags, from the keys its definition was found to have.
+void Place(Object& o, const ObjectDef& d, const Where& w) {
+  const json& j = d.node;
+  if ((Has(d, ObjKey("ui")) && Bool(j["ui"], w)) || Has(d, ObjKey("canvas"))) o.SetUi(true);
+  if (Has(d, ObjKey("tag"))) o.SetTag(Str(j["tag"], w));
+  if (Has(d, ObjKey("active"))) o.SetActive(Bool(j["active"], w));
+  if (Has(d, ObjKey("pos"))) o.SetLocalPosition(Vec(j["pos"], w, {0, 0, 0}));
+  if (Has(d, ObjKey("rot"))) {
+    const json& rot = j["rot"];
+    o.SetLocalEuler(rot.is_number() ? Vec3{0, 0, Num(rot, w)} : Vec(rot, w, {}));
+  }
+  if (Has(d, ObjKey("scale"))) o.SetLocalScale(Vec(j["scale"], w, {1, 1, 1}));
+  if (Has(d, ObjKey("size"))) {
     Vec3 s = Vec(j["size"], w, {});
     o.SetSize({s.x, s.y});
   }
-  if (j.value("keep", false)) o.KeepAcrossScenes();
+  if (Has(d, ObjKey("keep")) && Bool(j["keep"], w)) o.KeepAcrossScenes();
 }
 
 // Creates the objects of a tree (no components yet) and remembers which definition made which.
 ObjectId MakeTree(World& world, const ObjectDef& d, ObjectId parent, Resolver& r, const std::string& file) {
   Obj o = world.Create(d.name, world.Handle(parent));
-  if (d.node.value("ui", false) || d.node.contains("canvas")) o->SetUi(true);
-  Place(*o, d.node, Where{file, d.path, ""});
+  Place(*o, d, Where{file, d.path, ""});
   r.built_[&d] = o.Id();
   for (auto& c : d.children) MakeTree(world, *c, o.Id(), r, file);
   return o.Id();
@@ -39,7 +42,7 @@ ObjectId MakeTree(World& world, const ObjectDef& d, ObjectId parent, Resolver& r
 // Attaches the scripts of a built tree, without fields or lifecycle calls yet.
 void AttachTree(World& world, const ObjectDef& d, Resolver& r) {
   Object* o = world.Get(r.built_.at(&d));
-  if (d.node.contains("scripts"))
+  if (Has(d, ObjKey("scripts")))
     for (auto& s : d.node["scripts"]) {
       const ScriptClass* cls = ScriptRegistry::Get().Find(s["type"].get<std::string>());
       world.AttachScript(*o, cls->create(), cls);

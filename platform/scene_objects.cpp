@@ -176,7 +176,8 @@ class ComponentReader {
 // Reads one component of the object (when its definition has the component's key) and builds it.
 template <class C>
 void ReadComponent(const ObjectDef& d, Object* o, Context& ctx, const Where& w) {
-  if (!Has(d, KeyBit(C::kKey))) return;
+  constexpr uint32_t bit = ObjKey(C::kKey);  // found once, when compiled, not per object
+  if (!Has(d, bit)) return;
   Where fw = w;
   fw.field = std::string(C::kKey);
   C value;

@@ -198,31 +198,35 @@ std::shared_ptr<ObjectDef> ReadTree(json& j, const std::string& parentPath, cons
   const std::string unnamed = parentPath.empty() ? "(root)" : parentPath + "/?";
   Where w{file, unnamed, ""};
   if (!j.is_object()) w.Fail("an object is a JSON object");
-  if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+  auto named = j.find("name");
+  if (named == j.end() || !named->is_string() || named->get_ref<const std::string&>().empty())
     w.Fail("an object needs a \"name\"");
-  std::string name = j["name"].get<std::string>();
+  std::string name = named->get<std::string>();
   if (name.find('/') != std::string::npos) w.Fail("object name '" + name + "' contains '/'");
   auto d = std::make_shared<ObjectDef>();
   d->path = parentPath.empty() ? (isTemplate ? "#" + name : name) : parentPath + "/" + name;
   d->isTemplate = isTemplate;
   w.object = d->path;
-  for (auto& [k, v] : j.items()) {
-    uint32_t bit = KeyBit(k);
-    if (!bit && k != "comment") w.Fail("unknown key '" + k + "'");
+  // One pass over the keys: each known one sets its bit, and the children are found on the way.
+  json* children = nullptr;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    uint32_t bit = KeyBit(it.key());
+    if (!bit && it.key() != "comment") w.Fail("unknown key '" + it.key() + "'");
     d->keys |= bit;
+    if (bit == ObjKey("children")) children = &it.value();
   }
   bool ui = false;
-  if (j.contains("ui")) ui = Bool(j["ui"], Where{file, d->path, "ui"});
-  d->ui = parentUi || ui || j.contains("canvas");
+  if (Has(*d, ObjKey("ui"))) ui = Bool(j["ui"], Where{file, d->path, "ui"});
+  d->ui = parentUi || ui || Has(*d, ObjKey("canvas"));
   d->name = std::move(name);
-  if (j.contains("children")) {
-    if (!j["children"].is_array()) w.Fail("children is a list");
-    std::set<std::string> names;
-    for (auto& c : j["children"]) {
+  if (children) {
+    if (!children->is_array()) w.Fail("children is a list");
+    std::set<std::string_view> names;  // of the children's definitions, which outlive the set
+    for (auto& c : *children) {
       auto child = ReadTree(c, d->path, file, isTemplate, d->ui);
       if (!names.insert(child->name).second) w.Fail("two children are named '" + child->name + "'");
       child->parent = d.get();
-      d->children.push_back(child);
+      d->children.push_back(std::move(child));
     }
     j.erase("children");
   }
