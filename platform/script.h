@@ -182,6 +182,7 @@ class Script {
   World* world_ = nullptr;
   ObjectId object_;
   uint64_t serial_ = 0;
+  size_t listed_ = 0;  // where the world's list of scripts holds it, so that it is let go without a search
   const ScriptClass* class_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;

@@ -284,6 +284,7 @@ void World::AttachScript(Object& object, std::unique_ptr<Script> script, const S
   script->class_ = cls;
   Script* raw = script.get();
   object.scripts_.push_back(std::move(script));
+  raw->listed_ = allScripts_.size();
   allScripts_.push_back(raw);
   // A script added to an object that is already in the scene starts at once.
   if (object.IsActiveInScene() && !object.destroying_ && liveBuilding_ == 0) {
@@ -441,7 +442,7 @@ void World::EndOfFrame() {
       Object* o = Get(s->object_);
       if (!o) continue;
       Guard(s, "OnDestroyed", [&] { s->OnDestroyed(); });
-      std::replace(allScripts_.begin(), allScripts_.end(), s, static_cast<Script*>(nullptr));
+      Unlist(s);
       std::erase_if(o->scripts_, [s](const std::unique_ptr<Script>& p) { return p.get() == s; });
       scriptsDirty_ = true;
     }
@@ -450,14 +451,26 @@ void World::EndOfFrame() {
     for (ObjectId id : objects) DestroyNow(id);
   }
   if (scriptsDirty_) {
-    std::erase(allScripts_, nullptr);
-    scriptsDirty_ = false;
+    CompactScripts();
   }
   if (!pendingScene_.empty()) {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
     LoadSceneNow(name);
   }
+}
+
+void World::Unlist(Script* s) {
+  if (s->listed_ < allScripts_.size() && allScripts_[s->listed_] == s)
+    allScripts_[s->listed_] = nullptr;
+  else
+    std::replace(allScripts_.begin(), allScripts_.end(), s, static_cast<Script*>(nullptr));
+}
+
+void World::CompactScripts() {
+  std::erase(allScripts_, nullptr);
+  for (size_t i = 0; i < allScripts_.size(); ++i) allScripts_[i]->listed_ = i;
+  scriptsDirty_ = false;
 }
 
 void World::DestroyNow(ObjectId id) {
@@ -481,14 +494,19 @@ void World::DestroyNow(ObjectId id) {
       StopRoutines(*raw);
       CancelTimedCalls(*raw, {});
     }
-    std::replace(allScripts_.begin(), allScripts_.end(), s.get(), static_cast<Script*>(nullptr));
+    Unlist(s.get());
   }
   scriptsDirty_ = true;
   tweens_.KillAllOf(id);
   if (AudioSource* a = o->Find<AudioSource>(); a && audio_) audio_->Stop(id);
-  if (Object* p = Get(o->parent_)) std::erase(p->children_, id);
-  std::erase(roots_, id);
-  std::erase(templateRoots_, id);
+  // Only an object without a parent is a root (children go first, so a parent outlives them): a
+  // scene's teardown does not search the roots for each of its objects.
+  if (Object* p = Get(o->parent_)) {
+    std::erase(p->children_, id);
+  } else {
+    std::erase(roots_, id);
+    std::erase(templateRoots_, id);
+  }
   listsDirty_ = true;
   Slot& slot = slots_[id.index];
   slot.object.reset();
@@ -543,8 +561,7 @@ void World::SwapScene(std::shared_ptr<const SceneDef> def) {
   }
   for (ObjectId t : std::exchange(templateRoots_, {})) DestroyNow(t);
   if (scriptsDirty_) {
-    std::erase(allScripts_, nullptr);
-    scriptsDirty_ = false;
+    CompactScripts();
   }
   triggers_.Clear();
   pressed_ = {};

@@ -214,6 +214,8 @@ class World {
   void RunFrames();
   void EndOfFrame();
   void DestroyNow(ObjectId id);
+  void Unlist(Script* script);  // its entry in allScripts_ nulled
+  void CompactScripts();        // the nulled entries of allScripts_ removed
   void SwapScene(std::shared_ptr<const SceneDef> def);
   void ForEachScript(const std::function<void(Script&)>& fn, bool activeOnly);
   void SendPointer(Obj target, void (Script::*hook)());
