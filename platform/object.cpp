@@ -156,23 +156,42 @@ Bounds BoxAround(Vec3 centre, Vec2 half, float degrees) {
 }
 }  // namespace
 
+void Object::WorldPlacement(Vec3& position, Vec3& scale, float& angle) const {
+  // The same arithmetic in the same order as Position(), LossyScale() and Euler().
+  Vec3 p = localPos_, s = localScale_;
+  float a = localEuler_.z;
+  for (const Object* o = world_.Get(parent_); o; o = world_.Get(o->parent_)) {
+    p = {p.x * o->localScale_.x, p.y * o->localScale_.y, p.z * o->localScale_.z};
+    p = RotateZ(p, o->localEuler_.z) + o->localPos_;
+    s = {s.x * o->localScale_.x, s.y * o->localScale_.y, s.z * o->localScale_.z};
+    a = a + o->localEuler_.z;
+  }
+  position = p;
+  scale = s;
+  angle = a;
+}
+
 Bounds Object::SpriteBounds() const {
   const SpriteRenderer* sr = Find<SpriteRenderer>();
   if (!sr) throw ScriptFault("object '" + Path() + "' has no sprite");
   Vec2 px = sr->sprite.empty() ? Vec2{0, 0} : world_.content().SpritePixels(sr->sprite);
-  Vec3 s = LossyScale();
+  Vec3 at, s;
+  float angle;
+  WorldPlacement(at, s, angle);
   Vec2 half{std::fabs(px.x / Content::kPixelsPerUnit * s.x) / 2,
             std::fabs(px.y / Content::kPixelsPerUnit * s.y) / 2};
-  return BoxAround(Position(), half, Euler().z);
+  return BoxAround(at, half, angle);
 }
 
 Bounds Object::TouchBounds() const {
   const TouchArea* t = Find<TouchArea>();
   if (!t) throw ScriptFault("object '" + Path() + "' has no touch area");
-  Vec3 s = LossyScale();
-  Vec3 off = RotateZ({t->offset.x * s.x, t->offset.y * s.y, 0}, Euler().z);
+  Vec3 at, s;
+  float angle;
+  WorldPlacement(at, s, angle);
+  Vec3 off = RotateZ({t->offset.x * s.x, t->offset.y * s.y, 0}, angle);
   Vec2 half{std::fabs(t->size.x * s.x) / 2, std::fabs(t->size.y * s.y) / 2};
-  return BoxAround(Position() + off, half, Euler().z);
+  return BoxAround(at + off, half, angle);
 }
 
 Script* Object::FindScript(const std::string& className) const {

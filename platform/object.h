@@ -153,6 +153,8 @@ class Object {
   friend class World;
   void AttachScript(std::unique_ptr<Script> script, const ScriptClass* cls);
   void ComponentsChanged();  // the world's lists of objects by component are out of date
+  // Position(), LossyScale() and Euler().z in one walk up the hierarchy instead of three.
+  void WorldPlacement(Vec3& position, Vec3& scale, float& angle) const;
   // Runs `fn` on every named tween `id` of this object; a fault when there is none.
   template <class Fn>
   void ForEachNamedTween(const std::string& id, Fn&& fn);
