@@ -18,11 +18,14 @@ void TriggerZones::Run(World& world) {
   std::vector<Object*>& triggers = triggers_;
   areas.clear();
   triggers.clear();
+  std::vector<uint8_t>& isTrigger = isTrigger_;
+  isTrigger.clear();
   for (ObjectId id : world.Lists().touchable) {
     Object* o = world.Get(id);
     TouchArea* t = o ? o->Find<TouchArea>() : nullptr;
     if (!t || !t->enabled || !o->IsActiveInScene()) continue;
     areas.push_back(o);
+    isTrigger.push_back(t->trigger);
     if (t->trigger) triggers.push_back(o);
   }
   // Every area's box once per frame, not once per trigger: nothing moves until the hooks below run.
@@ -33,7 +36,9 @@ void TriggerZones::Run(World& world) {
   std::vector<std::pair<ObjectId, ObjectId>> entered = std::move(entered_);
   entered.clear();
   if (!triggers.empty()) {
-    std::vector<uint32_t>& order = order_;
+    // Where each area starts along the sweep's axis, with its index: sorted as pairs, the sort
+    // reads one small list instead of looking each area's box up at every comparison.
+    std::vector<std::pair<float, uint32_t>>& order = order_;
     order.clear();
     float lowX = INFINITY, highX = -INFINITY, lowY = INFINITY, highY = -INFINITY;
     for (uint32_t i = 0; i < areas.size(); ++i) {
@@ -41,7 +46,7 @@ void TriggerZones::Run(World& world) {
       const Bounds& b = bounds.back();
       // A box that is not a number overlaps nothing (and would upset the sort).
       if (std::isnan(b.min.x) || std::isnan(b.max.x) || std::isnan(b.min.y) || std::isnan(b.max.y)) continue;
-      order.push_back(i);
+      order.push_back({0, i});
       lowX = std::min(lowX, b.min.x);
       highX = std::max(highX, b.max.x);
       lowY = std::min(lowY, b.min.y);
@@ -53,18 +58,17 @@ void TriggerZones::Run(World& world) {
     const bool alongY = highY - lowY > highX - lowX;
     auto low = [&](uint32_t i) { return alongY ? bounds[i].min.y : bounds[i].min.x; };
     auto high = [&](uint32_t i) { return alongY ? bounds[i].max.y : bounds[i].max.x; };
-    std::sort(order.begin(), order.end(),
-              [&](uint32_t a, uint32_t b) { return low(a) < low(b) || (low(a) == low(b) && a < b); });
+    for (auto& [start, i] : order) start = low(i);
+    std::sort(order.begin(), order.end());
     std::vector<uint32_t>&openAreas = openAreas_, &openTriggers = openTriggers_;
     openAreas.clear();
     openTriggers.clear();
     std::vector<std::pair<uint32_t, uint32_t>>& met = met_;  // (trigger, other) by hierarchy index
     met.clear();
-    auto isTrigger = [&](uint32_t i) { return areas[i]->Find<TouchArea>()->trigger; };
-    for (uint32_t i : order) {
+    for (auto [start, i] : order) {
       const Bounds& b = bounds[i];
-      auto closed = [&, start = low(i)](uint32_t j) { return high(j) <= start; };
-      bool trigger = isTrigger(i);
+      auto closed = [&, start = start](uint32_t j) { return high(j) <= start; };
+      bool trigger = isTrigger[i];
       // The open areas are only looked at by a trigger, so only a trigger clears out the closed
       // ones: a plain area costs the open triggers, however many areas lie open beside it.
       if (trigger) std::erase_if(openAreas, closed);
@@ -72,7 +76,7 @@ void TriggerZones::Run(World& world) {
       for (uint32_t j : trigger ? openAreas : openTriggers) {
         if (!b.Overlaps2D(bounds[j])) continue;
         // The pair belongs to its trigger that comes first in the hierarchy.
-        bool both = trigger && isTrigger(j);
+        bool both = trigger && isTrigger[j];
         if (both)
           met.push_back({std::min(i, j), std::max(i, j)});
         else

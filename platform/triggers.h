@@ -28,7 +28,9 @@ class TriggerZones {
   // Lists each frame fills, kept from frame to frame so that steady frames allocate nothing.
   std::vector<Object*> areas_, triggers_;
   std::vector<Bounds> bounds_;
-  std::vector<uint32_t> order_, openAreas_, openTriggers_;
+  std::vector<uint8_t> isTrigger_;
+  std::vector<std::pair<float, uint32_t>> order_;
+  std::vector<uint32_t> openAreas_, openTriggers_;
   std::vector<std::pair<uint32_t, uint32_t>> met_;
   std::vector<std::pair<uint64_t, uint64_t>> now_;
   std::vector<std::pair<ObjectId, ObjectId>> entered_;
