@@ -178,6 +178,43 @@ TEST_F(CakeKitchen, the_sponge_rises_from_a_flat_layer_while_it_bakes) {
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 
+// The oven takes one thing at a time: On is touchable once the tin is inside and until it is
+// pressed, Off only from a second after the ten-second countdown has gone. Between the two the
+// device buzzes once a second, the first time on the frame after On, and Off stops it.
+TEST_F(CakeKitchen, the_oven_buzzes_once_a_second_from_on_to_off_and_each_switch_waits_its_turn) {
+  Open();
+  ShowStep("BakingMode");
+  const auto touchable = [&](const char* path) { return At(path)->Need<cp::TouchArea>().enabled; };
+  EXPECT_FALSE(touchable("BakingMode/OnButton"));
+  Call("BakingMode", "OvenDoor_ButtonClicked");
+  w.Run(0.6);
+  Call("BakingMode", "Item_1_Dragged");
+  w.Run(1.5);  // the tin's move into the oven ends by enabling On
+  EXPECT_TRUE(touchable("BakingMode/OnButton"));
+  EXPECT_FALSE(touchable("BakingMode/OffButton"));
+  int buzzes = 0;
+  w->device().onVibrate = [&] { ++buzzes; };
+  Call("BakingMode", "Oven_OnButtonClicked");
+  EXPECT_FALSE(touchable("BakingMode/OnButton"));
+  EXPECT_EQ(buzzes, 0);
+  w.Frame();
+  EXPECT_EQ(buzzes, 1) << "on the frame after On";
+  w.Run(5.5);
+  EXPECT_EQ(buzzes, 6) << "once a second";
+  w.Run(5.0);  // 10.5 s after On: the countdown has gone, Off not yet
+  EXPECT_FALSE(Active("Canvas/ClockTimer/Timer"));
+  EXPECT_FALSE(touchable("BakingMode/OffButton"));
+  w.Run(1.0);
+  EXPECT_TRUE(touchable("BakingMode/OffButton"));
+  Call("BakingMode", "Oven_OffButtonClicked");
+  const int atOff = buzzes;
+  w.Run(3.0);
+  EXPECT_EQ(buzzes, atOff) << "Off ends the buzzing";
+  EXPECT_FALSE(touchable("BakingMode/OffButton"));
+  EXPECT_TRUE(Active("BakingMode/NextButton"));
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
 // Next shows only once a cream topping and a candy are both on; unlocked candies ask for an
 // interstitial on their 4th, 8th and 12th press of the visit, and cream toppings count apart.
 TEST_F(CakeKitchen, decoration_next_waits_for_both_kinds_and_every_fourth_free_press_asks_for_an_ad) {
