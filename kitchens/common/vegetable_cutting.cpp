@@ -86,8 +86,19 @@ void VegetableBoard::KnifeIn_Ready() {
 }
 
 void VegetableBoard::KnifeOut_OfferPlate() {
-  BoardHand->SetActive(true);
+  ShowPlateHand(*Row().PlateCount);
   SetTouch(At(AllPlates, *Row().PlateCount, "AllPlates"), true);
+}
+
+void VegetableBoard::ShowPlateHand(int plate) {
+  if (!handPlaced_) {
+    handFromPlate_ = BoardHand->LocalPosition().x - At(AllPlates, 0, "AllPlates")->LocalPosition().x;
+    handPlaced_ = true;
+  }
+  cp::Vec3 at = BoardHand->LocalPosition();
+  at.x = At(AllPlates, plate, "AllPlates")->LocalPosition().x + handFromPlate_;
+  BoardHand->SetLocalPosition(at);
+  BoardHand->SetActive(true);
 }
 
 void VegetableBoard::AfterPlate() {

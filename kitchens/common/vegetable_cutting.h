@@ -90,10 +90,13 @@ class VegetableBoard : public cp::Script {
   void AfterPlate();  // the board slides back, the bowl returns and offers the next vegetable
   void AllCut();      // the board leaves after the last plate
   // Tween continuations, in the order they follow one another.
-  void BowlOut_BringBoard();       // `OnDoted`: the bowl has left; the plate shows, the board comes
-  void BoardIn_BringKnife();       // the board is in; the knife slides in
-  void KnifeIn_Ready();            // the knife is in and takes a tap
-  void KnifeOut_OfferPlate();      // the vegetable is cut; the plate may be tapped
+  void BowlOut_BringBoard();   // `OnDoted`: the bowl has left; the plate shows, the board comes
+  void BoardIn_BringKnife();   // the board is in; the knife slides in
+  void KnifeIn_Ready();        // the knife is in and takes a tap
+  void KnifeOut_OfferPlate();  // the vegetable is cut; the plate may be tapped
+  // Shows `BoardHand` under plate `plate`: the scene places the hand under the first plate, and it
+  // keeps that place beside whichever plate is to be tapped.
+  void ShowPlateHand(int plate);
   void BoardBack_BringBowl();      // `AfterPlate`: the board is back; the bowl returns
   void BowlBack_OfferVegetable();  // the next bowl vegetable takes a tap
   void BoardGone_CuttingDone();    // `AllCut`: the board is gone
@@ -129,6 +132,10 @@ class VegetableBoard : public cp::Script {
     b.op("BowlBack_OfferVegetable", &T::BowlBack_OfferVegetable);
     b.op("BoardGone_CuttingDone", &T::BoardGone_CuttingDone);
   }
+
+ private:
+  float handFromPlate_ = 0;  // the hand's x from its plate's, in the stage's units
+  bool handPlaced_ = false;  // handFromPlate_ has been read off the scene
 };
 
 // The knife: each tap plays the knife state of the current cut of the vegetable on the board, then

@@ -45,9 +45,9 @@ void VegetableCutting_PizzaMakingMode::ObjectInsound_2() {
 }
 
 void VegetableCutting_PizzaMakingMode::KnifeOut_OfferMushroomPlate() {
-  BoardHand->SetActive(true);
   if (kMushroomPlate >= static_cast<int>(AllPlates.size()))
     throw cp::ScriptFault("AllPlates has no entry " + std::to_string(kMushroomPlate));
+  ShowPlateHand(kMushroomPlate);
   AllPlates[kMushroomPlate]->Need<cp::TouchArea>().enabled = true;
 }
 

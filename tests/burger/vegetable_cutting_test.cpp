@@ -81,6 +81,9 @@ TEST_F(VegetableCutting, each_vegetable_takes_its_cuts_one_knife_tap_each_then_o
     w.Run(1);
     EXPECT_NEAR(At("Stage/Knife")->LocalPosition().x, 2000, 0.01);
     EXPECT_TRUE(Active("Stage/Hand"));
+    // The hand starts at x 0 in the scene, 400 right of the first plate: it keeps that place
+    // beside the plate it shows.
+    EXPECT_NEAR(At("Stage/Hand")->LocalPosition().x, 250 * c.board, 0.01);
     EXPECT_TRUE(Touchable("Stage/Plate" + name));
     EXPECT_EQ(w.Faults(), 0) << w.LastFault();
   }

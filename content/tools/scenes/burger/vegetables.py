@@ -56,7 +56,7 @@ BOARD = cutting.Board(
     knife_events=lambda row, k: [event(0.3, "PlayKnifeCutSound"), event(0.3, row[3])],
     plate=plate,
     board_out=2309,
-    hand_y=-170,
+    first_plate=(PLATE_X[0], PLATE_Y),
 )
 
 
@@ -66,7 +66,7 @@ def build(scene):
     knife = obj("Knife", [2000, cutting.KNIFE_Y], rot=-80, scale=[100, 100], sprite=sprite("tools/knife_1", 10),
                 touch=touch([2.4, 1.3], enabled=False),
                 animator={"states": knife_states, "enabled": False},
-                children=[obj("Tap", [0.2, 0.9], active=False, rot=80, sprite=sprite("ui/hand_hint", 40))],
+                children=[cutting.knife_hint()],
                 scripts=[script("AnimBurgKnifesPlay_BurgerMaking", Animobject=".", indicator="./Tap", haveObj=True,
                                 **knife_fields),
                          script("ForAniBurgir_BurgerMaking")])

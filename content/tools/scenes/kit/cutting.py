@@ -10,7 +10,7 @@ the board at 148 and the knife at 844 once they are in); their contents are in w
 from dataclasses import dataclass
 from typing import Callable
 
-from .objects import bob, event, hand_hint, obj, sprite, touch, track, tween
+from .objects import event, hand_hint, obj, sprite, touch, track, tween
 
 BOARD_X, BOARD_Y = 148, -110
 KNIFE_X, KNIFE_Y = 844, 230
@@ -28,7 +28,7 @@ class Board:
     knife_events: Callable  # (vegetable row, k) -> the events where the knife lands on cut k
     plate: Callable  # (scene, v, vegetable row) -> the v-th vegetable's plate
     board_out: float  # the board's x before it slides in
-    hand_y: float  # the plating hint's y
+    first_plate: tuple  # the first plate's place (stage units), under which the plating hint waits
 
 
 def piece_x(cuts, j):
@@ -109,9 +109,18 @@ def stage(board, bowl_children, board_children, knife, plates):
             children=board_children),
         knife,
         *plates,
-        obj("BoardHand", [-450, board.hand_y], active=False, scale=[100, 100], sprite=sprite("ui/hand_hint", 40),
-            tweens=[bob(board.hand_y + 25)]),
+        # The plating hint waits at the first plate, its hand tapping the plate from below; the
+        # board moves it along to the plate to be tapped (the hand bobs inside it).
+        obj("BoardHand", list(board.first_plate), active=False, children=[
+            hand_hint("Hand", [15, -30], 40, scale=65, active=None, bob=20, seconds=0.5)]),
     ])
+
+
+def knife_hint():
+    """The knife's tap hint (its child "Tap"): a hand tapping the knife's lower end from the lower
+    left, as the knife waits at the right edge of the screen. The knife stands turned by -80
+    degrees: the hand's place and turn are in its units."""
+    return hand_hint("Tap", [0.727, -0.484], 40, rot=50)
 
 
 def stage_fields(stage_path, names):

@@ -83,7 +83,7 @@ def build(scene):
         knife_events=knife_events,
         plate=plate(take_states),
         board_out=2209,
-        hand_y=-150,
+        first_plate=(PLATE_X[0], PLATE_Y),
     )
     bowl_children, board_children, plates, knife_states, fields, knife_fields = cutting.board_pieces(
         scene, board, STAGE, TOPPINGS)
@@ -91,7 +91,7 @@ def build(scene):
                 touch=touch([2.4, 1.3], enabled=False),
                 animator={"states": knife_states, "enabled": False},
                 comment="child 2 is the knife shown resting on the mushroom; child 3's child 0 is its tip",
-                children=[obj("Tap", [0.2, 0.9], active=False, rot=80, sprite=sprite("ui/hand_hint", 40)),
+                children=[cutting.knife_hint(),
                           obj("Shadow", [0, -0.1]),
                           obj("Rest", [0, 0], sprite=sprite("tools/knife_1", 11, enabled=False)),
                           obj("Spot", [1.0, 0], children=[obj("Tip", [0, 0])])],
