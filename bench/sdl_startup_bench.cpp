@@ -139,6 +139,16 @@ void BM_FirstFrame(benchmark::State& state, const char* renderer) {
   state.counters["game_to_exit_ms"] = Median(gameExit);
 }
 
+// A data folder of its own for one playthrough: a script plays from a first start (a second run
+// on the settings the first stored finds its rewards already unlocked and fails).
+fs::path FreshDataDir() {
+  static int runs = 0;
+  fs::path dir = DataDir() / ("play-" + std::to_string(++runs));
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return dir;
+}
+
 // The game in a window playing an action script as fast as it can; reports its peak memory beside
 // the limit and the minimal program's on the same renderer.
 void BM_GamePeakMemory(benchmark::State& state, const char* renderer, const std::string& script) {
@@ -146,7 +156,7 @@ void BM_GamePeakMemory(benchmark::State& state, const char* renderer, const std:
   for (auto _ : state) {
     Run r =
         Spawn({Bin("chefpop"), "--script", std::string(CHEFPOP_CONTENT_DIR) + "/scripts/" + script + ".txt",
-               "--fast", "--data-dir", DataDir().string(), "--renderer", renderer});
+               "--fast", "--data-dir", FreshDataDir().string(), "--renderer", renderer});
     if (!r.ok) {
       state.SkipWithError(("the playthrough " + script + " failed in the window").c_str());
       return;
