@@ -32,7 +32,10 @@ void Trace::Emit(const char* type, nlohmann::json fields) {
     if (t == "event") {
       std::string name = line.value("name", "");
       ++eventCounts_[name];
-      events_.push_back(name);
+      // Only tests read the names back: a game keeping every one grew without end, and each time
+      // the list moved to a larger block, glibc first merged every small block freed since (up to a
+      // millisecond after a scene's objects were destroyed).
+      if (keep_) events_.push_back(name);
     } else if (t == "fault") {
       ++faults_;
       lastFault_ = line.value("text", line.value("message", ""));

@@ -18,7 +18,7 @@ class Trace {
   ~Trace();
   // Writes JSON lines to `path` ("-" for standard output); returns false when it cannot open it.
   bool OpenFile(const std::string& path);
-  void KeepLines(bool keep) { keep_ = keep; }  // remember every line (tests)
+  void KeepLines(bool keep) { keep_ = keep; }  // remember every line and event name (tests)
   // Flush the file after every line (the window, where a crash must not lose what came before);
   // otherwise only fault and scene lines are flushed, and the rest when the file closes.
   void FlushEveryLine(bool on) {
@@ -35,7 +35,7 @@ class Trace {
   int FaultCount() const;
   std::string LastFault() const;              // the debug line of the latest fault, or its message
   std::vector<nlohmann::json> Lines() const;  // kept lines (KeepLines(true))
-  std::vector<std::string> Events() const;    // analytics event names in order
+  std::vector<std::string> Events() const;    // analytics event names in order (with KeepLines(true))
 
  private:
   mutable std::mutex mutex_;
