@@ -7,11 +7,13 @@
 //     as ctest plays it, with every frame timed on its own. Counters: p50_us, p99_us and max_us with
 //     their limits (p99_limit_us, max_limit_us) in the same row, over_limit (frames above the max
 //     limit), wall_max_us, draw_allocs_max (heap allocations of the costliest draw list),
-//     step_allocs_p50, frames, load_max_ms and x_real_time (simulated seconds per wall second).
+//     step_allocs_p50, allocating_frames (frames whose step or draw list allocated at all), frames,
+//     load_max_ms and x_real_time (simulated seconds per wall second).
 //   BM_ModeFrame/<scene>:<mode>: the scene loaded and one of its modes brought to its busiest moment
 //     untimed (the tables below: each kitchen's and shop's modes, and the shops' family screens),
 //     then 60 frames; the time is their mean, the counters as above.
-// With CHEFPOP_FRAME_PROBE set, every frame over the max limit is printed to stderr with its number,
+// With CHEFPOP_FRAME_PROBE set, every frame over the max limit (or over CHEFPOP_FRAME_PROBE
+// microseconds, when it is a number) is printed to stderr with its number,
 // its cost and the trace lines it emitted, so that each spike has a named cause. Under
 // `valgrind --tool=callgrind --collect-atstart=no`, CHEFPOP_FRAME_COLLECT=N,M,... collects the
 // costs of those frames only (the frame numbers the probe printed), each frame in a file of its own.
@@ -87,8 +89,10 @@ class FrameLog {
         collect_.push_back(std::strtoull(p, &end, 10));
         p = *end ? end + 1 : end;
       }
-    if (!std::getenv("CHEFPOP_FRAME_PROBE")) return;
+    const char* probe = std::getenv("CHEFPOP_FRAME_PROBE");
+    if (!probe) return;
     probe_ = true;
+    probeUs_ = std::atof(probe) > 0 ? std::atof(probe) : kMaxLimitUs;
     // Lines may come from the simulated SDKs' threads.
     world.trace().OnLine([this](const nlohmann::json& line) {
       std::lock_guard lock(linesMutex_);
@@ -122,11 +126,13 @@ class FrameLog {
       loadMaxUs_ = std::max(loadMaxUs_, cpu);
       return;
     }
-    drawAllocs_ = std::max(drawAllocs_, cp::bench::Allocations() - drawAllocs0);
+    uint64_t drawAllocs = cp::bench::Allocations() - drawAllocs0;
+    drawAllocs_ = std::max(drawAllocs_, drawAllocs);
     frameUs_.push_back(cpu);
     wallMaxUs_ = std::max(wallMaxUs_, wall);
     stepAllocs_.push_back(static_cast<double>(stepAllocs));
-    if (probe_ && cpu > kMaxLimitUs) {
+    if (stepAllocs + drawAllocs > 0) ++allocatingFrames_;
+    if (probe_ && cpu > probeUs_) {
       rusage usage{};
       getrusage(RUSAGE_THREAD, &usage);
       std::lock_guard lock(linesMutex_);
@@ -155,6 +161,7 @@ class FrameLog {
     state.counters["draw_allocs_max"] = static_cast<double>(drawAllocs_);
     state.counters["step_allocs_p50"] = at(stepAllocs_, 0.50);
     state.counters["frames"] = static_cast<double>(frameUs_.size());
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames_);
   }
   const std::vector<cp::DrawItem>& DrawList() const { return drawList_; }
 
@@ -166,6 +173,8 @@ class FrameLog {
   std::vector<double> frameUs_, stepAllocs_;
   std::vector<cp::DrawItem> drawList_;
   bool probe_ = false, collecting_ = false;
+  double probeUs_ = kMaxLimitUs;
+  uint64_t allocatingFrames_ = 0;
   std::vector<unsigned long long> collect_;
   std::string label_;
   std::mutex linesMutex_;
