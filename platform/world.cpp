@@ -434,6 +434,15 @@ void World::StopRoutines(const Script& script) {
 }
 
 void World::EndOfFrame() {
+  DestroyPending();
+  if (!pendingScene_.empty()) {
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    LoadSceneNow(name);
+  }
+}
+
+void World::DestroyPending() {
   // Removed scripts go first, then destroyed objects, each possibly queueing more.
   while (!pendingScriptRemoval_.empty() || !pendingDestroy_.empty()) {
     auto scripts = std::move(pendingScriptRemoval_);
@@ -452,11 +461,6 @@ void World::EndOfFrame() {
   }
   if (scriptsDirty_) {
     CompactScripts();
-  }
-  if (!pendingScene_.empty()) {
-    std::string name = std::move(pendingScene_);
-    pendingScene_.clear();
-    LoadSceneNow(name);
   }
 }
 
@@ -583,6 +587,9 @@ void World::SwapScene(std::shared_ptr<const SceneDef> def) {
   trace_.Emit("scene", {{"name", sceneName_}});
   for (ObjectId r : roots)
     if (Object* o = Get(r); o && o->IsActiveInScene()) Notify(*o, true);
+  // What the new scene destroyed as it started (the copies of a kept singleton, a sound bank with
+  // all its clips) goes with the load, not at the end of its first frame.
+  DestroyPending();
 }
 
 // --- calls and faults ----------------------------------------------------------------------------

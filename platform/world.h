@@ -212,6 +212,7 @@ class World {
   void DeliverPointer();
   void RunFirstRuns();
   void RunFrames();
+  void DestroyPending();  // the scripts removed and objects destroyed so far
   void EndOfFrame();
   void DestroyNow(ObjectId id);
   void Unlist(Script* script);  // its entry in allScripts_ nulled
