@@ -15,10 +15,12 @@ BOWL = [-5.8, -0.8]
 
 def build(scene):
     over = [PIZZA[0] - 0.6, PIZZA[1] + 1.6]
+    # The next bowl comes once this one has left the table spot over the pizza: before, the two
+    # were drawn over each other while the next one could already be tapped.
     serve = scene.clip("Serve", 1.4, [
         track("", "pos", [[0, BOWL], [0.6, over], [1.4, over]]),
         track("", "rot", [[0, 0], [0.6, 0], [0.9, -70], [1.4, -70]]),
-    ], [event(0.05, "OnPlates"), event(1.2, "PlayPartcle"), event(1.3, "OnPizzaPlate")])
+    ], [event(0.6, "OnPlates"), event(1.2, "PlayPartcle"), event(1.3, "OnPizzaPlate")])
     bowls = []
     for i, kind in enumerate(KINDS):
         bowls.append(obj(f"Topping_{i}", BOWL, active=(i == 0), scale=[1.1, 1.1],
