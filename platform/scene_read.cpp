@@ -39,7 +39,12 @@ class DocumentBuilder {
   bool end_object() { return Close(); }
   bool end_array() { return Close(); }
   bool key(json::string_t& k) {
-    frames_.back().key = k;
+    // The value's slot is made now, as the library's own document parser does; its key, kept in
+    // the object, names the field should reading stop inside it.
+    Frame& f = frames_.back();
+    auto [it, made] = f.node->get_ref<json::object_t&>().emplace(k, nullptr);
+    f.key = &it->first;
+    f.slot = &it->second;
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
@@ -54,21 +59,22 @@ class DocumentBuilder {
     size_t named = 0;  // frames up to and including the innermost named object
     for (size_t i = 0; i < frames_.size(); ++i)
       if (!frames_[i].name.empty()) {
-        bool isTemplate = object.empty() && !frames_.empty() && frames_[0].key == "templates";
+        bool isTemplate = object.empty() && frames_[0].key && *frames_[0].key == "templates";
         object += (object.empty() ? (isTemplate ? "#" : "") : "/") + frames_[i].name;
         named = i;
       }
     for (size_t i = object.empty() ? 0 : named; i < frames_.size(); ++i)
-      if (frames_[i].node->is_object() && !frames_[i].key.empty())
-        field += (field.empty() ? "" : ".") + frames_[i].key;
+      if (frames_[i].node->is_object() && frames_[i].key && !frames_[i].key->empty())
+        field += (field.empty() ? "" : ".") + *frames_[i].key;
     Where{file, object, field}.Fail(error_);
   }
 
  private:
   struct Frame {
     json* node;
-    std::string key;   // in an object, the key being read
-    std::string name;  // in an object, its "name" once read
+    const std::string* key = nullptr;  // in an object, the key being read (held by the object)
+    json* slot = nullptr;              // and where its value goes
+    std::string name;                  // in an object, its "name" once read
   };
 
   json* Put(json&& v) {
@@ -81,9 +87,9 @@ class DocumentBuilder {
       f.node->push_back(std::move(v));
       return &f.node->back();
     }
-    json& slot = (*f.node)[f.key];
+    json& slot = *f.slot;
     slot = std::move(v);
-    if (f.key == "name" && slot.is_string()) f.name = slot.get<std::string>();
+    if (*f.key == "name" && slot.is_string()) f.name = slot.get<std::string>();
     return &slot;
   }
   bool Open(json&& container) {
@@ -91,7 +97,7 @@ class DocumentBuilder {
       error_ = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
       return false;
     }
-    frames_.push_back({Put(std::move(container)), {}, {}});
+    frames_.push_back({Put(std::move(container))});
     return true;
   }
   bool Close() {
