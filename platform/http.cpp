@@ -37,7 +37,7 @@ const CurlCalls* Curl(std::string& error) {
   static LazyLibrary library{"libcurl.so.4", "libcurl.so", "libcurl.4.dylib"};
   static CurlCalls calls;
   static const bool ok = [] {
-#define CP_BIND(name) library.Bind(calls.name, "curl_" #name)
+#define CP_BIND(name) CP_LIBRARY_BIND(library, calls.name, curl_##name)
     bool bound = CP_BIND(global_init) && CP_BIND(easy_init) && CP_BIND(easy_setopt) &&
                  CP_BIND(easy_getinfo) && CP_BIND(easy_strerror) && CP_BIND(easy_cleanup) &&
                  CP_BIND(slist_append) && CP_BIND(slist_free_all) && CP_BIND(multi_init) &&

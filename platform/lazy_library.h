@@ -4,6 +4,8 @@
 // rest of the game's start-up; neither is needed for the first frame, and most runs never make a
 // request. Opening is tried once, from whichever thread asks first; the file names are tried in
 // order and the first that opens is kept open until the program ends.
+// CP_LIBRARY_BIND fills a call table: from the opened library, or, in a build that links the
+// libraries (CHEFPOP_LINK_LIBRARIES, as a phone's package does), straight from the function.
 #pragma once
 
 #include <initializer_list>
@@ -42,3 +44,11 @@ class LazyLibrary {
 };
 
 }  // namespace cp
+
+// Puts `function` of `library` in `slot`; an expression that is false (the reason in the library's
+// Error) when it cannot be had.
+#ifdef CHEFPOP_LINK_LIBRARIES
+#define CP_LIBRARY_BIND(library, slot, function) ((void)(library), (slot) = &function, true)
+#else
+#define CP_LIBRARY_BIND(library, slot, function) (library).Bind((slot), #function)
+#endif

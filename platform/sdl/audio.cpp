@@ -42,7 +42,7 @@ namespace {
 const MixerCalls* Mixer(std::string& error) {
   static LazyLibrary library{"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "libSDL2_mixer-2.0.0.dylib"};
   static MixerCalls calls;
-#define CP_BIND(name) library.Bind(calls.name, "Mix_" #name)
+#define CP_BIND(name) CP_LIBRARY_BIND(library, calls.name, Mix_##name)
   static const bool ok = CP_BIND(AllocateChannels) && CP_BIND(CloseAudio) && CP_BIND(FreeChunk) &&
                          CP_BIND(FreeMusic) && CP_BIND(HaltChannel) && CP_BIND(HaltMusic) && CP_BIND(Init) &&
                          CP_BIND(LoadMUS) && CP_BIND(LoadWAV) && CP_BIND(OpenAudio) && CP_BIND(Pause) &&

@@ -39,7 +39,7 @@ namespace {
 const FontCalls* Fonts(std::string& error) {
   static LazyLibrary library{"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so", "libSDL2_ttf-2.0.0.dylib"};
   static FontCalls calls;
-#define CP_BIND(name) library.Bind(calls.name, "TTF_" #name)
+#define CP_BIND(name) CP_LIBRARY_BIND(library, calls.name, TTF_##name)
   static const bool ok = CP_BIND(Init) && CP_BIND(WasInit) && CP_BIND(Quit) && CP_BIND(OpenFont) &&
                          CP_BIND(CloseFont) && CP_BIND(SetFontSize) && CP_BIND(SetFontWrappedAlign) &&
                          CP_BIND(RenderUTF8_Blended_Wrapped);
