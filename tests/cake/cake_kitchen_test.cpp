@@ -3,6 +3,7 @@
 // eat-again offer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "icecream/kitchen_fixture.h"
 #include "kitchens/cake/decoration.h"
 #include "platform/draw.h"
+#include "platform/input.h"
 #include "platform/object.h"
 
 namespace {
@@ -47,6 +49,19 @@ class CakeKitchen : public cp::test::SceneTest {
     cp::Obj eater = At("DecorationMode/TapToEat/Eater");
     for (int i = 0; i < eater->ChildCount(); ++i) n += eater->Child(i)->Name() == "BiteMark";
     return n;
+  }
+  // Whether anything drawn for the object at `path` or under it reaches into the screen.
+  bool DrawnOnScreen(const std::string& path) {
+    for (const cp::DrawItem& d : cp::BuildDrawList(*w)) {
+      if (!d.object) continue;
+      const std::string p = d.object->Path();
+      if (p != path && p.rfind(path + "/", 0) != 0) continue;
+      const float reach = std::max(d.size.x, d.size.y) / 2;  // covers any turn of the picture
+      if (d.centre.x + reach > 0 && d.centre.x - reach < cp::Camera::kScreenW && d.centre.y + reach > 0 &&
+          d.centre.y - reach < cp::Camera::kScreenH)
+        return true;
+    }
+    return false;
   }
   // The bites cut out of the creamed cake's picture as it is drawn.
   size_t BitesDrawn() {
@@ -322,6 +337,26 @@ TEST_F(CakeKitchen, the_eat_again_offer_comes_after_index_bites_each_series) {
     EXPECT_EQ(Bites(), 0) << "eating again makes the cake whole";
     EXPECT_EQ(BitesDrawn(), 0u);
   }
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
+// Once eating begins the piping bag, the open panel and the category buttons leave the screen, so
+// only the cake is there to tap; the cake stays.
+TEST_F(CakeKitchen, the_decorating_tools_leave_the_screen_when_eating_begins) {
+  Open();
+  ShowStep("DecorationMode");
+  Call("DecorationMode", "MainCategorySelection", 1);
+  Call("DecorationMode/CreamPanel/CakeCreamTopping_1", "WithoutAdsItemSelected");
+  Call("DecorationMode", "MainCategorySelection", 2);
+  Call("DecorationMode/CandyPanel/CakeCandy_1", "WithoutAdsItemSelected");
+  w.Run(1);
+  const char* tools[] = {"DecorationMode/ToppingMachine", "DecorationMode/CandyPanel",
+                         "DecorationMode/CreamButton", "DecorationMode/CandyButton"};
+  for (const char* tool : tools) EXPECT_TRUE(DrawnOnScreen(tool)) << tool << " while decorating";
+  Call("DecorationMode", "NextButtonClicked_DecorationMode");
+  w.Run(1);
+  for (const char* tool : tools) EXPECT_FALSE(DrawnOnScreen(tool)) << tool << " while eating";
+  EXPECT_TRUE(DrawnOnScreen("DecorationMode/CakeSlot/Creamed"));
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 

@@ -17,6 +17,8 @@ TRAY_POS = [-1.0, -2.1]
 BITES_BEFORE_OFFER = 4
 FREE_ITEMS = (1, 2)  # the others start locked behind a rewarded ad
 ITEMS = 4
+# What leaves the screen when eating begins (each has a "Leave" tween).
+TOOLS = ("ToppingMachine", "CreamPanel", "CandyPanel", "CreamButton", "CandyButton", "Cover1", "Cover2")
 
 CATEGORIES = [  # (button, picture, panel, item class, item object prefix, item pictures)
     ("CreamButton", "cake/category_cream", "CreamPanel", "CreamSelection_CakeDecoration", "CakeCreamTopping",
@@ -24,6 +26,11 @@ CATEGORIES = [  # (button, picture, panel, item class, item object prefix, item 
     ("CandyButton", "cake/category_candy", "CandyPanel", "CandiesSelection_CakeDecoration", "CakeCandy",
      "cake/candies_{}"),
 ]
+
+
+def leave_left():
+    """The category buttons and their glows slide off to the left when eating begins."""
+    return kit.tween("Leave", "moveLocalX", -11, 0.6, ease="InBack")
 
 
 def category_button(n, name, picture):
@@ -35,7 +42,8 @@ def category_button(n, name, picture):
         scale=[1.1, 1.1],
         touch=kit.touch([1.7, 1.7]) | {"onTap": [kit.call(ROOT, "MainCategorySelection", n)]},
         tweens=[kit.tween("Idle", "scale", [1.2, 1.2], 0.6, loops=-1, loopKind="backAndForth", ease="InOutSine",
-                          autoPlay=True)],
+                          autoPlay=True),
+                leave_left()],
         children=[kit.obj("Picture", scale=[0.7, 0.7], sprite=kit.sprite(picture, 61))],
     )
 
@@ -63,7 +71,8 @@ def item(cls, prefix, picture, n):
 def panel(name, cls, prefix, picture):
     return kit.obj(name, active=False, pos=[5.6, 0.2], sprite=kit.sprite("ui/popup_panel", 80), scale=[0.55, 0.55],
                    tweens=[kit.tween("Open", "scale", [0.55, 0.55], 0.35, ease="OutBack", autoPlay=True,
-                                     **{"from": [0, 0]})],
+                                     **{"from": [0, 0]}),
+                           kit.tween("Leave", "moveLocalX", 14, 0.6, ease="InBack")],
                    children=[dict(item(cls, prefix, picture, n), scale=[1.8, 1.8]) for n in range(1, ITEMS + 1)])
 
 
@@ -74,7 +83,7 @@ def eating(ctx):
     canvas = kit.obj("EatCanvas", canvas={"order": 5}, children=[
         kit.obj("TapToEatText", active=False, pos=[0, 420], size=[700, 110], text=dict(text, text="Tap to eat!"),
                 tweens=[kit.tween("ShowText", "scale", [1, 1], 0.5, ease="OutBack", **{"from": [0, 0]})]),
-        # Above the cake's left side, clear of the category buttons that stay touchable beside it.
+        # Above the cake's left side, where the category buttons were.
         kit.obj("EatAgainText", active=False, pos=[-440, 300], size=[520, 300], image={"sprite": "ui/panel_small"},
                 tweens=[kit.tween("ShowText", "scale", [1, 1], 0.5, ease="OutBack", **{"from": [0, 0]})],
                 children=[
@@ -96,8 +105,11 @@ def eating(ctx):
         children=[kit.obj(f"BiteSpot{i + 1}", pos=p) for i, p in
                   enumerate([[-1.2, 0.4], [1.1, 0.5], [0, 0.9], [-0.4, -0.6], [0.8, -0.4]])],
     )
+    # The decorating tools leave as eating begins: the piping bag up, the panels off to the right,
+    # the category buttons off to the left, so only the cake is left to tap.
+    leaving = [kit.restart(f"{ROOT}/{name}", "Leave") for name in TOOLS]
     return kit.obj("TapToEat", active=False,
-                   tweens=[kit.tween("ShowDone", "scale", [1, 1], 3, autoPlay=True,
+                   tweens=[kit.tween("ShowDone", "scale", [1, 1], 3, autoPlay=True, onStart=leaving,
                                      onComplete=[kit.set_active(f"{ROOT}/TapToEat/DoneButton", True)])],
                    children=[eater, canvas, done])
 
@@ -115,7 +127,8 @@ def build(ctx):
     ])
     buttons = [category_button(n, name, picture) for n, (name, picture, *_rest) in enumerate(CATEGORIES, start=1)]
     covers = [kit.obj(f"Cover{n}", pos=[-7.4, 1.6 - 2.6 * (n - 1)], scale=[1.4, 1.4],
-                      sprite=kit.sprite("icecream/glow", 59, color=[1, 0.95, 0.6, 0.8])) for n in (1, 2)]
+                      sprite=kit.sprite("icecream/glow", 59, color=[1, 0.95, 0.6, 0.8]), tweens=[leave_left()])
+              for n in (1, 2)]
     panels = [panel(p, cls, prefix, picture) for (_b, _p, p, cls, prefix, picture) in CATEGORIES]
     machine = kit.obj("ToppingMachine", pos=[CAKE_SLOT[0], 6.5], scale=[0.9, 0.9],
                       sprite=kit.sprite("cake/topping_machine", 70),
@@ -123,7 +136,8 @@ def build(ctx):
                       tweens=[kit.tween("Move_ToppingMachine", "moveLocalY", 2.6, 0.5, ease="OutBack",
                                         **{"from": [CAKE_SLOT[0], 6.5, 0]}),
                               kit.tween("Scale_ToppingMachine", "scale", [1.0, 0.8], 0.2, loops=4,
-                                        loopKind="backAndForth", delay=0.5)])
+                                        loopKind="backAndForth", delay=0.5),
+                              kit.tween("Leave", "moveLocalY", 7.5, 0.5, ease="InBack")])
     bursts = [kit.burst(f"Burst{i}", [CAKE_SLOT[0] + (i - 2.5) * 0.6, 0.8], None, count=20 + 2 * i) for i in range(6)]
     next_button = dict(kit.world_button("NextButton", [6.6, -3.6], "ui/btn_next", ROOT,
                                         "NextButtonClicked_DecorationMode", active=False, order=90,
