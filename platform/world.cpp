@@ -267,7 +267,7 @@ void World::Destroy(Obj object) {
 void World::RemoveScriptLater(Script* script) {
   if (!script || script->removed_) return;
   script->removed_ = true;
-  pendingScriptRemoval_.push_back(script);
+  pendingScriptRemoval_.push_back({script->object_, script->serial_});
   Object* o = Get(script->object_);
   if (script->activeNotified_ && o) {
     script->activeNotified_ = false;
@@ -447,9 +447,13 @@ void World::DestroyPending() {
   while (!pendingScriptRemoval_.empty() || !pendingDestroy_.empty()) {
     auto scripts = std::move(pendingScriptRemoval_);
     pendingScriptRemoval_.clear();
-    for (Script* s : scripts) {
-      Object* o = Get(s->object_);
-      if (!o) continue;
+    for (const PendingRemoval& r : scripts) {
+      Object* o = Get(r.object);
+      if (!o) continue;  // destroyed first, and the script with it
+      auto it = std::find_if(o->scripts_.begin(), o->scripts_.end(),
+                             [&](const std::unique_ptr<Script>& p) { return p->serial_ == r.serial; });
+      if (it == o->scripts_.end()) continue;
+      Script* s = it->get();
       Guard(s, "OnDestroyed", [&] { s->OnDestroyed(); });
       Unlist(s);
       std::erase_if(o->scripts_, [s](const std::unique_ptr<Script>& p) { return p.get() == s; });

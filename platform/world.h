@@ -250,7 +250,13 @@ class World {
   Scheduler scheduler_;
   int liveBuilding_ = 0;  // while a scene is being built, scripts wait for its activation pass
   std::vector<ObjectId> pendingDestroy_;
-  std::vector<Script*> pendingScriptRemoval_;
+  // Scripts to remove, by object and serial: the object may be destroyed, and its scripts with it,
+  // before the removal is carried out.
+  struct PendingRemoval {
+    ObjectId object;
+    uint64_t serial;
+  };
+  std::vector<PendingRemoval> pendingScriptRemoval_;
   TriggerZones triggers_;
   ComponentStepper stepper_;
   mutable std::vector<ObjectId> spareWalk_;  // ForEachObject's stack between walks

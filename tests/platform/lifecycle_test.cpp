@@ -362,3 +362,36 @@ TEST(SceneLoad, an_instance_reference_reads_as_empty_after_its_scene_is_replaced
 }
 
 }  // namespace
+
+// Removes another object's script while its own object is being destroyed.
+class RemovesOnDestroy : public cp::Script {
+ public:
+  cp::Obj other;
+  void OnDestroyed() override { other->RemoveScript(other->FindScript<DestroyWatch>()); }
+};
+CP_SCRIPT(RemovesOnDestroy);
+
+// A script whose removal was asked for can lose its object before the removal is carried out (both
+// destroyed in one frame, or by a scene change): the removal then has nothing left to do.
+TEST(Destroy, a_script_removed_from_an_object_destroyed_in_the_same_pass_is_let_go_once) {
+  cp::test::TestWorld w;
+  auto first = w->Create("First");
+  auto second = w->Create("Second");
+  second->AddScript<DestroyWatch>();
+  first->AddScript<RemovesOnDestroy>().other = second;
+  first->Destroy();
+  second->Destroy();
+  w.Frame();
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(w.Faults(), 0);
+
+  auto remover = w->Create("Remover");
+  auto kept = w->Create("Kept");
+  kept->AddScript<DestroyWatch>();
+  remover->AddScript<RemovesOnDestroy>().other = kept;
+  w.Load(R"({"objects":[]})");  // the scene change destroys the remover first, then the other
+  w.Frame();
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(w.Faults(), 0);
+}
