@@ -9,6 +9,8 @@
 #include "kitchens/pizza/stove_mode.h"
 #include "kitchens/pizza/vegetable_cutting.h"
 #include "kitchens/pizza/vegetables_topping.h"
+#include "platform/draw.h"
+#include "platform/input.h"
 #include "platform/object.h"
 #include "shell/flow/loading_bar.h"
 #include "support/scene_test.h"
@@ -242,6 +244,35 @@ TEST_F(PizzaKitchen, the_pizza_takes_any_number_of_bites_while_its_marks_stay_bo
   EXPECT_EQ(bites, 2000) << "every tap bites";
   EXPECT_GT(pizza->ChildCount(), 10);
   EXPECT_LT(pizza->ChildCount(), 1200) << "bites on eaten places leave no new mark";
+  EXPECT_EQ(w.Faults(), 0) << w.LastFault();
+}
+
+// While the dough is rolled the dough bowl stands clear of the sauce bowl and of the dough at its
+// full rolled size, and inside a 4:3 screen (13.3 of the reference screen's 17.8 units wide).
+TEST_F(PizzaKitchen, the_dough_bowl_stands_clear_of_the_sauce_bowl_and_the_rolled_dough) {
+  ShowMode(5);
+  w.Run(1.2);  // the bowl has come in and the ball is out on the table
+  At("SauceTopping/DoughRoot/MatDough")->SetLocalScale({1, 1, 1});
+  struct Box {
+    float left, right, top, bottom;
+  };
+  const auto box = [&](const std::string& path) {
+    for (const cp::DrawItem& d : cp::BuildDrawList(*w))
+      if (d.object && d.object->Path() == path)
+        return Box{d.centre.x - d.size.x / 2, d.centre.x + d.size.x / 2, d.centre.y - d.size.y / 2,
+                   d.centre.y + d.size.y / 2};
+    ADD_FAILURE() << path << " is not drawn";
+    return Box{};
+  };
+  const Box bowl = box("SauceTopping/DoughBowl");
+  for (const char* other : {"SauceTopping/DoughRoot/BeforeSauceBowl", "SauceTopping/DoughRoot/MatDough"}) {
+    const Box o = box(other);
+    EXPECT_TRUE(bowl.right <= o.left || o.right <= bowl.left || bowl.bottom <= o.top || o.bottom <= bowl.top)
+        << "the dough bowl covers " << other;
+  }
+  const float margin = (cp::Camera::kScreenW - cp::Camera::kScreenH * 4 / 3) / 2;
+  EXPECT_GE(bowl.left, margin);
+  EXPECT_LE(bowl.right, cp::Camera::kScreenW - margin);
   EXPECT_EQ(w.Faults(), 0) << w.LastFault();
 }
 

@@ -11,6 +11,10 @@ ROOT = "SauceTopping"
 HANDLER = "AnimationsCompleted_SauceTopping_PMM"
 DOUGH = [0.6, -0.9]  # the dough's centre in the world
 BOWL = [-5.6, -1.0]  # the sauce bowl, then the cheese bowl
+# The dough bowl comes in from the right and stops right of the dough, clear of the rolled dough
+# and, on a 4:3 screen too, of the screen's edge; the sauce bowl has the left side to itself.
+DOUGH_BOWL = [4.9, -1.9]
+DOUGH_BOWL_FROM = [11, -1.6]
 PX = 108             # canvas pixels per world unit
 
 
@@ -27,8 +31,7 @@ def _spoon(name, pos):
 
 def build(scene):
     root = f"{ROOT}/DoughRoot"
-    # The dough bowl stops between the sauce bowl and the dough, clear of both.
-    ball_out = scene.clip("BallOut", 1.0, [track("", "pos", [[0, [-11, -1.6]], [0.8, [-2.6, -1.9]]])],
+    ball_out = scene.clip("BallOut", 1.0, [track("", "pos", [[0, DOUGH_BOWL_FROM], [0.8, DOUGH_BOWL]])],
                           [event(1.0, "belanOn")])
     roll = scene.clip("Roll", 3.0, [track("MatDough", "scale", [[0, [0.45, 0.4]], [3.0, [1, 1]]]),
                                     track("MatDough/Dome", "alpha", [[0, [1]], [2.4, [0]]])],
@@ -65,10 +68,10 @@ def build(scene):
                              obj("Cheese", [0, 0.45], sprite=sprite("pizza/cheese_heap", 31, color=[1, 1, 1, 0])),
                              shadow([0, -0.8], 2.4, 29)]),
                      ])
-    dough_bowl = obj("DoughBowl", [-11, -1.6], scale=[0.9, 0.9], sprite=sprite("pizza/bowl", 10),
+    dough_bowl = obj("DoughBowl", DOUGH_BOWL_FROM, scale=[0.8, 0.8], sprite=sprite("pizza/bowl", 10),
                      animator={"states": {"BallOut": ball_out}, "default": "BallOut"},
                      scripts=[script(HANDLER)],
-                     tweens=[tween("Away", "moveLocalX", -12, 0.7, ease="InBack")],
+                     tweens=[tween("Away", "moveLocalX", 12, 0.7, ease="InBack")],
                      children=[prop("Ball", [0, 0.6], "pizza/dough_ball", 11), shadow([0, -1.2], 3.6, 9)])
     fields = {"Belan": "Canvas/Belaan", "MatDough": f"{root}/MatDough", "Spoon1": "Canvas/Spoon1",
               "Spoon2": "Canvas/Spoon2", "BowlHand": f"{ROOT}/BowlHand", "BowlHand2": f"{ROOT}/BowlHand2",
