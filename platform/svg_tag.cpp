@@ -1,6 +1,7 @@
 #include "platform/svg_tag.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cmath>
 
 namespace cp {
 
@@ -40,11 +41,28 @@ std::optional<SvgAttributeSpan> FindSvgAttribute(std::string_view tag, std::stri
   return std::nullopt;
 }
 
+// Scanned by hand rather than with std::from_chars: not every standard library a phone builds with
+// parses floating-point numbers there, and strtod would follow the locale's decimal mark.
 float SvgLeadingNumber(std::string_view value) {
-  if (value.empty() || !((value[0] >= '0' && value[0] <= '9') || value[0] == '.')) return 0;
-  float v = 0;
-  auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-  return ec == std::errc() ? v : 0;
+  auto digit = [&](size_t i) { return i < value.size() && value[i] >= '0' && value[i] <= '9'; };
+  double mantissa = 0;
+  int scale = 0;  // the power of ten the mantissa is multiplied by
+  bool any = false;
+  size_t i = 0;
+  for (; digit(i); ++i, any = true) mantissa = mantissa * 10 + (value[i] - '0');
+  if (i < value.size() && value[i] == '.')
+    for (++i; digit(i); ++i, any = true, --scale) mantissa = mantissa * 10 + (value[i] - '0');
+  if (!any) return 0;
+  if (i < value.size() && (value[i] == 'e' || value[i] == 'E')) {
+    size_t j = i + 1;
+    bool negative = j < value.size() && value[j] == '-';
+    if (j < value.size() && (value[j] == '-' || value[j] == '+')) ++j;
+    int exponent = 0;
+    size_t first = j;
+    for (; digit(j); ++j) exponent = std::min(exponent * 10 + (value[j] - '0'), 1000);
+    if (j > first) scale += negative ? -exponent : exponent;  // "12em" has no exponent
+  }
+  return static_cast<float>(scale < 0 ? mantissa / std::pow(10.0, -scale) : mantissa * std::pow(10.0, scale));
 }
 
 }  // namespace cp

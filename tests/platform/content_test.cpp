@@ -42,6 +42,9 @@ TEST(Content, reads_a_sprites_size_from_the_root_tag_of_its_svg) {
       // A name that only ends another attribute is not it, nor is one outside the root tag.
       {R"(<svg stroke-width="3" width="30" line-height="9" height="20"><rect width="1" height="1"/>)", 30,
        20},
+      // Fractions, exponents and units after the number.
+      {R"(<svg width="1.5e2" height=".25">)", 150, 0.25f},
+      {R"(<svg width="12em" height="0.3mm">)", 12, 0.3f},
       {R"(<svg viewBox="0 0 10 10"><rect width="5" height="5"/></svg>)", 100, 100},
       // Values that are no length fall back to the default size.
       {R"(<svg width="." height="-4">)", 100, 100},
