@@ -1,8 +1,9 @@
 // Scene files: JSON in content/scenes/NAME.json holding the object tree, each object's components
 // and script fields, references to other objects by path, templates for copies, named tweens and
-// animation clips. A file is checked whole before anything is built: an unknown key, script,
-// field, object path, sprite, clip, state, tween id or operation is an error naming the file, the
-// object path and the field, and the scene is not loaded at all.
+// animation clips. Every value is checked as it is read, in one pass that builds the objects beside
+// the running scene: an unknown key, script, field, object path, sprite, clip, state, tween id or
+// operation is an error naming the file, the object path and the field, what was built of the
+// scene is discarded and the running scene goes on as it was.
 //
 // Paths: "Root/Child/Leaf" from a root of the scene; "." for the object itself and "./Child" or
 // "../Sibling" relative to it; "#Template" for a template. See README for the format.
@@ -49,12 +50,15 @@ struct SceneDef {
   std::shared_ptr<const AnimClip> FindClip(const std::string& name) const;
 };
 
-// Reads and checks a scene file; throws SceneError naming file, object and field.
+// Reads a scene file into its definitions: the document, the object tree (names and keys), the
+// camera and the clips; throws SceneError naming file, object and field.
 std::shared_ptr<const SceneDef> ReadScene(World& world, const std::filesystem::path& file);
-// Checks and reads scene text (tests); `file` names it in errors.
+// The same from scene text (tests); `file` names it in errors.
 std::shared_ptr<const SceneDef> ParseScene(World& world, const std::string& text, const std::string& file);
 
-// Builds the objects of a checked scene in the world (without lifecycle calls); returns the roots.
+// Builds the objects of a scene in the world (without lifecycle calls), checking every value as it
+// reads it; returns the roots. Throws SceneError naming file, object and field; what it made by
+// then is left for the caller to discard (the world builds a scene apart from the running one).
 std::vector<ObjectId> BuildScene(World& world, const SceneDef& scene);
 // Builds a copy of one object definition under parent; references inside the copied tree point
 // into the copy. Returns the new object.

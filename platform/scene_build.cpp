@@ -1,6 +1,7 @@
-// Building a checked scene, or a copy of one of its objects, in the world: the objects of each
-// tree first, then every script of the tree, then components and script fields, so that a field
-// may refer to any object or script of the tree. Lifecycle calls are left to the world.
+// Building a scene, or a copy of one of its objects, in the world: the objects of each tree first,
+// then every script of the tree, then components and script fields, so that a field may refer to
+// any object or script of the tree. Each value is checked as it is read, and a mistake throws
+// SceneError naming file, object and field. Lifecycle calls are left to the world.
 #include "platform/scene.h"
 #include "platform/scene_objects.h"
 #include "platform/world.h"
@@ -12,55 +13,65 @@ using namespace sceneio;
 namespace {
 
 // The object's placement and flags, from the keys its definition was found to have.
-void Place(Object& o, const ObjectDef& d, const Where& w) {
+void Place(Object& o, const ObjectDef& d, const std::string& file) {
   const json& j = d.node;
-  if ((Has(d, ObjKey("ui")) && Bool(j["ui"], w)) || Has(d, ObjKey("canvas"))) o.SetUi(true);
-  if (Has(d, ObjKey("tag"))) o.SetTag(Str(j["tag"], w));
-  if (Has(d, ObjKey("active"))) o.SetActive(Bool(j["active"], w));
-  if (Has(d, ObjKey("pos"))) o.SetLocalPosition(Vec(j["pos"], w, {0, 0, 0}));
+  auto field = [&](const char* f) { return Where{file, d.path, f}; };
+  // "ui" was read with the object's keys (ReadTree): a UI element's children are UI elements too.
+  if ((Has(d, ObjKey("ui")) && j["ui"].get<bool>()) || Has(d, ObjKey("canvas"))) o.SetUi(true);
+  if (Has(d, ObjKey("tag"))) o.SetTag(Str(j["tag"], field("tag")));
+  if (Has(d, ObjKey("active"))) o.SetActive(Bool(j["active"], field("active")));
+  if (Has(d, ObjKey("pos"))) o.SetLocalPosition(Vec(j["pos"], field("pos"), {0, 0, 0}));
   if (Has(d, ObjKey("rot"))) {
     const json& rot = j["rot"];
-    o.SetLocalEuler(rot.is_number() ? Vec3{0, 0, Num(rot, w)} : Vec(rot, w, {}));
+    o.SetLocalEuler(rot.is_number() ? Vec3{0, 0, Num(rot, field("rot"))} : Vec(rot, field("rot"), {}));
   }
-  if (Has(d, ObjKey("scale"))) o.SetLocalScale(Vec(j["scale"], w, {1, 1, 1}));
+  if (Has(d, ObjKey("scale"))) o.SetLocalScale(Vec(j["scale"], field("scale"), {1, 1, 1}));
   if (Has(d, ObjKey("size"))) {
-    Vec3 s = Vec(j["size"], w, {});
+    Vec3 s = Vec(j["size"], field("size"), {});
     o.SetSize({s.x, s.y});
   }
-  if (Has(d, ObjKey("keep")) && Bool(j["keep"], w)) o.KeepAcrossScenes();
+  if (Has(d, ObjKey("keep")) && Bool(j["keep"], field("keep"))) o.KeepAcrossScenes();
 }
 
 // Creates the objects of a tree (no components yet) and remembers which definition made which.
 ObjectId MakeTree(World& world, const ObjectDef& d, ObjectId parent, Resolver& r, const std::string& file) {
   Obj o = world.Create(d.name, world.Handle(parent));
-  Place(*o, d, Where{file, d.path, ""});
+  Place(*o, d, file);
   r.built_[&d] = o.Id();
   for (auto& c : d.children) MakeTree(world, *c, o.Id(), r, file);
   return o.Id();
 }
 
 // Attaches the scripts of a built tree, without fields or lifecycle calls yet.
-void AttachTree(World& world, const ObjectDef& d, Resolver& r) {
+void AttachTree(World& world, const ObjectDef& d, Resolver& r, const std::string& file) {
   Object* o = world.Get(r.built_.at(&d));
-  if (Has(d, ObjKey("scripts")))
-    for (auto& s : d.node["scripts"]) {
-      const ScriptClass* cls = ScriptRegistry::Get().Find(s["type"].get<std::string>());
+  if (Has(d, ObjKey("scripts"))) {
+    Where w{file, d.path, "scripts"};
+    const json& scripts = d.node["scripts"];
+    if (!scripts.is_array()) w.Fail("scripts is a list");
+    for (auto& s : scripts) {
+      CheckKeys(s, {"type", "fields", "enabled"}, w);
+      static const std::string kNone;
+      auto type = s.find("type");
+      if (type != s.end() && !type->is_string()) w.Fail("expected a string");
+      const std::string& name = type == s.end() ? kNone : type->get_ref<const std::string&>();
+      const ScriptClass* cls = ScriptRegistry::Get().Find(name);
+      if (!cls) w.Fail("unknown script '" + name + "'");
       world.AttachScript(*o, cls->create(), cls);
     }
-  for (auto& c : d.children) AttachTree(world, *c, r);
+  }
+  for (auto& c : d.children) AttachTree(world, *c, r, file);
 }
 
 void FillTree(World& world, const ObjectDef& d, Resolver& r, const std::string& file,
               const std::shared_ptr<const ObjectDef>& owner) {
   Object* o = world.Get(r.built_.at(&d));
-  ApplyObject(d, o, r, file);
+  ApplyObject(d, *o, r, file);
   o->SetDef(owner);
   for (size_t i = 0; i < d.children.size(); ++i) FillTree(world, *d.children[i], r, file, d.children[i]);
 }
 
-}  // namespace
-
-std::vector<ObjectId> BuildScene(World& world, const SceneDef& scene) {
+std::vector<ObjectId> BuildTrees(World& world, const SceneDef& scene) {
   Resolver r(world, scene);
   std::vector<ObjectId> roots;
   for (auto& d : scene.roots) roots.push_back(MakeTree(world, *d, {}, r, scene.file));
@@ -68,11 +79,22 @@ std::vector<ObjectId> BuildScene(World& world, const SceneDef& scene) {
     ObjectId id = MakeTree(world, *d, {}, r, scene.file);
     world.HideTemplate(id);
   }
-  for (auto& d : scene.roots) AttachTree(world, *d, r);
-  for (auto& d : scene.templates) AttachTree(world, *d, r);
+  for (auto& d : scene.roots) AttachTree(world, *d, r, scene.file);
+  for (auto& d : scene.templates) AttachTree(world, *d, r, scene.file);
   for (auto& d : scene.roots) FillTree(world, *d, r, scene.file, d);
   for (auto& d : scene.templates) FillTree(world, *d, r, scene.file, d);
   return roots;
+}
+
+}  // namespace
+
+std::vector<ObjectId> BuildScene(World& world, const SceneDef& scene) {
+  try {
+    return BuildTrees(world, scene);
+  } catch (const json::exception& e) {
+    // Every value is read through a checked reader; this is the last guard should one be missed.
+    throw SceneError(scene.file + ": " + e.what());
+  }
 }
 
 ObjectId BuildCopy(World& world, const SceneDef* scene, const ObjectDef& def, ObjectId parent,
@@ -94,7 +116,7 @@ ObjectId BuildCopy(World& world, const SceneDef* scene, const ObjectDef& def, Ob
     if (t.get() == &def) self = t;
   for (auto& t : scene->roots)
     if (t.get() == &def) self = t;
-  AttachTree(world, def, r);
+  AttachTree(world, def, r, scene->file);
   FillTree(world, def, r, scene->file, self);
   return id;
 }

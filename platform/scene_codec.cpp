@@ -125,7 +125,7 @@ std::vector<SceneCall> Calls(const json& j, Context& c, const Where& w) {
       w.Fail("a call needs \"call\", \"restart\" or \"setActive\"");
     }
     if (e.contains("arg")) call.arg = ArgValue(e["arg"], c, w);
-    if (c.building()) call.target = c.Built(d, path);
+    call.target = c.Built(d, path);
     out.push_back(std::move(call));
   }
   return out;

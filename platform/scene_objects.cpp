@@ -10,7 +10,7 @@ namespace {
 // component's value, checks it, stores it in the member and answers whether the key was given.
 class ComponentReader {
  public:
-  ComponentReader(const json& value, const ObjectDef& d, Context& ctx, Object* o, const Where& w)
+  ComponentReader(const json& value, const ObjectDef& d, Context& ctx, Object& o, const Where& w)
       : value_(value), d_(d), ctx_(ctx), o_(o), w_(w) {}
 
   bool Num(std::string_view key, float& v) {
@@ -103,9 +103,9 @@ class ComponentReader {
     Vec2 px = ctx_.resolver().world_.content().SpritePixels(s["id"].get<std::string>());
     size = {px.x / Content::kPixelsPerUnit, px.y / Content::kPixelsPerUnit};
   }
-  // While building, the object takes the sprite's picture size unless the scene gives its size.
+  // The object takes the sprite's picture size unless the scene gives its size.
   void SizeObjectTo(const std::string& sprite) {
-    if (o_ && !Has(d_, ObjKey("size"))) o_->SetSize(ctx_.resolver().world_.content().SpritePixels(sprite));
+    if (!Has(d_, ObjKey("size"))) o_.SetSize(ctx_.resolver().world_.content().SpritePixels(sprite));
   }
   void NeedUi(const char* why) {
     if (!d_.ui) w_.Fail(why);
@@ -167,7 +167,7 @@ class ComponentReader {
   const json& value_;
   const ObjectDef& d_;
   Context& ctx_;
-  Object* o_;
+  Object& o_;
   const Where& w_;
   bool keyed_ = false;
   std::vector<std::string_view> asked_;
@@ -175,13 +175,13 @@ class ComponentReader {
 
 // Reads one component of the object (when its definition has the component's key) and builds it.
 template <class C>
-void ReadComponent(const ObjectDef& d, Object* o, Context& ctx, const Where& w) {
+void ReadComponent(const ObjectDef& d, Object& o, Context& ctx, const Where& w) {
   constexpr uint32_t bit = ObjKey(C::kKey);  // found once, when compiled, not per object
   if (!Has(d, bit)) return;
   Where fw = w;
   fw.field = std::string(C::kKey);
   C value;
-  value.owner = o;
+  value.owner = &o;
   try {
     ComponentReader f(d.node.find(C::kKey).value(), d, ctx, o, fw);
     value.Fields(f);
@@ -189,57 +189,55 @@ void ReadComponent(const ObjectDef& d, Object* o, Context& ctx, const Where& w) 
   } catch (const json::exception& e) {
     fw.Fail(e.what());
   }
-  if (o) o->Add<C>() = std::move(value);
+  o.Add<C>() = std::move(value);
 }
 
 template <class... C>
-void ReadComponents(TypeList<C...>, const ObjectDef& d, Object* o, Context& ctx, const Where& w) {
+void ReadComponents(TypeList<C...>, const ObjectDef& d, Object& o, Context& ctx, const Where& w) {
   (ReadComponent<C>(d, o, ctx, w), ...);
 }
 
-void ReadScripts(const ObjectDef& d, Object* o, Context& ctx, const Where& w) {
-  const json& j = d.node;
+// Fills the fields of the object's scripts, which the whole tree's scripts already exist for
+// (AttachTree), so that a field may refer to a script on an object built later.
+void ReadScripts(const ObjectDef& d, Object& o, Context& ctx, const Where& w) {
+  const json& scripts = d.node["scripts"];  // a list of known scripts: AttachTree checked it
   Where fw = w;
   fw.field = "scripts";
-  if (!j["scripts"].is_array()) fw.Fail("scripts is a list");
-  for (size_t i = 0; i < j["scripts"].size(); ++i) {
-    const json& s = j["scripts"][i];
-    CheckKeys(s, {"type", "fields", "enabled"}, fw);
-    std::string type = s.contains("type") ? Str(s["type"], fw) : "";
-    const ScriptClass* cls = ScriptRegistry::Get().Find(type);
-    if (!cls) fw.Fail("unknown script '" + type + "'");
-    bool enabled = s.contains("enabled") ? Bool(s["enabled"], fw) : true;
-    // While building, the scripts of the whole tree already exist (AttachTree), so that a field
-    // may refer to a script on an object built later; while checking, a probe takes the fields.
-    std::unique_ptr<Script> probe = o ? nullptr : cls->create();
-    Script* script = o ? o->Scripts()[i].get() : probe.get();
-    if (s.contains("fields")) {
-      if (!s["fields"].is_object()) fw.Fail("fields of '" + type + "' is an object");
-      for (auto& [name, value] : s["fields"].items()) {
-        Where vw = w;
-        vw.field = type + "." + name;
-        auto fi = cls->fields.find(name);
-        if (fi == cls->fields.end()) vw.Fail("unknown field of " + type);
-        try {
-          fi->second.load(*script, value, ctx);
-        } catch (const FieldError& e) {
-          vw.Fail(e.what());
-        } catch (const ScriptFault& e) {
-          vw.Fail(e.what());
-        } catch (const json::exception& e) {
-          vw.Fail(e.what());
-        }
+  for (size_t i = 0; i < scripts.size(); ++i) {
+    const json& s = scripts[i];
+    Script* script = o.Scripts()[i].get();
+    const ScriptClass& cls = script->Class();
+    auto enabled = s.find("enabled");
+    const bool on = enabled == s.end() || Bool(*enabled, fw);
+    auto fields = s.find("fields");
+    if (fields != s.end() && !fields->is_object()) fw.Fail("fields of '" + cls.name + "' is an object");
+    for (auto it = fields == s.end() ? json::const_iterator() : fields->begin();
+         fields != s.end() && it != fields->end(); ++it) {
+      // The field is named only when something is wrong with it.
+      auto fail = [&](const std::string& what) {
+        Where{w.file, w.object, cls.name + "." + it.key()}.Fail(what);
+      };
+      auto fi = cls.fields.find(it.key());
+      if (fi == cls.fields.end()) fail("unknown field of " + cls.name);
+      try {
+        fi->second.load(*script, it.value(), ctx);
+      } catch (const FieldError& e) {
+        fail(e.what());
+      } catch (const ScriptFault& e) {
+        fail(e.what());
+      } catch (const json::exception& e) {
+        fail(e.what());
       }
     }
-    if (o && !enabled) script->SetEnabled(false);
+    if (!on) script->SetEnabled(false);
   }
 }
 
 }  // namespace
 
-void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& file) {
+void ApplyObject(const ObjectDef& d, Object& o, Resolver& r, const std::string& file) {
   Where w{file, d.path, ""};
-  Context ctx(r, &d, o != nullptr);
+  Context ctx(r, &d);
   ReadComponents(ComponentTypes{}, d, o, ctx, w);
   if (Has(d, ObjKey("scripts"))) ReadScripts(d, o, ctx, w);
 }

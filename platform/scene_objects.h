@@ -1,7 +1,6 @@
 // A scene object's keys, components and scripts as a scene file gives them. The keys an object may
 // have are its placement keys, one key per component type (from `ComponentTypes`), "scripts" and
-// "children". The same reading serves both passes over a scene: checking it whole (no objects
-// exist yet) and building it, so that what the check accepted the build can always make.
+// "children". Each value is checked as it is read and built straight into the object.
 #pragma once
 
 #include <array>
@@ -41,7 +40,8 @@ inline bool Has(const ObjectDef& d, uint32_t bit) {
   return (d.keys & bit) != 0;
 }
 
-// Reads an object's components and scripts; builds them on `o` when it is given, else only checks.
-void ApplyObject(const ObjectDef& d, Object* o, Resolver& r, const std::string& file);
+// Reads an object's components and script fields, checking each value, and builds them on `o`
+// (whose scripts are attached already); throws SceneError naming file, object and field.
+void ApplyObject(const ObjectDef& d, Object& o, Resolver& r, const std::string& file);
 
 }  // namespace cp::sceneio

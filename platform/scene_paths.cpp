@@ -58,23 +58,12 @@ const ObjectDef* Resolver::Below(const ObjectDef* d, const std::string& rest, co
 }
 
 Obj Context::ResolveObject(const std::string& path) {
-  const ObjectDef* d = Def(path);
-  return building_ ? Built(d, path) : Obj();
+  return Built(Def(path), path);
 }
 
 Script* Context::ResolveScript(const std::string& path, const std::function<bool(const Script*)>& accepts,
                                const char*) {
-  const ObjectDef* d = Def(path);
-  if (!building_) {
-    // The definition must list a script of an accepted class.
-    bool found = false;
-    ForEachScriptClass(*d, [&](const ScriptClass& cls) {
-      if (!found) found = accepts(cls.create().get());
-    });
-    if (found) return nullptr;
-    throw FieldError("object '" + path + "' has no script of the expected class");
-  }
-  Obj o = Built(d, path);
+  Obj o = Built(Def(path), path);
   for (auto& s : o->Scripts())
     if (accepts(s.get())) return s.get();
   throw FieldError("object '" + path + "' has no script of the expected class");

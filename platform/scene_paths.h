@@ -1,7 +1,7 @@
 // Object paths inside a scene file: "Root/Child", "." and "./Child" or "../Sibling" relative to an
-// object, "#Template/Child". While a scene is checked a path answers with the object's definition;
-// while it is built (or a copy of it is), with the object made from that definition. `Context` is
-// what script fields and components see of that: objects, scripts, sprites and clips by name.
+// object, "#Template/Child". A path is checked against the scene's definitions and answers with the
+// object built from that definition (in the scene or in the copy being built). `Context` is what
+// script fields and components see of that: objects, scripts, sprites and clips by name.
 #pragma once
 
 #include <functional>
@@ -31,10 +31,10 @@ class Resolver {
                          const std::string& full) const;
 };
 
-// Field context used both to check (no world objects) and to build.
+// The field context of one object being built.
 class Context : public FieldContext {
  public:
-  Context(Resolver& r, const ObjectDef* self, bool building) : r_(r), self_(self), building_(building) {}
+  Context(Resolver& r, const ObjectDef* self) : r_(r), self_(self) {}
 
   Obj ResolveObject(const std::string& path) override;
   Script* ResolveScript(const std::string& path, const std::function<bool(const Script*)>& accepts,
@@ -45,13 +45,11 @@ class Context : public FieldContext {
   const ObjectDef* Def(const std::string& path);           // throws FieldError
   Obj Built(const ObjectDef* d, const std::string& path);  // throws FieldError
   const ObjectDef* self() const { return self_; }
-  bool building() const { return building_; }
   Resolver& resolver() { return r_; }
 
  private:
   Resolver& r_;
   const ObjectDef* self_;
-  bool building_;
 };
 
 // The script class of one entry of an object's "scripts", or nullptr when it names none.

@@ -1,5 +1,5 @@
 // Reading a scene file: the JSON text into a document (with a nesting limit), the document into
-// object definitions and clips, then a check of every object before anything is built.
+// object definitions and clips. Each object's values are checked as it is built.
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -240,28 +240,9 @@ std::shared_ptr<ObjectDef> ReadTree(json& j, const std::string& parentPath, cons
   return d;
 }
 
-// Checks an object's placement, components and scripts, then its children's.
-void CheckTree(const ObjectDef& d, Resolver& r, const std::string& file) {
-  Where w{file, d.path, ""};
-  auto field = [&](const char* f) { return Where{file, d.path, f}; };
-  const json& j = d.node;
-  if (Has(d, ObjKey("tag"))) Str(j["tag"], field("tag"));
-  if (Has(d, ObjKey("active"))) Bool(j["active"], field("active"));
-  if (Has(d, ObjKey("pos"))) Vec(j["pos"], field("pos"), {});
-  if (Has(d, ObjKey("rot"))) {
-    if (j["rot"].is_number())
-      Num(j["rot"], field("rot"));
-    else
-      Vec(j["rot"], field("rot"), {});
-  }
-  if (Has(d, ObjKey("scale"))) Vec(j["scale"], field("scale"), {1, 1, 1});
-  if (Has(d, ObjKey("size"))) Vec(j["size"], field("size"), {});
-  if (Has(d, ObjKey("keep"))) Bool(j["keep"], field("keep"));
-  ApplyObject(d, nullptr, r, file);
-  for (auto& c : d.children) CheckTree(*c, r, file);
-}
-
-std::shared_ptr<const SceneDef> CheckScene(World& world, json& j, const std::string& file) {
+// The scene's own keys, clips and object definitions; each object's values are checked as the
+// object is built (BuildScene).
+std::shared_ptr<const SceneDef> ReadDefinitions(World& world, json& j, const std::string& file) {
   Where w{file, "", ""};
   CheckKeys(j, {"scene", "camera", "clips", "templates", "objects"}, w);
   auto scene = std::make_shared<SceneDef>();
@@ -293,9 +274,6 @@ std::shared_ptr<const SceneDef> CheckScene(World& world, json& j, const std::str
   };
   readList("objects", scene->roots, false);
   readList("templates", scene->templates, true);
-  Resolver r(world, *scene);
-  for (auto& d : scene->roots) CheckTree(*d, r, file);
-  for (auto& d : scene->templates) CheckTree(*d, r, file);
   return scene;
 }
 
@@ -310,7 +288,7 @@ std::shared_ptr<const AnimClip> SceneDef::FindClip(const std::string& name) cons
 std::shared_ptr<const SceneDef> ParseScene(World& world, const std::string& text, const std::string& file) {
   json j = ParseDocument(text, file);
   try {
-    return CheckScene(world, j, file);
+    return ReadDefinitions(world, j, file);
   } catch (const json::exception& e) {
     // Every value is read through a checked reader; this is the last guard should one be missed.
     throw SceneError(file + ": " + e.what());

@@ -120,7 +120,7 @@ Obj World::Create(const std::string& name, Obj parent) {
     slot.object->ui_ = p->ui_;
     slot.object->inScene_ = p->inScene_;
   } else {
-    roots_.push_back(id);
+    (staging_ ? staging_->roots : roots_).push_back(id);
   }
   listsDirty_ = true;
   return Obj(this, id);
@@ -138,8 +138,8 @@ void World::SetRoot(Object& object, bool isRoot) {
 void World::HideTemplate(ObjectId root) {
   Object* o = Get(root);
   if (!o) return;
-  std::erase(roots_, root);
-  templateRoots_.push_back(root);
+  std::erase(staging_ ? staging_->roots : roots_, root);
+  (staging_ ? staging_->templates : templateRoots_).push_back(root);
   o->active_ = false;
   RefreshInScene(*o);
   listsDirty_ = true;
@@ -284,6 +284,10 @@ void World::AttachScript(Object& object, std::unique_ptr<Script> script, const S
   script->class_ = cls;
   Script* raw = script.get();
   object.scripts_.push_back(std::move(script));
+  if (staging_) {
+    staging_->scripts.push_back(raw);  // listed once the scene it belongs to takes over
+    return;
+  }
   raw->listed_ = allScripts_.size();
   allScripts_.push_back(raw);
   // A script added to an object that is already in the scene starts at once.
@@ -531,24 +535,17 @@ void World::LoadScene(const std::string& name) {
 }
 
 bool World::LoadSceneNow(const std::string& name) {
-  std::shared_ptr<const SceneDef> def;
-  try {
-    def = ReadScene(*this, content_.ScenePath(name));
-  } catch (const SceneError& e) {
-    loadError_ = e.what();
-    Log(std::string("Scene '") + name + "' was not loaded: " + e.what());
-    trace_.Emit("fault",
-                {{"script", "scene loader"}, {"object", name}, {"operation", "load"}, {"message", e.what()}});
-    return false;
-  }
-  SwapScene(std::move(def));
-  return true;
+  return LoadSceneFrom(name, [&] { return ReadScene(*this, content_.ScenePath(name)); });
 }
 
 bool World::LoadSceneText(const std::string& json, const std::string& label) {
-  std::shared_ptr<const SceneDef> def;
+  return LoadSceneFrom(label, [&] { return ParseScene(*this, json, label); });
+}
+
+bool World::LoadSceneFrom(const std::string& label,
+                          const std::function<std::shared_ptr<const SceneDef>()>& read) {
   try {
-    def = ParseScene(*this, json, label);
+    SwapScene(read());
   } catch (const SceneError& e) {
     loadError_ = e.what();
     Log(std::string("Scene '") + label + "' was not loaded: " + e.what());
@@ -557,11 +554,26 @@ bool World::LoadSceneText(const std::string& json, const std::string& label) {
         {{"script", "scene loader"}, {"object", label}, {"operation", "load"}, {"message", e.what()}});
     return false;
   }
-  SwapScene(std::move(def));
   return true;
 }
 
 void World::SwapScene(std::shared_ptr<const SceneDef> def) {
+  // The new objects are made and every value of the file checked as it is read, beside the scene
+  // that is running: a mistake anywhere leaves that scene exactly as it was.
+  Staging staged;
+  staging_ = &staged;
+  ++liveBuilding_;
+  try {
+    BuildScene(*this, *def);
+  } catch (...) {
+    staging_ = nullptr;
+    --liveBuilding_;
+    for (ObjectId id : staged.templates) DiscardNow(id);
+    for (ObjectId id : staged.roots) DiscardNow(id);
+    throw;
+  }
+  staging_ = nullptr;
+  --liveBuilding_;
   CommitStored();  // what the last scene stored is on disk before the next one starts
   for (ObjectId root : std::vector<ObjectId>(roots_)) {
     Object* o = Get(root);
@@ -585,15 +597,30 @@ void World::SwapScene(std::shared_ptr<const SceneDef> def) {
     camera_.position = {};
     camera_.halfHeight = 5;
   }
-  ++liveBuilding_;
-  std::vector<ObjectId> roots = BuildScene(*this, *def);
-  --liveBuilding_;
+  roots_.insert(roots_.end(), staged.roots.begin(), staged.roots.end());
+  templateRoots_.insert(templateRoots_.end(), staged.templates.begin(), staged.templates.end());
+  for (Script* s : staged.scripts) {
+    s->listed_ = allScripts_.size();
+    allScripts_.push_back(s);
+  }
+  listsDirty_ = true;
   trace_.Emit("scene", {{"name", sceneName_}});
-  for (ObjectId r : roots)
+  for (ObjectId r : staged.roots)
     if (Object* o = Get(r); o && o->IsActiveInScene()) Notify(*o, true);
   // What the new scene destroyed as it started (the copies of a kept singleton, a sound bank with
   // all its clips) goes with the load, not at the end of its first frame.
   DestroyPending();
+}
+
+void World::DiscardNow(ObjectId id) {
+  Object* o = Get(id);
+  if (!o) return;
+  for (ObjectId c : o->children_) DiscardNow(c);
+  Slot& slot = slots_[id.index];
+  slot.object.reset();
+  if (++slot.generation == 0) slot.generation = 1;
+  freeSlots_.push_back(id.index);
+  --liveObjects_;
 }
 
 // --- calls and faults ----------------------------------------------------------------------------

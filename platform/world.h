@@ -217,7 +217,12 @@ class World {
   void DestroyNow(ObjectId id);
   void Unlist(Script* script);  // its entry in allScripts_ nulled
   void CompactScripts();        // the nulled entries of allScripts_ removed
+  // Builds the scene's objects beside the current scene, then lets the current one go; a throw
+  // while building discards what was built and leaves the current scene as it was.
   void SwapScene(std::shared_ptr<const SceneDef> def);
+  // Reads a scene with `read` and swaps it in; false, with the error traced, when it is refused.
+  bool LoadSceneFrom(const std::string& label, const std::function<std::shared_ptr<const SceneDef>()>& read);
+  void DiscardNow(ObjectId id);  // a staged object and its subtree freed, without any hook
   void ForEachScript(const std::function<void(Script&)>& fn, bool activeOnly);
   void SendPointer(Obj target, void (Script::*hook)());
   void SendUi(Obj target, void (Script::*hook)(const PointerEvent&), const PointerEvent& e);
@@ -249,6 +254,13 @@ class World {
   uint64_t nextSerial_ = 1;
   Scheduler scheduler_;
   int liveBuilding_ = 0;  // while a scene is being built, scripts wait for its activation pass
+  // A scene being built beside the current one: its roots, templates and scripts are kept out of
+  // the world's lists (no walk, search or frame sees them) until the current scene is gone.
+  struct Staging {
+    std::vector<ObjectId> roots, templates;
+    std::vector<Script*> scripts;  // in the order they were attached
+  };
+  Staging* staging_ = nullptr;
   std::vector<ObjectId> pendingDestroy_;
   // Scripts to remove, by object and serial: the object may be destroyed, and its scripts with it,
   // before the removal is carried out.

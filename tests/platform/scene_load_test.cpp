@@ -1,4 +1,4 @@
-// Scene files are checked whole: each kind of mistake is an error naming file, object and field, and
+// Scene files: each kind of mistake is an error naming file, object and field, and
 // the scene that was loaded before stays loaded.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,17 @@ class LoadProbe : public cp::Script {
   }
 };
 CP_SCRIPT(LoadProbe);
+
+// Notes whether anything of the next scene can be found while this one goes.
+class Leaver : public cp::Script {
+ public:
+  static inline bool sawNext = false;
+  void OnDeactivated() override {
+    sawNext =
+        sawNext || world().FindAny("Next") || world().FindScript<LoadProbe>(true) || world().FindPath("Next");
+  }
+};
+CP_SCRIPT(Leaver);
 
 struct BadScene {
   const char* what;
@@ -180,6 +191,11 @@ TEST(SceneLoad, every_kind_of_mistake_names_file_object_and_field) {
        {"field 'clips.Hop'", "out of range"}},
       // Nesting deep enough to exhaust the stack of a recursive reader is refused before reading.
       {"objects nested 20,000 deep", Nested(20000), {"object 'n/n/n/n", "nested deeper than 100 levels"}},
+      // Found only when the last object is built, after every other object and script was made.
+      {"a mistake in a template's field",
+       R"({"objects":[{"name":"A","scripts":[{"type":"LoadProbe","fields":{"target":"#T"}}]}],
+           "templates":[{"name":"T","scripts":[{"type":"LoadProbe","fields":{"speed":"fast"}}]}]})",
+       {"object '#T'", "field 'LoadProbe.speed'", "number"}},
       {"lists nested 100,000 deep in a comment",
        R"({"comment":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
        {"field 'comment'", "nested deeper than 100 levels"}},
@@ -189,6 +205,7 @@ TEST(SceneLoad, every_kind_of_mistake_names_file_object_and_field) {
     cp::test::TestWorld w;
     w.Load(R"({"scene":"Before","objects":[{"name":"Stays","scripts":[{"type":"LoadProbe"}]}]})");
     auto stays = w->Find("Stays");
+    const size_t objects = w->ObjectCount();
     EXPECT_FALSE(w->LoadSceneText(c.json, "broken.json"));
     std::string error = w.LastFault();
     EXPECT_EQ(error.rfind("broken.json:", 0), 0u) << error;
@@ -198,9 +215,24 @@ TEST(SceneLoad, every_kind_of_mistake_names_file_object_and_field) {
     EXPECT_TRUE(stays);
     EXPECT_TRUE(stays->IsActiveInScene());
     EXPECT_FALSE(w->FindAny("A"));
+    EXPECT_EQ(w->ObjectCount(), objects);
+    EXPECT_EQ(w->FindScript<LoadProbe>(), stays->FindScript<LoadProbe>());
     w.Frame();
     EXPECT_TRUE(stays);
   }
+}
+
+TEST(SceneLoad, the_scene_before_goes_without_seeing_the_next_and_kept_objects_stay_first) {
+  cp::test::TestWorld w;
+  Leaver::sawNext = false;
+  w.Load(R"({"objects":[{"name":"Old","scripts":[{"type":"Leaver"}]},{"name":"Kept","keep":true}]})");
+  w.Load(R"({"scene":"After","objects":[{"name":"Next","scripts":[{"type":"LoadProbe"}]}]})");
+  EXPECT_FALSE(Leaver::sawNext);
+  EXPECT_FALSE(w->FindAny("Old"));
+  ASSERT_EQ(w->Roots().size(), 2u);
+  EXPECT_EQ(w->Roots()[0], w->FindPath("Kept").Id());
+  EXPECT_EQ(w->Roots()[1], w->FindPath("Next").Id());
+  EXPECT_EQ(w->FindScript<LoadProbe>(), w->FindPath("Next")->FindScript<LoadProbe>());
 }
 
 TEST(SceneLoad, a_missing_scene_file_is_an_error_and_a_load_at_frame_end_keeps_the_old_scene) {
