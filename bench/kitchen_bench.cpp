@@ -17,6 +17,8 @@
 // its cost and the trace lines it emitted, so that each spike has a named cause. Under
 // `valgrind --tool=callgrind --collect-atstart=no`, CHEFPOP_FRAME_COLLECT=N,M,... collects the
 // costs of those frames only (the frame numbers the probe printed), each frame in a file of its own.
+// With CHEFPOP_ALLOC_SITES set, the call stacks of the heap allocations made in frames that load no
+// scene are printed at exit, most frequent first (see support/alloc_counter.h).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -108,6 +110,7 @@ class FrameLog {
     scene_ = world.CurrentSceneDef();
     collecting_ = std::find(collect_.begin(), collect_.end(), world.FrameCount() + 1) != collect_.end();
     if (collecting_) CALLGRIND_TOGGLE_COLLECT;
+    cp::bench::RecordSites(true);
     allocs0_ = cp::bench::Allocations();
     wall0_ = Clock::now();
     cpu0_ = ThreadCpuUs();
@@ -118,6 +121,7 @@ class FrameLog {
     cp::BuildDrawList(world, drawList_);
     double cpu = ThreadCpuUs() - cpu0_;
     double wall = std::chrono::duration<double, std::micro>(Clock::now() - wall0_).count();
+    cp::bench::RecordSites(false, world.CurrentSceneDef() == scene_);
     if (collecting_) {
       CALLGRIND_TOGGLE_COLLECT;
       CALLGRIND_DUMP_STATS;  // a file per frame

@@ -62,10 +62,10 @@ SimulatedSdks::SimulatedSdks(World& world, int threads) : world_(world) {
   });
   AdsSdk::Hooks hooks;
   hooks.toMainThread = [&world](std::function<void()> work) { world.executor().Post(std::move(work)); };
-  hooks.trace = [&world](const nlohmann::json& line) { world.trace().Emit("ad", line); };
+  hooks.trace = [&world](const nlohmann::json& line) { world.trace().EmitJson("ad", line); };
   ads_ = std::make_shared<AdsSdk>(worker_, hooks);
   consent_ = std::make_shared<consent::ConsentSdk>(
-      worker_, [&world](const nlohmann::json& line) { world.trace().Emit("ad", line); });
+      worker_, [&world](const nlohmann::json& line) { world.trace().EmitJson("ad", line); });
   Reachability r = world.device().Network();
   ads_->SetReachability(r);
   consent_->SetReachability(r);

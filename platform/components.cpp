@@ -7,6 +7,22 @@
 
 namespace cp {
 
+namespace {
+// An object's path for a trace line: written on the stack, or built on the heap when it is longer
+// than the room there.
+struct TracedPath {
+  explicit TracedPath(const Object& o) : view(o.PathIn(room)) {
+    if (view.empty()) {
+      longer = o.Path();
+      view = longer;
+    }
+  }
+  char room[512];
+  std::string longer;
+  std::string_view view;
+};
+}  // namespace
+
 void Particles::Play() {
   playing = true;
   time = 0;
@@ -14,14 +30,14 @@ void Particles::Play() {
   ++starts;
   if (owner) {
     EmitParticles(owner->GetWorld(), *owner, *this, burst);
-    owner->GetWorld().trace().Emit("particles", {{"object", owner->Path()}});
+    owner->GetWorld().trace().Emit("particles", {{"object", TracedPath(*owner).view}});
   }
 }
 
 namespace {
 void Traced(AudioSource& a, const char* what, const std::string& clip) {
   World& w = a.owner->GetWorld();
-  w.trace().Emit("sound", {{"object", a.owner->Path()}, {"clip", clip}, {"action", what}});
+  w.trace().Emit("sound", {{"object", TracedPath(*a.owner).view}, {"clip", clip}, {"action", what}});
 }
 }  // namespace
 

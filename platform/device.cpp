@@ -11,7 +11,7 @@
 namespace cp {
 
 void Device::Vibrate() {
-  trace_.Emit("vibrate", nlohmann::json::object());
+  trace_.Emit("vibrate", {});
   if (onVibrate) onVibrate();
 }
 

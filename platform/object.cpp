@@ -30,6 +30,19 @@ std::string Object::Path() const {
   return p;
 }
 
+std::string_view Object::PathIn(std::span<char> room) const {
+  // Back to front: each name goes before the ones already written.
+  size_t at = room.size();
+  for (const Object* o = this; o; o = world_.Get(o->parent_)) {
+    size_t need = o->name_.size() + (o == this ? 0 : 1);
+    if (need > at) return {};
+    at -= need;
+    o->name_.copy(room.data() + at, o->name_.size());
+    if (o != this) room[at + o->name_.size()] = '/';
+  }
+  return {room.data() + at, room.size() - at};
+}
+
 void Object::SetActive(bool active) {
   if (active == active_) return;
   bool was = IsActiveInScene();

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <typeinfo>
 #include <vector>
@@ -38,6 +40,8 @@ class Object {
   ObjectId Id() const { return id_; }
   World& GetWorld() const { return world_; }
   std::string Path() const;  // names from the root, joined by '/'
+  // The path written into `room` (no allocation, for the trace); empty when it does not fit.
+  std::string_view PathIn(std::span<char> room) const;
 
   // Activity.
   bool IsActive() const { return active_; }          // its own flag
