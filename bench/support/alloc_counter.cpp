@@ -120,8 +120,13 @@ void RecordSites(bool on, bool keep) {
     return true;
   }();
   if (!wanted) return;
+  // Each stack counts once per span: the figure is the number of frames it allocated in.
   if (!on && recording && keep)
-    for (size_t i = 0; i < pendingCount; ++i) Tally(pending[i]);
+    for (size_t i = 0; i < pendingCount; ++i) {
+      bool seen = false;
+      for (size_t j = 0; j < i && !seen; ++j) seen = pending[j].hash == pending[i].hash;
+      if (!seen) Tally(pending[i]);
+    }
   pendingCount = 0;
   recording = on;
 }

@@ -12,8 +12,9 @@ uint64_t Allocations();
 
 // With CHEFPOP_ALLOC_SITES set, the allocations this thread makes between RecordSites(true) and
 // RecordSites(false, keep) are tallied by call stack when `keep` (a span that turned out not to
-// count, like a frame that loaded a scene, is dropped), and the most frequent stacks are printed to
-// stderr at exit as module and offset of each call, for addr2line. One thread records at a time.
+// count, like a frame that loaded a scene, is dropped): each stack counts the spans it allocated
+// in. The stacks are printed to stderr at exit, most spans first, as module and offset of each
+// call, for addr2line. One thread records at a time.
 // Without the variable this does nothing.
 void RecordSites(bool on, bool keep = true);
 
