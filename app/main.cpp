@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ads_sim.h"
@@ -162,7 +163,8 @@ void NotifyFirstFrame() {
 
 #if CHEFPOP_HAVE_SDL
 // The game in a window, with sound; a script, when given, plays visibly in it.
-int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Options ro) {
+int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Options ro,
+                const fs::path& dataDir) {
   auto log = [&world](const std::string& line) { world.Log(line); };
   bool scripted = !opt.script.empty();
   cp::sdl::Window::Options wo;
@@ -170,6 +172,7 @@ int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Optio
   cp::sdl::RendererChoice choice = cp::sdl::ChooseRenderer(opt.renderer);
   wo.software = choice.software;
   wo.renderer.log = log;
+  wo.renderer.pictureCache = dataDir / "first-screen.pictures";
   // A crash in the window must not lose the trace written so far.
   world.trace().FlushEveryLine(true);
   cp::sdl::Window window(world, wo);
@@ -246,6 +249,11 @@ int main(int argc, char** argv) {
     std::printf("%s\n", cp::ScriptRegistry::Get().Describe().dump(2).c_str());
     return 0;
   }
+#if CHEFPOP_HAVE_SDL
+  // Before the world starts its threads; see EarlyVideo.
+  std::optional<cp::sdl::EarlyVideo> video;
+  if (!opt.headless) video.emplace(cp::sdl::ChooseRenderer(opt.renderer).software);
+#endif
   cp::WorldOptions wo;
   wo.contentDir = FindContent(opt, argv[0]);
   wo.dataDir = opt.dataDir.empty() ? DefaultDataDir() : fs::path(opt.dataDir);
@@ -267,7 +275,7 @@ int main(int argc, char** argv) {
   ro.checkScreens = opt.checkScreens;
   if (!opt.headless) {
 #if CHEFPOP_HAVE_SDL
-    return RunInWindow(world, opt, ro);
+    return RunInWindow(world, opt, ro, wo.dataDir);
 #else
     std::fputs("chefpop: this build has no window; running headless\n", stderr);
 #endif

@@ -254,6 +254,11 @@ void Renderer::Attach(SDL_Renderer* renderer) {
 void Renderer::Prefetch(const World& world, float scale, bool software) {
   exact_ = software;  // Attach sets it again from the renderer it gets
   BuildDrawList(world, items_);
+  if (!options_.pictureCache.empty()) {
+    cache_ = std::make_unique<PictureCache>(options_.pictureCache);
+    if (!cache_->Load() && !cache_->Error().empty()) Log("Rasterising the first screen: " + cache_->Error());
+  }
+  prefetching_ = true;
   std::vector<std::shared_ptr<RasterTask>> unused;
   for (DrawItem d : items_) {
     // A bar that is still empty fills from the first steps on: its picture is wanted at once.
@@ -261,6 +266,13 @@ void Renderer::Prefetch(const World& world, float scale, bool software) {
     if (!UsesSprite(d) || !Visible(d)) continue;
     Want want = WantFor(d, scale);
     if (want.sprite->source == Sprite::Source::Svg) Request(want, d.sprite, unused);
+  }
+  prefetching_ = false;
+  if (!cacheMissed_) {  // all were stored (or there is no cache): nothing to store
+    cache_.reset();
+    cached_.clear();
+  } else {
+    cache_->Forget();
   }
 }
 
@@ -282,6 +294,10 @@ Renderer::~Renderer() {
   if (dot_) SDL_DestroyTexture(dot_);
   if (spark_) SDL_DestroyTexture(spark_);
   pool_.WaitUntil([this] { return fontDone_.load(std::memory_order_acquire); });
+  if (cacheSave_) {
+    pool_.WaitUntil([this] { return cacheSave_->done.load(std::memory_order_acquire); });
+    if (!cacheSave_->error.empty()) Log(cacheSave_->error);
+  }
   if (font_) {
     ttf_->CloseFont(font_);
     ttf_->Quit();
@@ -484,13 +500,49 @@ void Renderer::RequestExact(const Want& asked, const std::string& id,
 
 void Renderer::Post(Sprite& s, const std::shared_ptr<RasterTask>& task, std::string svg, bool mustWait,
                     std::vector<std::shared_ptr<RasterTask>>& waits) {
-  PostRaster(pool_, task, std::move(svg));
+  bool stored = false;
+  if (prefetching_ && cache_) {
+    uint64_t key = PictureCache::Key(svg, task->w, task->h);
+    bool translucent = false;
+    if (SDL_Surface* surface = cache_->Find(key, task->w, task->h, translucent)) {
+      task->surface = surface;  // done as it is: no band left to rasterise
+      task->translucent = translucent;
+      stored = true;
+      ++stats_.fromCache;
+    }
+    cacheMissed_ = cacheMissed_ || !stored;
+    cached_.emplace_back(task, key);
+  }
+  if (!stored) PostRaster(pool_, task, std::move(svg));
   s.pending.push_back(task);
   inflight_.emplace_back(task->id, task);
   if (mustWait) waits.push_back(task);
 }
 
+void Renderer::KeepForCache(const std::shared_ptr<RasterTask>& task) {
+  auto it = std::find_if(cached_.begin(), cached_.end(), [&](const auto& c) { return c.first == task; });
+  if (it == cached_.end()) return;
+  if (!task->failed) {
+    cache_->Add(it->second, task->surface, task->translucent);  // takes the surface
+    task->surface = nullptr;
+  }
+  cached_.erase(it);
+  if (!cached_.empty() || !cache_->HasAdded()) return;
+  // Written by a worker: a few megabytes are too long for a frame. The pool finishes its queue
+  // before it closes, so the store is written even when the game quits at once.
+  auto save = cacheSave_ = std::make_shared<CacheSave>();
+  auto cache = std::shared_ptr<PictureCache>(std::move(cache_));
+  pool_.Post([save, cache] {
+    if (!cache->Save()) save->error = cache->Error();
+    save->done.store(true, std::memory_order_release);
+  });
+}
+
 void Renderer::Collect() {
+  if (cacheSave_ && cacheSave_->done.load(std::memory_order_acquire)) {
+    if (!cacheSave_->error.empty()) Log(cacheSave_->error);
+    cacheSave_.reset();
+  }
   for (size_t i = 0; i < inflight_.size();) {
     auto& [id, task] = inflight_[i];
     if (!task->Done()) {
@@ -502,6 +554,7 @@ void Renderer::Collect() {
       Sprite& s = it->second;
       std::erase(s.pending, task);
       SDL_Texture* t = task->failed ? nullptr : MakeTexture(task->surface);
+      if (!cached_.empty()) KeepForCache(task);
       SDL_FreeSurface(
           task->surface);  // the texture has its own copy; a waiting frame may still hold the task
       task->surface = nullptr;

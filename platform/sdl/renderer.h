@@ -32,6 +32,7 @@
 
 #include "platform/draw.h"
 #include "platform/handle.h"
+#include "platform/sdl/picture_cache.h"
 #include "platform/sdl/raster.h"
 
 namespace cp {
@@ -50,9 +51,12 @@ class Renderer {
     size_t textureBudget = 10u << 20;  // bytes of cached textures kept between frames (besides those shown)
     unsigned threads = 0;              // rasterising threads; 0 picks from the cores
     std::function<void(const std::string&)> log;  // debug lines (missing files, failures), once each
+    // Where the first screen's pictures are kept between starts (see PictureCache); empty: not kept.
+    std::filesystem::path pictureCache;
   };
   struct Stats {
     uint64_t frames = 0, rasterised = 0, texts = 0, bitten = 0;
+    uint64_t fromCache = 0;  // first-screen pictures read from the picture cache instead
     size_t textureBytes = 0;
     int drawn = 0;  // items drawn in the last frame
   };
@@ -70,6 +74,8 @@ class Renderer {
   // screen pixel, on the worker threads; the first Draw at that scale picks them up. With
   // `software` (the renderer to come is SDL's software one) they are made at their exact drawn
   // sizes, as that renderer's first frame wants them, rather than at their bucket sizes.
+  // With a picture cache, pictures stored there by an earlier start are taken from it instead;
+  // when any was missing, all of them are stored once made, for the next start.
   void Prefetch(const World& world, float scale, bool software);
 
   // Clears the target and draws a frame of `world` (it does not present).
@@ -150,6 +156,7 @@ class Renderer {
   void Post(Sprite& s, const std::shared_ptr<RasterTask>& task, std::string svg, bool mustWait,
             std::vector<std::shared_ptr<RasterTask>>& waits);
   void Collect();
+  void KeepForCache(const std::shared_ptr<RasterTask>& task);
   const Picture* PictureFor(const Want& want, const std::string& id);
   Picture* Nearest(const Want& want);   // its nearest picture made so far
   Picture* ExactFor(const Want& want);  // its exact picture, if made
@@ -188,6 +195,16 @@ class Renderer {
   std::unordered_map<std::string, Picture> texts_, bitten_, table_;
   std::unordered_map<const Object*, Scratched> scratched_;
   std::vector<std::pair<std::string, std::shared_ptr<RasterTask>>> inflight_;
+  // The first screen's pictures: the cache while Prefetch reads it and, when some picture was not
+  // in it, until all of them (`cached_`, with their keys) are made and handed to it to be stored.
+  struct CacheSave {
+    std::atomic<bool> done{false};
+    std::string error;
+  };
+  std::unique_ptr<PictureCache> cache_;
+  std::vector<std::pair<std::shared_ptr<RasterTask>, uint64_t>> cached_;
+  bool prefetching_ = false, cacheMissed_ = false;
+  std::shared_ptr<CacheSave> cacheSave_;  // the store being written by a worker
   std::vector<DrawItem> items_;
   std::vector<Want> wants_;
   std::unordered_map<std::string, bool> logged_;

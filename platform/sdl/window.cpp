@@ -31,7 +31,26 @@ bool HasGraphicsDevice() {
 #endif
 }
 
+// Hints read when the video subsystem starts, whichever starts it first.
+void SetVideoHints(bool software) {
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Without this SDL probes OpenGL to decide how to show a software-drawn window, which loads the
+  // very driver the software renderer is there to avoid.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+constexpr Uint32 kVideo = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
 }  // namespace
+
+EarlyVideo::EarlyVideo(bool software) {
+  SetVideoHints(software);
+  started_ = SDL_InitSubSystem(kVideo) == 0;
+}
+
+EarlyVideo::~EarlyVideo() {
+  if (started_) SDL_QuitSubSystem(kVideo);
+}
 
 RendererChoice ChooseRenderer(const std::string& asked) {
   if (asked == "software") return {true, true, "asked for"};
@@ -53,14 +72,13 @@ Window::Window(World& world, Options options) : world_(world), options_(std::mov
     error_ = std::string(what) + SDL_GetError();
     renderer_.reset();
   };
-  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  // Without this SDL probes OpenGL to decide how to show a software-drawn window, which loads the
-  // very driver the software renderer is there to avoid.
-  if (options_.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  SetVideoHints(options_.software);
+  // Counted: when EarlyVideo has started it, this only takes a reference.
+  if (SDL_InitSubSystem(kVideo) != 0) {
     fail("no display: ");
     return;
   }
+  videoStarted_ = true;
   window_ =
       SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                        options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -110,7 +128,7 @@ Window::~Window() {
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
   if (SDL_WasInit(SDL_INIT_HAPTIC)) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (videoStarted_) SDL_QuitSubSystem(kVideo);
 }
 
 std::string Window::RendererName() const {

@@ -35,6 +35,23 @@ struct RendererChoice {
 };
 RendererChoice ChooseRenderer(const std::string& asked);
 
+// SDL's video subsystem started ahead of the window, while the program has no thread but its
+// main one (before the world opens its stores and the renderer its workers). Starting video opens
+// the X input method, which reads the half-megabyte Compose table one getc at a time; once a
+// process has had a second thread, glibc locks every such call, which made the game's video
+// start about 7 ms of CPU slower than a program that only opens a window. A failure here is not
+// reported: the window tries again when it opens and says why it has no display.
+class EarlyVideo {
+ public:
+  explicit EarlyVideo(bool software);
+  ~EarlyVideo();
+  EarlyVideo(const EarlyVideo&) = delete;
+  EarlyVideo& operator=(const EarlyVideo&) = delete;
+
+ private:
+  bool started_ = false;
+};
+
 // Thrown out of a scripted frame when the player closes the window.
 struct WindowClosed : std::runtime_error {
   WindowClosed() : std::runtime_error("the window was closed") {}
@@ -94,6 +111,7 @@ class Window {
   SDL_Renderer* sdl_ = nullptr;
   SDL_Haptic* haptic_ = nullptr;
   bool hapticLooked_ = false;
+  bool videoStarted_ = false;  // holds a reference on SDL's video subsystem
   std::unique_ptr<Renderer> renderer_;
   std::string error_;
   bool quit_ = false, focused_ = true, minimised_ = false, background_ = false, wasHidden_ = false;
