@@ -161,6 +161,11 @@ void NotifyFirstFrame() {
   close(n);
 }
 
+// Where the window keeps the first screen's pictures between starts.
+fs::path PictureCache(const fs::path& dataDir) {
+  return dataDir / "first-screen.pictures";
+}
+
 #if CHEFPOP_HAVE_SDL
 // The game in a window, with sound; a script, when given, plays visibly in it.
 int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Options ro,
@@ -172,7 +177,7 @@ int RunInWindow(cp::World& world, const AppOptions& opt, cp::ActionRunner::Optio
   cp::sdl::RendererChoice choice = cp::sdl::ChooseRenderer(opt.renderer);
   wo.software = choice.software;
   wo.renderer.log = log;
-  wo.renderer.pictureCache = dataDir / "first-screen.pictures";
+  wo.renderer.pictureCache = PictureCache(dataDir);
   // A crash in the window must not lose the trace written so far.
   world.trace().FlushEveryLine(true);
   cp::sdl::Window window(world, wo);
@@ -249,14 +254,18 @@ int main(int argc, char** argv) {
     std::printf("%s\n", cp::ScriptRegistry::Get().Describe().dump(2).c_str());
     return 0;
   }
-#if CHEFPOP_HAVE_SDL
-  // Before the world starts its threads; see EarlyVideo.
-  std::optional<cp::sdl::EarlyVideo> video;
-  if (!opt.headless) video.emplace(cp::sdl::ChooseRenderer(opt.renderer).software);
-#endif
   cp::WorldOptions wo;
-  wo.contentDir = FindContent(opt, argv[0]);
   wo.dataDir = opt.dataDir.empty() ? DefaultDataDir() : fs::path(opt.dataDir);
+#if CHEFPOP_HAVE_SDL
+  // Before the world starts its threads (see EarlyVideo), when an earlier start has left the first
+  // screen's pictures. Without them (the first start, or a data folder of its own) they are
+  // rasterised while the video starts, which is sooner even with glibc's locks.
+  std::optional<cp::sdl::EarlyVideo> video;
+  std::error_code noCache;
+  if (!opt.headless && fs::exists(PictureCache(wo.dataDir), noCache))
+    video.emplace(cp::sdl::ChooseRenderer(opt.renderer).software);
+#endif
+  wo.contentDir = FindContent(opt, argv[0]);
   wo.seed = opt.seed;
   wo.trace = opt.trace;
   cp::World world(wo);
