@@ -9,6 +9,7 @@
 // "../Sibling" relative to it; "#Template" for a template. See README for the format.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -37,7 +38,11 @@ struct ObjectDef {
   const ObjectDef* parent = nullptr;  // the definition it is a child of; none for roots and templates
   bool isTemplate = false;
   uint32_t keys = 0;  // which object keys its node has (bits of the loader's list of keys)
-  bool ui = false;    // a user-interface element: it or an ancestor is marked "ui" or holds a canvas
+  // The value of each key it has, inside `node`, by the key's place in that list: found once, while
+  // its keys are read, so that building it looks nothing up by name.
+  std::array<const nlohmann::json*, 32> values{};
+  uint32_t index = 0;  // its place among the scene's definitions (roots, then templates, depth first)
+  bool ui = false;     // a user-interface element: it or an ancestor is marked "ui" or holds a canvas
 };
 
 struct SceneDef {
@@ -46,6 +51,7 @@ struct SceneDef {
   nlohmann::json camera;
   std::vector<std::shared_ptr<ObjectDef>> roots;
   std::vector<std::shared_ptr<ObjectDef>> templates;
+  uint32_t objectCount = 0;  // definitions in all, templates' included
   std::vector<std::shared_ptr<const AnimClip>> clips;
   std::shared_ptr<const AnimClip> FindClip(const std::string& name) const;
 };

@@ -14,40 +14,40 @@ namespace {
 
 // The object's placement and flags, from the keys its definition was found to have.
 void Place(Object& o, const ObjectDef& d, const std::string& file) {
-  const json& j = d.node;
   auto field = [&](const char* f) { return Where{file, d.path, f}; };
+  auto value = [&](uint32_t bit) -> const json& { return KeyValue(d, bit); };
   // "ui" was read with the object's keys (ReadTree): a UI element's children are UI elements too.
-  if ((Has(d, ObjKey("ui")) && j["ui"].get<bool>()) || Has(d, ObjKey("canvas"))) o.SetUi(true);
-  if (Has(d, ObjKey("tag"))) o.SetTag(Str(j["tag"], field("tag")));
-  if (Has(d, ObjKey("active"))) o.SetActive(Bool(j["active"], field("active")));
-  if (Has(d, ObjKey("pos"))) o.SetLocalPosition(Vec(j["pos"], field("pos"), {0, 0, 0}));
+  if ((Has(d, ObjKey("ui")) && value(ObjKey("ui")).get<bool>()) || Has(d, ObjKey("canvas"))) o.SetUi(true);
+  if (Has(d, ObjKey("tag"))) o.SetTag(Str(value(ObjKey("tag")), field("tag")));
+  if (Has(d, ObjKey("active"))) o.SetActive(Bool(value(ObjKey("active")), field("active")));
+  if (Has(d, ObjKey("pos"))) o.SetLocalPosition(Vec(value(ObjKey("pos")), field("pos"), {0, 0, 0}));
   if (Has(d, ObjKey("rot"))) {
-    const json& rot = j["rot"];
+    const json& rot = value(ObjKey("rot"));
     o.SetLocalEuler(rot.is_number() ? Vec3{0, 0, Num(rot, field("rot"))} : Vec(rot, field("rot"), {}));
   }
-  if (Has(d, ObjKey("scale"))) o.SetLocalScale(Vec(j["scale"], field("scale"), {1, 1, 1}));
+  if (Has(d, ObjKey("scale"))) o.SetLocalScale(Vec(value(ObjKey("scale")), field("scale"), {1, 1, 1}));
   if (Has(d, ObjKey("size"))) {
-    Vec3 s = Vec(j["size"], field("size"), {});
+    Vec3 s = Vec(value(ObjKey("size")), field("size"), {});
     o.SetSize({s.x, s.y});
   }
-  if (Has(d, ObjKey("keep")) && Bool(j["keep"], field("keep"))) o.KeepAcrossScenes();
+  if (Has(d, ObjKey("keep")) && Bool(value(ObjKey("keep")), field("keep"))) o.KeepAcrossScenes();
 }
 
 // Creates the objects of a tree (no components yet) and remembers which definition made which.
 ObjectId MakeTree(World& world, const ObjectDef& d, ObjectId parent, Resolver& r, const std::string& file) {
   Obj o = world.Create(d.name, world.Handle(parent));
   Place(*o, d, file);
-  r.built_[&d] = o.Id();
+  r.SetBuilt(&d, o.Id());
   for (auto& c : d.children) MakeTree(world, *c, o.Id(), r, file);
   return o.Id();
 }
 
 // Attaches the scripts of a built tree, without fields or lifecycle calls yet.
 void AttachTree(World& world, const ObjectDef& d, Resolver& r, const std::string& file) {
-  Object* o = world.Get(r.built_.at(&d));
+  Object* o = world.Get(r.Built(&d));
   if (Has(d, ObjKey("scripts"))) {
     Where w{file, d.path, "scripts"};
-    const json& scripts = d.node["scripts"];
+    const json& scripts = KeyValue(d, ObjKey("scripts"));
     if (!scripts.is_array()) w.Fail("scripts is a list");
     for (auto& s : scripts) {
       CheckKeys(s, {"type", "fields", "enabled"}, w);
@@ -65,7 +65,7 @@ void AttachTree(World& world, const ObjectDef& d, Resolver& r, const std::string
 
 void FillTree(World& world, const ObjectDef& d, Resolver& r, const std::string& file,
               const std::shared_ptr<const ObjectDef>& owner) {
-  Object* o = world.Get(r.built_.at(&d));
+  Object* o = world.Get(r.Built(&d));
   ApplyObject(d, *o, r, file);
   o->SetDef(owner);
   for (size_t i = 0; i < d.children.size(); ++i) FillTree(world, *d.children[i], r, file, d.children[i]);

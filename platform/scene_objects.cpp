@@ -98,7 +98,7 @@ class ComponentReader {
   // The world size of the picture of the object's own sprite, when its sprite names one.
   void OwnSpriteSize(Vec2& size) {
     if (!Has(d_, ObjKey("sprite"))) return;
-    const json& s = d_.node["sprite"];
+    const json& s = KeyValue(d_, ObjKey("sprite"));
     if (!s.is_object() || !s.contains("id") || !s["id"].is_string()) return;
     Vec2 px = ctx_.resolver().world_.content().SpritePixels(s["id"].get<std::string>());
     size = {px.x / Content::kPixelsPerUnit, px.y / Content::kPixelsPerUnit};
@@ -183,7 +183,7 @@ void ReadComponent(const ObjectDef& d, Object& o, Context& ctx, const Where& w) 
   C value;
   value.owner = &o;
   try {
-    ComponentReader f(d.node.find(C::kKey).value(), d, ctx, o, fw);
+    ComponentReader f(KeyValue(d, bit), d, ctx, o, fw);
     value.Fields(f);
     f.Done();
   } catch (const json::exception& e) {
@@ -200,7 +200,7 @@ void ReadComponents(TypeList<C...>, const ObjectDef& d, Object& o, Context& ctx,
 // Fills the fields of the object's scripts, which the whole tree's scripts already exist for
 // (AttachTree), so that a field may refer to a script on an object built later.
 void ReadScripts(const ObjectDef& d, Object& o, Context& ctx, const Where& w) {
-  const json& scripts = d.node["scripts"];  // a list of known scripts: AttachTree checked it
+  const json& scripts = KeyValue(d, ObjKey("scripts"));  // a list of known scripts: AttachTree checked it
   Where fw = w;
   fw.field = "scripts";
   for (size_t i = 0; i < scripts.size(); ++i) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -38,6 +39,10 @@ consteval uint32_t ObjKey(std::string_view key) {  // the bit of a key named in 
 }
 inline bool Has(const ObjectDef& d, uint32_t bit) {
   return (d.keys & bit) != 0;
+}
+// The value of a key the definition has (Has first).
+inline const json& KeyValue(const ObjectDef& d, uint32_t bit) {
+  return *d.values[static_cast<size_t>(std::countr_zero(bit))];
 }
 
 // Reads an object's components and script fields, checking each value, and builds them on `o`

@@ -1,5 +1,6 @@
 #include "platform/scene_paths.h"
 
+#include "platform/scene_objects.h"
 #include "platform/world.h"
 
 namespace cp::sceneio {
@@ -87,8 +88,7 @@ const ObjectDef* Context::Def(const std::string& path) {
 }
 
 Obj Context::Built(const ObjectDef* d, const std::string& path) {
-  auto it = r_.built_.find(d);
-  if (it != r_.built_.end()) return r_.world_.Handle(it->second);
+  if (ObjectId id = r_.Built(d); id.generation) return r_.world_.Handle(id);
   // Outside a copied tree: the object of the same path in the scene.
   Obj o = r_.world_.FindPath(d->path);
   if (!o) throw FieldError("object '" + path + "' no longer exists");
@@ -103,9 +103,10 @@ const ScriptClass* ScriptClassOf(const json& script) {
 }
 
 void ForEachScriptClass(const ObjectDef& d, const std::function<void(const ScriptClass&)>& fn) {
-  auto scripts = d.node.find("scripts");
-  if (scripts == d.node.end() || !scripts->is_array()) return;
-  for (auto& s : *scripts)
+  if (!Has(d, ObjKey("scripts"))) return;
+  const json& scripts = KeyValue(d, ObjKey("scripts"));
+  if (!scripts.is_array()) return;
+  for (auto& s : scripts)
     if (const ScriptClass* cls = ScriptClassOf(s)) fn(*cls);
 }
 
@@ -116,9 +117,10 @@ void CheckOp(const ObjectDef* d, const std::string& op, const Where& w) {
 }
 
 bool DefHasTween(const ObjectDef* d, const std::string& id) {
-  auto tweens = d->node.find("tweens");
-  if (tweens == d->node.end() || !tweens->is_array()) return false;
-  for (auto& t : *tweens)
+  if (!Has(*d, ObjKey("tweens"))) return false;
+  const json& tweens = KeyValue(*d, ObjKey("tweens"));
+  if (!tweens.is_array()) return false;
+  for (auto& t : tweens)
     if (t.is_object() && t.contains("id") && t["id"].is_string() && t["id"].get<std::string>() == id)
       return true;
   return false;

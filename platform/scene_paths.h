@@ -4,9 +4,10 @@
 // script fields and components see of that: objects, scripts, sprites and clips by name.
 #pragma once
 
+#include <algorithm>
 #include <functional>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/scene.h"
 #include "platform/scene_codec.h"
@@ -22,13 +23,28 @@ class Resolver {
   const ObjectDef* Def(const ObjectDef* from, const std::string& path, const Where& w) const;
   const ObjectDef* Parent(const ObjectDef* d) const;
 
+  // Which object the definition made here (an empty id when none).
+  ObjectId Built(const ObjectDef* d) const {
+    return d->index < built_.size() && built_[d->index].def == d ? built_[d->index].id : ObjectId{};
+  }
+  void SetBuilt(const ObjectDef* d, ObjectId id) {
+    if (d->index >= built_.size()) built_.resize(std::max<size_t>(d->index + 1, scene_.objectCount));
+    built_[d->index] = {d, id};
+  }
+
   World& world_;
   const SceneDef& scene_;
-  std::map<const ObjectDef*, ObjectId> built_;  // which definition made which object
 
  private:
   const ObjectDef* Below(const ObjectDef* d, const std::string& rest, const Where& w,
                          const std::string& full) const;
+  // By the definition's index, with the definition: a copy of an object kept from an earlier
+  // scene holds definitions of that scene, whose indices may be those of this one's.
+  struct Made {
+    const ObjectDef* def = nullptr;
+    ObjectId id;
+  };
+  std::vector<Made> built_;
 };
 
 // The field context of one object being built.

@@ -1,6 +1,7 @@
 // Reading a scene file: the JSON text into a document (with a nesting limit), the document into
 // object definitions and clips. Each object's values are checked as it is built.
 #include <algorithm>
+#include <bit>
 #include <fstream>
 #include <map>
 #include <set>
@@ -199,44 +200,66 @@ std::shared_ptr<AnimClip> ReadClip(const std::string& name, const json& j, const
 }
 
 // Takes the object's node out of the parsed document (moved, not copied), its children split off.
+// `count` numbers the definitions in the order they are read.
 std::shared_ptr<ObjectDef> ReadTree(json& j, const std::string& parentPath, const std::string& file,
-                                    bool isTemplate, bool parentUi = false) {
-  const std::string unnamed = parentPath.empty() ? "(root)" : parentPath + "/?";
-  Where w{file, unnamed, ""};
-  if (!j.is_object()) w.Fail("an object is a JSON object");
+                                    bool isTemplate, uint32_t& count, bool parentUi = false) {
+  // Until it is named, the object is called by where it is.
+  auto failUnnamed = [&](const std::string& what) {
+    const std::string where = parentPath.empty() ? "(root)" : parentPath + "/?";
+    Where{file, where, ""}.Fail(what);
+  };
+  if (!j.is_object()) failUnnamed("an object is a JSON object");
   auto named = j.find("name");
   if (named == j.end() || !named->is_string() || named->get_ref<const std::string&>().empty())
-    w.Fail("an object needs a \"name\"");
-  std::string name = named->get<std::string>();
-  if (name.find('/') != std::string::npos) w.Fail("object name '" + name + "' contains '/'");
+    failUnnamed("an object needs a \"name\"");
+  const std::string& name = named->get_ref<const std::string&>();
+  if (name.find('/') != std::string::npos) failUnnamed("object name '" + name + "' contains '/'");
   auto d = std::make_shared<ObjectDef>();
   d->path = parentPath.empty() ? (isTemplate ? "#" + name : name) : parentPath + "/" + name;
   d->isTemplate = isTemplate;
-  w.object = d->path;
-  // One pass over the keys: each known one sets its bit, and the children are found on the way.
-  json* children = nullptr;
+  d->index = count++;
+  Where w{file, d->path, ""};
+  // One pass over the keys: each known one sets its bit and keeps where its value is.
   for (auto it = j.begin(); it != j.end(); ++it) {
     uint32_t bit = KeyBit(it.key());
-    if (!bit && it.key() != "comment") w.Fail("unknown key '" + it.key() + "'");
+    if (!bit) {
+      if (it.key() != "comment") w.Fail("unknown key '" + it.key() + "'");
+      continue;
+    }
     d->keys |= bit;
-    if (bit == ObjKey("children")) children = &it.value();
+    d->values[static_cast<size_t>(std::countr_zero(bit))] = &it.value();
   }
   bool ui = false;
-  if (Has(*d, ObjKey("ui"))) ui = Bool(j["ui"], Where{file, d->path, "ui"});
+  if (Has(*d, ObjKey("ui"))) ui = Bool(KeyValue(*d, ObjKey("ui")), Where{file, d->path, "ui"});
   d->ui = parentUi || ui || Has(*d, ObjKey("canvas"));
-  d->name = std::move(name);
-  if (children) {
-    if (!children->is_array()) w.Fail("children is a list");
+  d->name = name;
+  if (Has(*d, ObjKey("children"))) {
+    json& children = const_cast<json&>(KeyValue(*d, ObjKey("children")));
+    if (!children.is_array()) w.Fail("children is a list");
+    d->children.reserve(children.size());
+    // Names are told apart by a search while there are few, by a set once there are many.
+    constexpr size_t kSearched = 16;
     std::set<std::string_view> names;  // of the children's definitions, which outlive the set
-    for (auto& c : *children) {
-      auto child = ReadTree(c, d->path, file, isTemplate, d->ui);
-      if (!names.insert(child->name).second) w.Fail("two children are named '" + child->name + "'");
+    for (auto& c : children) {
+      auto child = ReadTree(c, d->path, file, isTemplate, count, d->ui);
+      bool repeated;
+      if (d->children.size() < kSearched) {
+        repeated = std::any_of(d->children.begin(), d->children.end(),
+                               [&](const auto& other) { return other->name == child->name; });
+      } else {
+        if (names.empty())
+          for (auto& other : d->children) names.insert(other->name);
+        repeated = !names.insert(child->name).second;
+      }
+      if (repeated) w.Fail("two children are named '" + child->name + "'");
       child->parent = d.get();
       d->children.push_back(std::move(child));
     }
     j.erase("children");
+    d->keys &= ~ObjKey("children");
+    d->values[static_cast<size_t>(std::countr_zero(ObjKey("children")))] = nullptr;
   }
-  d->node = std::move(j);
+  d->node = std::move(j);  // the values found above stay where they are: the object's map moves whole
   return d;
 }
 
@@ -265,7 +288,7 @@ std::shared_ptr<const SceneDef> ReadDefinitions(World& world, json& j, const std
     if (!j[key].is_array()) w.Fail(std::string(key) + " is a list");
     std::set<std::string> names;
     for (auto& o : j[key]) {
-      auto d = ReadTree(o, "", file, templates);
+      auto d = ReadTree(o, "", file, templates, scene->objectCount);
       if (!names.insert(d->name).second)
         Where{file, d->path, ""}.Fail("two " + std::string(templates ? "templates" : "root objects") +
                                       " share this name");
