@@ -13,54 +13,56 @@ TweenSpec TweenSpec::MoveLocalAxis(char axis, float to, float seconds) {
   return Make(k, {to, to, to}, seconds);
 }
 
-TweenSystem::State* TweenSystem::Find(TweenId id) {
-  if (id.index >= states_.size()) return nullptr;
-  State& s = states_[id.index];
-  return s.alive && s.generation == id.generation ? &s : nullptr;
-}
-
-const TweenSystem::State* TweenSystem::Find(TweenId id) const {
-  return const_cast<TweenSystem*>(this)->Find(id);
-}
-
 TweenId TweenSystem::Start(Obj target, TweenSpec spec, bool autoKill) {
   uint32_t index;
   if (!free_.empty()) {
     index = free_.back();
     free_.pop_back();
   } else {
-    index = static_cast<uint32_t>(states_.size());
-    states_.emplace_back();
+    index = static_cast<uint32_t>(runs_.size());
+    runs_.emplace_back();
+    rest_.emplace_back();
   }
-  State& s = states_[index];
-  uint32_t gen = s.generation;
-  s = State{};
-  s.generation = gen;
-  s.spec = std::move(spec);
-  s.target = target.Id();
+  Run& r = runs_[index];
+  Rest& rest = rest_[index];
+  uint32_t gen = rest.generation;
+  r = Run{};
+  r.target = target.Id();
+  r.delay = spec.delay;
+  r.amount = spec.to;
+  r.loops = spec.loops;
+  r.vibrato = spec.vibrato;
+  r.kind = spec.kind;
+  r.ease = spec.ease;
+  r.loopKind = spec.loopKind;
+  r.hasOnStart = !spec.onStart.empty();
+  r.alive = true;
+  rest = Rest{};
+  rest.generation = gen;
+  rest.spec = std::move(spec);
+  rest.autoKill = autoKill;
   // Onto the front of the list of tweens on the target's slot.
-  if (s.target.index >= headOf_.size()) headOf_.resize(s.target.index + 1, kNone);
-  s.prev = kNone;
-  s.next = headOf_[s.target.index];
-  if (s.next != kNone) states_[s.next].prev = index;
-  headOf_[s.target.index] = index;
-  s.alive = true;
-  s.autoKill = autoKill;
+  if (r.target.index >= headOf_.size()) headOf_.resize(r.target.index + 1, kNone);
+  rest.prev = kNone;
+  rest.next = headOf_[r.target.index];
+  if (rest.next != kNone) rest_[rest.next].prev = index;
+  headOf_[r.target.index] = index;
   ++live_;
   return {index, gen};
 }
 
 void TweenSystem::Kill(TweenId id) {
-  State* s = Find(id);
-  if (!s) return;
-  if (s->prev != kNone)
-    states_[s->prev].next = s->next;
+  if (!Live(id)) return;
+  Run& r = runs_[id.index];
+  Rest& rest = rest_[id.index];
+  if (rest.prev != kNone)
+    rest_[rest.prev].next = rest.next;
   else
-    headOf_[s->target.index] = s->next;
-  if (s->next != kNone) states_[s->next].prev = s->prev;
-  s->alive = false;
-  s->spec = TweenSpec{};
-  if (++s->generation == 0) s->generation = 1;
+    headOf_[r.target.index] = rest.next;
+  if (rest.next != kNone) rest_[rest.next].prev = rest.prev;
+  r.alive = false;
+  rest.spec = TweenSpec{};
+  if (++rest.generation == 0) rest.generation = 1;
   free_.push_back(id.index);
   --live_;
 }
@@ -70,67 +72,66 @@ void TweenSystem::KillAllOf(ObjectId target) {
   // Only the tweens on this slot; those of an earlier object in it (started through a stale
   // reference) stay for their own object's id.
   for (uint32_t i = headOf_[target.index]; i != kNone;) {
-    uint32_t next = states_[i].next;
-    if (states_[i].target == target) Kill({i, states_[i].generation});
+    uint32_t next = rest_[i].next;
+    if (runs_[i].target == target) Kill({i, rest_[i].generation});
     i = next;
   }
 }
 
 bool TweenSystem::Restart(TweenId id) {
-  State* s = Find(id);
-  if (!s) return false;
-  Object* o = world_.Get(s->target);
-  if (s->started) {
-    s->start = s->firstStart;
-    s->end = s->firstEnd;
+  if (!Live(id)) return false;
+  Run& r = runs_[id.index];
+  Rest& rest = rest_[id.index];
+  Object* o = world_.Get(r.target);
+  if (r.started) {
+    r.start = rest.firstStart;
+    r.end = rest.firstEnd;
   }
-  if (o && s->started) Apply(*s, *o, 0, 0);
-  s->elapsed = 0;
-  s->loopsDone = 0;
-  s->complete = false;
-  s->paused = false;
-  s->started = s->started && o;  // keeps the start values captured the first time
-  s->rewound = true;
+  if (o && r.started) Apply(r, *o, 0, 0);
+  r.elapsed = 0;
+  r.loopsDone = 0;
+  r.complete = false;
+  r.paused = false;
+  r.started = r.started && o;  // keeps the start values captured the first time
+  r.rewound = true;
   return true;
 }
 
 void TweenSystem::Pause(TweenId id) {
-  if (State* s = Find(id)) s->paused = true;
+  if (Live(id)) runs_[id.index].paused = true;
 }
 
 bool TweenSystem::Play(TweenId id) {
-  State* s = Find(id);
-  if (!s) return false;
-  s->paused = false;
+  if (!Live(id)) return false;
+  runs_[id.index].paused = false;
   return true;
 }
 
 bool TweenSystem::IsRunning(TweenId id) const {
-  const State* s = Find(id);
-  return s && !s->paused && !s->complete;
+  return Live(id) && !runs_[id.index].paused && !runs_[id.index].complete;
 }
 
 bool TweenSystem::Settling(ObjectId target) const {
   if (target.index >= headOf_.size()) return false;
-  for (uint32_t i = headOf_[target.index]; i != kNone; i = states_[i].next) {
-    const State& s = states_[i];
-    if (s.target == target && !s.paused && !s.complete && s.spec.loops >= 0) return true;
+  for (uint32_t i = headOf_[target.index]; i != kNone; i = rest_[i].next) {
+    const Run& r = runs_[i];
+    if (r.target == target && !r.paused && !r.complete && r.loops >= 0) return true;
   }
   return false;
 }
 
 void TweenSystem::PauseAll() {
-  for (auto& s : states_)
-    if (s.alive) s.paused = true;
+  for (auto& r : runs_)
+    if (r.alive) r.paused = true;
 }
 
 void TweenSystem::PlayAll() {
-  for (auto& s : states_)
-    if (s.alive) s.paused = false;
+  for (auto& r : runs_)
+    if (r.alive) r.paused = false;
 }
 
-Vec3 TweenSystem::Read(const State& s, Object& o) const {
-  switch (s.spec.kind) {
+Vec3 TweenSystem::Read(const Run& r, Object& o) {
+  switch (r.kind) {
     case TweenKind::Move:
       return o.Position();
     case TweenKind::MoveLocal:
@@ -164,43 +165,44 @@ Vec3 TweenSystem::Read(const State& s, Object& o) const {
   return {};
 }
 
-void TweenSystem::Begin(State& s, Object& o) {
-  s.started = true;
-  s.start = s.spec.from ? *s.spec.from : Read(s, o);
-  Vec3 to = s.spec.to;
-  switch (s.spec.kind) {
+void TweenSystem::Begin(Run& r, Rest& rest, Object& o) {
+  const TweenSpec& spec = rest.spec;
+  r.started = true;
+  r.start = spec.from ? *spec.from : Read(r, o);
+  Vec3 to = spec.to;
+  switch (spec.kind) {
     case TweenKind::MoveLocalX:
-      to = {s.spec.relative ? s.start.x + to.x : to.x, s.start.y, s.start.z};
+      to = {spec.relative ? r.start.x + to.x : to.x, r.start.y, r.start.z};
       break;
     case TweenKind::MoveLocalY:
-      to = {s.start.x, s.spec.relative ? s.start.y + to.y : to.y, s.start.z};
+      to = {r.start.x, spec.relative ? r.start.y + to.y : to.y, r.start.z};
       break;
     case TweenKind::MoveLocalZ:
-      to = {s.start.x, s.start.y, s.spec.relative ? s.start.z + to.z : to.z};
+      to = {r.start.x, r.start.y, spec.relative ? r.start.z + to.z : to.z};
       break;
     case TweenKind::RotateBy:
-      to = s.start + to;
+      to = r.start + to;
       break;
     case TweenKind::ShakeRotation:
-      to = s.start;
+      to = r.start;
       break;
     default:
-      if (s.spec.relative) to = s.start + to;
+      if (spec.relative) to = r.start + to;
   }
-  s.end = to;
-  s.firstStart = s.start;
-  s.firstEnd = s.end;
-  s.effectiveDuration = s.spec.duration;
-  if (s.spec.speedBased && s.spec.kind != TweenKind::ShakeRotation) {
-    Vec3 d = s.end - s.start;
+  r.end = to;
+  rest.firstStart = r.start;
+  rest.firstEnd = r.end;
+  r.duration = spec.duration;
+  if (spec.speedBased && spec.kind != TweenKind::ShakeRotation) {
+    Vec3 d = r.end - r.start;
     float dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    s.effectiveDuration = s.spec.duration > 0 ? dist / s.spec.duration : 0;
+    r.duration = spec.duration > 0 ? dist / spec.duration : 0;
   }
 }
 
-void TweenSystem::Apply(State& s, Object& o, float e, float raw) {
-  Vec3 v = Lerp(s.start, s.end, e);
-  switch (s.spec.kind) {
+void TweenSystem::Apply(const Run& r, Object& o, float e, float raw) {
+  Vec3 v = Lerp(r.start, r.end, e);
+  switch (r.kind) {
     case TweenKind::Move:
       o.SetPosition(v);
       break;
@@ -219,8 +221,8 @@ void TweenSystem::Apply(State& s, Object& o, float e, float raw) {
       break;
     case TweenKind::ShakeRotation: {
       float decay = 1 - raw;
-      float wave = std::sin(raw * s.effectiveDuration * static_cast<float>(s.spec.vibrato) * 6.2831853f);
-      o.SetLocalEuler(s.start + s.spec.to * (wave * decay));
+      float wave = std::sin(raw * r.duration * static_cast<float>(r.vibrato) * 6.2831853f);
+      o.SetLocalEuler(r.start + r.amount * (wave * decay));
       break;
     }
     case TweenKind::AnchorMove:
@@ -241,24 +243,24 @@ void TweenSystem::Apply(State& s, Object& o, float e, float raw) {
 
 void TweenSystem::Update(float dt) {
   finished_.clear();
-  for (uint32_t i = 0; i < states_.size(); ++i) {
-    State& s = states_[i];
+  for (uint32_t i = 0; i < runs_.size(); ++i) {
+    Run& s = runs_[i];
     if (!s.alive || s.paused || s.complete) continue;
     Object* o = world_.Get(s.target);
     if (!o) {
-      Kill({i, s.generation});
+      Kill({i, rest_[i].generation});
       continue;
     }
     s.elapsed += dt;
-    if (s.elapsed < s.spec.delay) continue;
+    if (s.elapsed < s.delay) continue;
     if (!s.started || s.rewound) {
       bool first = !s.started;
-      if (first) Begin(s, *o);
+      if (first) Begin(s, rest_[i], *o);
       s.rewound = false;
-      if (!s.spec.onStart.empty()) finished_.push_back(i | kStartFlag);
+      if (s.hasOnStart) finished_.push_back(i | kStartFlag);
     }
-    float d = s.effectiveDuration;
-    float local = static_cast<float>(s.elapsed - s.spec.delay);
+    float d = s.duration;
+    float local = static_cast<float>(s.elapsed - s.delay);
     bool done = false;
     float raw;
     if (d <= 0) {
@@ -267,14 +269,14 @@ void TweenSystem::Update(float dt) {
     } else {
       float cycles = local / d;
       int whole = static_cast<int>(cycles);
-      if (s.spec.loops >= 0 && whole >= s.spec.loops) {
-        whole = s.spec.loops - 1;
+      if (s.loops >= 0 && whole >= s.loops) {
+        whole = s.loops - 1;
         raw = 1;
         done = true;
       } else {
         raw = cycles - static_cast<float>(whole);
       }
-      if (whole > s.loopsDone && s.spec.loopKind == LoopKind::Incremental) {
+      if (whole > s.loopsDone && s.loopKind == LoopKind::Incremental) {
         Vec3 step = s.end - s.start;
         for (int k = s.loopsDone; k < whole; ++k) {
           s.start = s.start + step;
@@ -282,9 +284,9 @@ void TweenSystem::Update(float dt) {
         }
       }
       s.loopsDone = whole;
-      if (s.spec.loopKind == LoopKind::BackAndForth && (whole % 2) == 1) raw = 1 - raw;
+      if (s.loopKind == LoopKind::BackAndForth && (whole % 2) == 1) raw = 1 - raw;
     }
-    Apply(s, *o, EaseValue(s.spec.ease, raw), raw);
+    Apply(s, *o, EaseValue(s.ease, raw), raw);
     if (done) {
       s.complete = true;
       finished_.push_back(i);
@@ -294,17 +296,17 @@ void TweenSystem::Update(float dt) {
   for (size_t k = 0; k < finished_.size(); ++k) {
     uint32_t i = finished_[k] & ~kStartFlag;
     bool isStart = (finished_[k] & kStartFlag) != 0;
-    if (i >= states_.size() || !states_[i].alive) continue;
-    TweenId id{i, states_[i].generation};
+    if (i >= runs_.size() || !runs_[i].alive) continue;
+    TweenId id{i, rest_[i].generation};
     if (isStart) {
-      auto calls = states_[i].spec.onStart;
+      auto calls = rest_[i].spec.onStart;
       for (auto& c : calls) world_.Call(c);
       continue;
     }
-    Obj thenObject = states_[i].spec.thenObject;
-    std::string thenOp = states_[i].spec.thenOp;
-    auto calls = states_[i].spec.onComplete;
-    if (states_[i].autoKill) Kill(id);
+    Obj thenObject = rest_[i].spec.thenObject;
+    std::string thenOp = rest_[i].spec.thenOp;
+    auto calls = rest_[i].spec.onComplete;
+    if (rest_[i].autoKill) Kill(id);
     for (auto& c : calls) world_.Call(c);
     if (!thenOp.empty()) {
       world_.Guard(nullptr, "tween completion", [&] {

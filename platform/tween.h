@@ -155,27 +155,40 @@ class TweenSystem {
   void Update(float dt);
 
  private:
-  struct State {
+  // A tween is kept in two parts. `Run` is what every frame's step reads and writes, packed so that
+  // the step walks one small array in order; `Rest` is what only starting, rewinding, killing and
+  // completing need: the spec with its calls and texts, the first start values, the list links.
+  struct Run {
+    ObjectId target;
+    double elapsed = 0;  // double so that fixed steps add up to whole seconds without drift
+    Vec3 start, end;
+    Vec3 amount;                    // the spec's `to`: a shake's strength
+    float delay = 0, duration = 0;  // duration: in seconds (speed-based ones converted at the start)
+    int loops = 1, loopsDone = 0, vibrato = 10;
+    TweenKind kind = TweenKind::Move;
+    Ease ease = Ease::OutQuad;
+    LoopKind loopKind = LoopKind::Restart;
+    bool alive = false, paused = false, started = false, complete = false, rewound = false;
+    bool hasOnStart = false;
+  };
+  struct Rest {
     TweenSpec spec;
     uint32_t generation = 1;
-    ObjectId target;
-    bool alive = false, autoKill = true, paused = false, started = false, complete = false, rewound = false;
-    double elapsed = 0;  // double so that fixed steps add up to whole seconds without drift
-    int loopsDone = 0;
-    Vec3 start, end;
+    bool autoKill = true;
     Vec3 firstStart, firstEnd;  // as captured when the tween began; incremental loops move start and end
-    float effectiveDuration = 0;
     uint32_t prev = kNone, next = kNone;  // neighbours among the live tweens on the same object slot
   };
-  State* Find(TweenId id);
-  const State* Find(TweenId id) const;
-  void Begin(State& s, Object& o);
-  void Apply(State& s, Object& o, float eased, float raw);
-  Vec3 Read(const State& s, Object& o) const;
+  bool Live(TweenId id) const {
+    return id.index < runs_.size() && runs_[id.index].alive && rest_[id.index].generation == id.generation;
+  }
+  void Begin(Run& r, Rest& rest, Object& o);
+  static void Apply(const Run& r, Object& o, float eased, float raw);
+  static Vec3 Read(const Run& r, Object& o);
 
   static constexpr uint32_t kStartFlag = 0x80000000u;
   World& world_;
-  std::vector<State> states_;
+  std::vector<Run> runs_;         // by tween index
+  std::vector<Rest> rest_;        // by tween index, beside runs_
   std::vector<uint32_t> headOf_;  // by object slot: the first live tween on it, or kNone
   std::vector<uint32_t> free_;
   std::vector<uint32_t> finished_;  // completions to run after the step, reused between frames
