@@ -70,6 +70,8 @@ class Object {
   void SetEuler(Vec3 e);
   void RotateBy(Vec3 degrees) { localEuler_ = localEuler_ + degrees; }
   Vec3 LossyScale() const;
+  // Position(), LossyScale() and Euler().z in one walk up the hierarchy instead of three.
+  void WorldPlacement(Vec3& position, Vec3& scale, float& angle) const;
   // User-interface elements are placed in canvas pixels: the anchored position is the local x, y.
   bool IsUi() const { return ui_; }
   void SetUi(bool ui) { ui_ = ui; }
@@ -157,23 +159,22 @@ class Object {
   friend class World;
   void AttachScript(std::unique_ptr<Script> script, const ScriptClass* cls);
   void ComponentsChanged();  // the world's lists of objects by component are out of date
-  // Position(), LossyScale() and Euler().z in one walk up the hierarchy instead of three.
-  void WorldPlacement(Vec3& position, Vec3& scale, float& angle) const;
   // Runs `fn` on every named tween `id` of this object; a fault when there is none.
   template <class Fn>
   void ForEachNamedTween(const std::string& id, Fn&& fn);
 
+  // What every frame reads (the walks over the hierarchy, tweens, triggers, the draw list) comes
+  // first, together in the object's first few cache lines; names, scripts and the scene data after.
   World& world_;
   ObjectId id_;
-  std::string name_, tag_;
+  ObjectId parent_;
   bool active_ = true, ui_ = false, keep_ = false, destroying_ = false;
   // active_ of this object and of every ancestor: kept by the world whenever an active flag or a
   // parent changes, so asking costs nothing however deep the object sits.
   bool inScene_ = true;
-  ObjectId parent_;
-  std::vector<ObjectId> children_;
   Vec3 localPos_, localEuler_, localScale_{1, 1, 1};
   Vec2 size_{100, 100};
+  std::vector<ObjectId> children_;
   // One slot for each of the component types.
   template <class List>
   struct Slots;
@@ -183,6 +184,7 @@ class Object {
   };
   Slots<ComponentTypes>::type components_;
   std::vector<std::unique_ptr<Script>> scripts_;
+  std::string name_, tag_;
   std::shared_ptr<const ObjectDef> def_;  // the scene data it was made from, for copies
 };
 
