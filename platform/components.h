@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/block_pool.h"
 #include "platform/math.h"
 #include "platform/value.h"
 
@@ -30,7 +31,8 @@ struct SceneCall {
   int setActive = -1;  // 0 or 1: deactivate or activate the target instead
 };
 
-struct Component {
+// Components come from the block pool, beside the object they were added to.
+struct Component : block_pool::Pooled {
   Object* owner = nullptr;
   bool enabled = true;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/animation.h"
+#include "platform/block_pool.h"
 #include "platform/components.h"
 #include "platform/handle.h"
 #include "platform/math.h"
@@ -24,7 +25,8 @@ namespace cp {
 class World;
 struct ObjectDef;
 
-class Object {
+// Objects come from the block pool, so that a scene's objects lie in memory in load order.
+class Object : public block_pool::Pooled {
  public:
   Object(World& world, ObjectId id, std::string name);
   ~Object();
