@@ -6,6 +6,7 @@
 #include <numbers>
 #include <span>
 
+#include "platform/radix_sort.h"
 #include "platform/world.h"
 
 namespace cp {
@@ -48,12 +49,13 @@ struct Scratch {
   std::vector<Vec3> cuts;     // the pieces' bite marks
   // Items the last list did not need, with their text and bite storage, for the next list.
   std::vector<DrawItem> spare;
-  // The sort keys of the pieces: a key is 24 bytes, so a big list sorts within the cache.
+  // The sort keys of the pieces: 16 bytes each, so a big list sorts within the cache.
   struct Key {
-    uint64_t high, low;  // canvas flag and group; order and sequence (each sign-flipped to sort unsigned)
-    uint32_t at;         // where the piece is in the hierarchy-ordered list
+    uint64_t high;   // canvas flag and group (sign-flipped to sort unsigned)
+    uint32_t order;  // order (sign-flipped)
+    uint32_t at;     // where the piece is in the hierarchy-ordered list: its sequence
   };
-  std::vector<Key> keys;
+  std::vector<Key> keys, spareKeys;
 };
 
 // Room reserved in a new item's sprite text: every sprite id and most texts fit, so reusing the
@@ -304,21 +306,19 @@ void BuildDrawList(const World& world, std::vector<DrawItem>& out) {
     w.findAimed = false;
     w.VisitRoots();
   }
-  // World items before user-interface ones, then by group, order and hierarchy order. Sequences
-  // are unique, so the order is total and an unstable sort (which needs no buffer) gives the same
-  // list as a stable one.
-  auto flip = [](int v) { return static_cast<uint64_t>(static_cast<uint32_t>(v) ^ 0x80000000u); };
+  // World items before user-interface ones, then by group, order and hierarchy order. The pieces
+  // are in hierarchy order and each sort keeps the order of equal keys, so sorting by order and
+  // then by canvas flag and group leaves them in drawing order.
+  auto flip = [](int v) { return static_cast<uint32_t>(v) ^ 0x80000000u; };
   const std::vector<Piece>& pieces = scratch.pieces;
   std::vector<Scratch::Key>& keys = scratch.keys;
   keys.clear();
   for (uint32_t i = 0; i < pieces.size(); ++i) {
     const Piece& d = pieces[i];
-    keys.push_back(
-        {(static_cast<uint64_t>(d.ui) << 32) | flip(d.group), (flip(d.order) << 32) | d.sequence, i});
+    keys.push_back({(static_cast<uint64_t>(d.ui) << 32) | flip(d.group), flip(d.order), i});
   }
-  std::sort(keys.begin(), keys.end(), [](const Scratch::Key& a, const Scratch::Key& b) {
-    return a.high != b.high ? a.high < b.high : a.low < b.low;
-  });
+  RadixSort(keys, scratch.spareKeys, [](const Scratch::Key& k) { return k.order; });
+  RadixSort(keys, scratch.spareKeys, [](const Scratch::Key& k) { return k.high; });
   // As many items as pieces, each keeping the storage of its text and bites from list to list.
   while (out.size() > pieces.size()) {
     scratch.spare.push_back(std::move(out.back()));

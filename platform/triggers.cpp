@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/radix_sort.h"
 #include "platform/world.h"
 
 namespace cp {
@@ -59,7 +60,9 @@ void TriggerZones::Run(World& world) {
     auto low = [&](uint32_t i) { return alongY ? bounds[i].min.y : bounds[i].min.x; };
     auto high = [&](uint32_t i) { return alongY ? bounds[i].max.y : bounds[i].max.x; };
     for (auto& [start, i] : order) start = low(i);
-    std::sort(order.begin(), order.end());
+    // By start, equal starts in hierarchy order (as the list was made): the order a sort of the
+    // pairs gives, in time that grows with the number of areas alone. -0 sorts as 0.
+    RadixSort(order, spareOrder_, [](const std::pair<float, uint32_t>& e) { return SortableBits(e.first); });
     std::vector<uint32_t>&openAreas = openAreas_, &openTriggers = openTriggers_;
     openAreas.clear();
     openTriggers.clear();

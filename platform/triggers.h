@@ -29,7 +29,7 @@ class TriggerZones {
   std::vector<Object*> areas_, triggers_;
   std::vector<Bounds> bounds_;
   std::vector<uint8_t> isTrigger_;
-  std::vector<std::pair<float, uint32_t>> order_;
+  std::vector<std::pair<float, uint32_t>> order_, spareOrder_;
   std::vector<uint32_t> openAreas_, openTriggers_;
   std::vector<std::pair<uint32_t, uint32_t>> met_;
   std::vector<std::pair<uint64_t, uint64_t>> now_;
