@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,7 +19,7 @@ template <class T, class Key>
 void RadixSort(std::vector<T>& items, std::vector<T>& spare, Key key) {
   using K = decltype(key(items.front()));
   constexpr int kBytes = sizeof(K);
-  const size_t n = items.size();
+  const std::size_t n = items.size();
   if (n < 2) return;
   std::array<std::array<uint32_t, 256>, kBytes> counts{};
   for (const T& t : items) {
