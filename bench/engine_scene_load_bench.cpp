@@ -1,7 +1,7 @@
 // Loading a 1 MB scene file against parsing the same file with nlohmann::json alone. The loader
-// reads the file, parses it, checks it whole (keys, scripts, fields, paths, sprites, clips, tweens,
-// operations) and builds every object with its components and scripts. Target: at most twice the
-// time of the parse alone. Tearing down the previous scene is not timed.
+// reads the file, parses it and builds every object with its components and scripts, checking each
+// value (keys, scripts, fields, paths, sprites, clips, tweens, operations) as it reads it. Target:
+// at most twice the time of the parse alone. Tearing down the previous scene is not timed.
 // BM_SceneLoadVsParse reports the ratio itself (x_parse), timing both in alternation.
 // BM_RealSceneLoadVsParse/<scene>: the same ratio for each scene of the game, each load into a
 // fresh world (made untimed) as the game's first scene is, with its limit (x_parse_limit) beside it.

@@ -115,9 +115,13 @@ class ComponentReader {
   // After `Fields`: a key that no reader asked for is a mistake.
   void Done() {
     if (!keyed_) return;
-    for (auto& [k, v] : value_.items())
-      if (std::find(asked_.begin(), asked_.end(), k) == asked_.end() && k != "comment")
+    const auto asked = asked_.begin() + static_cast<std::ptrdiff_t>(askedCount_);
+    for (auto it = value_.begin(); it != value_.end(); ++it) {
+      const std::string& k = it.key();
+      if (std::find(asked_.begin(), asked, k) == asked &&
+          std::find(more_.begin(), more_.end(), k) == more_.end() && k != "comment")
         w_.Fail("unknown key '" + k + "'");
+    }
   }
 
  private:
@@ -125,7 +129,10 @@ class ComponentReader {
   bool Read(std::string_view key, F&& read) {
     if (!keyed_ && !value_.is_object()) w_.Fail("expected an object");
     keyed_ = true;
-    asked_.push_back(key);
+    if (askedCount_ < asked_.size())
+      asked_[askedCount_++] = key;
+    else
+      more_.push_back(key);
     auto it = value_.find(key);
     if (it == value_.end()) return false;
     read(*it);
@@ -170,7 +177,10 @@ class ComponentReader {
   Object& o_;
   const Where& w_;
   bool keyed_ = false;
-  std::vector<std::string_view> asked_;
+  // The keys asked for: a component asks for a handful, kept here without allocating.
+  std::array<std::string_view, 24> asked_;
+  size_t askedCount_ = 0;
+  std::vector<std::string_view> more_;
 };
 
 // Reads one component of the object (when its definition has the component's key) and builds it.

@@ -10,31 +10,32 @@ Resolver::Resolver(World& world, const SceneDef& scene) : world_(world), scene_(
 const ObjectDef* Resolver::Def(const ObjectDef* from, const std::string& path, const Where& w) const {
   if (path.empty()) w.Fail("empty object path");
   if (path == ".") return from;
-  if (path[0] == '#') {
-    std::string rest = path.substr(1);
+  std::string_view p = path;
+  if (p[0] == '#') {
+    std::string_view rest = p.substr(1);
     auto slash = rest.find('/');
-    std::string name = rest.substr(0, slash);
+    std::string_view name = rest.substr(0, slash);
     for (auto& t : scene_.templates)
       if (t->name == name)
-        return slash == std::string::npos ? t.get() : Below(t.get(), rest.substr(slash + 1), w, path);
-    w.Fail("unknown template '" + name + "' in path '" + path + "'");
+        return slash == std::string_view::npos ? t.get() : Below(t.get(), rest.substr(slash + 1), w, path);
+    w.Fail("unknown template '" + std::string(name) + "' in path '" + path + "'");
   }
-  if (path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0) {
+  if (p.starts_with("./") || p.starts_with("../")) {
     const ObjectDef* cur = from;
-    std::string rest = path;
-    while (rest.rfind("../", 0) == 0) {
+    std::string_view rest = p;
+    while (rest.starts_with("../")) {
       cur = Parent(cur);
       if (!cur) w.Fail("path '" + path + "' goes above the root");
-      rest = rest.substr(3);
+      rest.remove_prefix(3);
     }
-    if (rest.rfind("./", 0) == 0) rest = rest.substr(2);
+    if (rest.starts_with("./")) rest.remove_prefix(2);
     return rest.empty() ? cur : Below(cur, rest, w, path);
   }
-  auto slash = path.find('/');
-  std::string first = path.substr(0, slash);
+  auto slash = p.find('/');
+  std::string_view first = p.substr(0, slash);
   for (auto& r : scene_.roots)
     if (r->name == first)
-      return slash == std::string::npos ? r.get() : Below(r.get(), path.substr(slash + 1), w, path);
+      return slash == std::string_view::npos ? r.get() : Below(r.get(), p.substr(slash + 1), w, path);
   w.Fail("unknown object path '" + path + "'");
 }
 
@@ -42,18 +43,22 @@ const ObjectDef* Resolver::Parent(const ObjectDef* d) const {
   return d ? d->parent : nullptr;
 }
 
-const ObjectDef* Resolver::Below(const ObjectDef* d, const std::string& rest, const Where& w,
+const ObjectDef* Resolver::Below(const ObjectDef* d, std::string_view rest, const Where& w,
                                  const std::string& full) const {
   size_t start = 0;
   while (true) {
     size_t slash = rest.find('/', start);
-    std::string part = rest.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::string_view part =
+        rest.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     const ObjectDef* next = nullptr;
     for (auto& c : d->children)
-      if (c->name == part) next = c.get();
+      if (c->name == part) {
+        next = c.get();
+        break;
+      }
     if (!next) w.Fail("unknown object path '" + full + "'");
     d = next;
-    if (slash == std::string::npos) return d;
+    if (slash == std::string_view::npos) return d;
     start = slash + 1;
   }
 }

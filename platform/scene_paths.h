@@ -36,7 +36,7 @@ class Resolver {
   const SceneDef& scene_;
 
  private:
-  const ObjectDef* Below(const ObjectDef* d, const std::string& rest, const Where& w,
+  const ObjectDef* Below(const ObjectDef* d, std::string_view rest, const Where& w,
                          const std::string& full) const;
   // By the definition's index, with the definition: a copy of an object kept from an earlier
   // scene holds definitions of that scene, whose indices may be those of this one's.

@@ -75,7 +75,8 @@ class DocumentBuilder {
     json* node;
     const std::string* key = nullptr;  // in an object, the key being read (held by the object)
     json* slot = nullptr;              // and where its value goes
-    std::string name;                  // in an object, its "name" once read
+    // In an object, its "name" once read: a copy, as a repeated key replaces the value it came from.
+    std::string name;
   };
 
   json* Put(json&& v) {

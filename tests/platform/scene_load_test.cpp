@@ -67,6 +67,9 @@ TEST(SceneLoad, every_kind_of_mistake_names_file_object_and_field) {
   const std::string jumpy = R"({"Hop":{"length":1,"events":[{"t":0.5,"call":"Jump"}]}})";
   const BadScene cases[] = {
       {"bad JSON", R"({"objects":[{"name":"A"})", {"not valid JSON"}},
+      {"bad JSON after a name given twice",
+       R"({"objects":[{"name":"A","name":[1],"pos":[)",
+       {"not valid JSON", "object 'A'", "field 'pos'"}},
       {"unknown top-level key", R"({"objets":[]})", {"unknown key 'objets'"}},
       {"unknown object key", Scene("", R"("colour":[1,0,0])"), {"object 'Room/A'", "unknown key 'colour'"}},
       {"unknown component key",
