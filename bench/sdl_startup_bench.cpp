@@ -115,12 +115,19 @@ std::vector<std::string> Minimal(const char* renderer) {
 // the iteration time is the game's, the counters give both medians, their ratio beside its limit,
 // and the game's median until it has quit.
 // `renderer` is the game's --renderer: "auto" as a player starts it, "default" for SDL's default one.
-void BM_FirstFrame(benchmark::State& state, const char* renderer) {
+// A start finds the data folder the one before left (its settings and the first screen's pictures);
+// with `firstStart` each gets an empty one, as the very first start after installing does.
+void BM_FirstFrame(benchmark::State& state, const char* renderer, bool firstStart) {
   std::vector<double> game, minimal, gameExit;
+  fs::path data = DataDir() / (firstStart ? "first-start" : "starts");
   for (auto _ : state) {
+    if (firstStart) {
+      std::error_code ec;
+      fs::remove_all(data, ec);
+    }
     Run m = Spawn(Minimal(renderer));
-    Run g = Spawn(
-        {Bin("chefpop"), "--max-seconds", "0.01", "--data-dir", DataDir().string(), "--renderer", renderer});
+    Run g =
+        Spawn({Bin("chefpop"), "--max-seconds", "0.01", "--data-dir", data.string(), "--renderer", renderer});
     if (!m.ok || !g.ok || m.firstFrame == 0 || g.firstFrame == 0) {
       state.SkipWithError(m.ok ? "the game did not show a frame"
                                : "the minimal SDL program did not show a frame");
@@ -206,10 +213,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   for (const char* renderer : {"auto", "default"}) {
-    benchmark::RegisterBenchmark((std::string("BM_FirstFrame/") + renderer).c_str(), BM_FirstFrame, renderer)
+    benchmark::RegisterBenchmark((std::string("BM_FirstFrame/") + renderer).c_str(), BM_FirstFrame, renderer,
+                                 false)
         ->UseManualTime()
         ->Iterations(15)
         ->Unit(benchmark::kMillisecond);
+    if (std::string(renderer) == "auto")
+      benchmark::RegisterBenchmark("BM_FirstFrame/auto/first_start", BM_FirstFrame, renderer, true)
+          ->UseManualTime()
+          ->Iterations(15)
+          ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("BM_StillScreenCpu/") + renderer).c_str(), BM_StillScreenCpu,
                                  renderer)
         ->UseManualTime()

@@ -1,6 +1,10 @@
 #include "platform/sdl/picture_cache.h"
 
 #include <SDL2/SDL_image.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -67,7 +71,14 @@ T Get(const uint8_t* p) {
 PictureCache::PictureCache(std::filesystem::path file) : file_(std::move(file)) {}
 
 PictureCache::~PictureCache() {
-  for (Added& a : added_) SDL_FreeSurface(a.surface);
+  for (Added& a : added_) SDL_FreeSurface(a.surface);  // some may show the mapping
+  Unmap();
+}
+
+void PictureCache::Unmap() {
+  if (map_) munmap(map_, size_);
+  map_ = nullptr;
+  size_ = 0;
 }
 
 uint64_t PictureCache::Key(const std::string& svg, int w, int h) {
@@ -79,32 +90,33 @@ uint64_t PictureCache::Key(const std::string& svg, int w, int h) {
 bool PictureCache::Load() {
   error_.clear();
   stored_.clear();
-  data_.clear();
-  std::FILE* f = std::fopen(file_.c_str(), "rb");
-  if (!f) return false;  // no file yet: nothing to say
-  std::error_code ec;
-  auto size = std::filesystem::file_size(file_, ec);
-  if (!ec && size > 0 && size < (1u << 30)) {
-    data_.resize(size);
-    if (std::fread(data_.data(), 1, size, f) != size) data_.clear();
+  Unmap();
+  int fd = open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;  // no file yet: nothing to say
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < (1 << 30)) {
+    size_ = static_cast<size_t>(st.st_size);
+    void* m = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+    map_ = m == MAP_FAILED ? nullptr : static_cast<uint8_t*>(m);
+    if (!map_) size_ = 0;
   }
-  std::fclose(f);
+  close(fd);
   auto bad = [this](const std::string& why) {
     error_ = "the picture cache " + file_.string() + " is not used: " + why;
     stored_.clear();
-    data_.clear();
+    Unmap();
     return false;
   };
-  if (data_.size() < kHeader + 8) return bad("it is too short");
-  if (std::memcmp(data_.data(), kMagic, sizeof kMagic) != 0) return bad("it is no picture cache");
-  size_t body = data_.size() - 8;
-  if (Checksum(data_.data(), body) != Get<uint64_t>(data_.data() + body)) return bad("its checksum is wrong");
-  if (Get<uint32_t>(data_.data() + 8) != kRasteriser) return bad("it was made by another rasteriser");
-  uint32_t count = Get<uint32_t>(data_.data() + 12);
+  if (size_ < kHeader + 8) return bad("it is too short");
+  if (std::memcmp(map_, kMagic, sizeof kMagic) != 0) return bad("it is no picture cache");
+  size_t body = size_ - 8;
+  if (Checksum(map_, body) != Get<uint64_t>(map_ + body)) return bad("its checksum is wrong");
+  if (Get<uint32_t>(map_ + 8) != kRasteriser) return bad("it was made by another rasteriser");
+  uint32_t count = Get<uint32_t>(map_ + 12);
   size_t at = kHeader;
   for (uint32_t i = 0; i < count; ++i) {
     if (body - at < kEntryHead) return bad("it is cut short");
-    const uint8_t* e = data_.data() + at;
+    const uint8_t* e = map_ + at;
     Stored s;
     auto key = Get<uint64_t>(e);
     auto w = Get<uint32_t>(e + 8), h = Get<uint32_t>(e + 12);
@@ -125,19 +137,10 @@ bool PictureCache::Load() {
 SDL_Surface* PictureCache::Find(uint64_t key, int w, int h, bool& translucent) const {
   auto it = stored_.find(key);
   if (it == stored_.end() || it->second.w != w || it->second.h != h) return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  const uint8_t* in = data_.data() + it->second.offset;
-  size_t row = static_cast<size_t>(w) * 4;
-  for (int y = 0; y < h; ++y)
-    std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch, in + y * row, row);
-  translucent = it->second.translucent;
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(map_ + it->second.offset, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (s) translucent = it->second.translucent;
   return s;
-}
-
-void PictureCache::Forget() {
-  stored_.clear();
-  data_ = {};
 }
 
 void PictureCache::Add(uint64_t key, SDL_Surface* surface, bool translucent) {

@@ -5,6 +5,7 @@
 // rasteriser's version, so a changed picture, a different window size or a new SDL_image finds
 // nothing and is rasterised as before. The file holds only the pictures of the last first screen
 // that missed, so it stays the size of one screen's pictures.
+// The file is mapped rather than read, and its pictures are shown straight from the mapping.
 // A file that is missing, cut short, damaged or from another version is ignored whole (its
 // checksum covers every byte); it is replaced by writing a new file beside it and renaming it over.
 #pragma once
@@ -34,12 +35,10 @@ class PictureCache {
   bool Load();
   const std::string& Error() const { return error_; }
 
-  // A new ARGB8888 surface with the stored picture for `key` at w x h, or null; `translucent` tells
-  // whether some pixel is not fully opaque.
+  // An ARGB8888 surface showing the stored picture for `key` at w x h, or null; `translucent` tells
+  // whether some pixel is not fully opaque. Its pixels are the file's, mapped into memory: it must
+  // be freed before the cache.
   SDL_Surface* Find(uint64_t key, int w, int h, bool& translucent) const;
-
-  // Lets the file's pictures go (once every one wanted has been found).
-  void Forget();
 
   // Keeps a picture for the next Save; takes the surface (ARGB8888).
   void Add(uint64_t key, SDL_Surface* surface, bool translucent);
@@ -51,7 +50,7 @@ class PictureCache {
   struct Stored {
     int w = 0, h = 0;
     bool translucent = false;
-    size_t offset = 0;  // of the pixels in data_
+    size_t offset = 0;  // of the pixels in the file
   };
   struct Added {
     uint64_t key = 0;
@@ -61,7 +60,9 @@ class PictureCache {
 
   std::filesystem::path file_;
   std::string error_;
-  std::vector<uint8_t> data_;  // the file as read
+  void Unmap();
+  uint8_t* map_ = nullptr;  // the file, mapped privately (a write would stay in this process)
+  size_t size_ = 0;
   std::unordered_map<uint64_t, Stored> stored_;
   std::vector<Added> added_;
 };

@@ -193,6 +193,7 @@ void PostRaster(JobPool& pool, const std::shared_ptr<RasterTask>& task, std::str
   SvgView view;
   if (task->w <= 0 || task->h <= 0 || !ReadSvgView(svg, view)) {
     task->failed = true;
+    task->remaining.store(0, std::memory_order_release);  // done, as a failure
     return;
   }
   int bands = std::clamp((task->w * task->h + kBandPixels - 1) / kBandPixels, 1, kMaxBands);

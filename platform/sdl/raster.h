@@ -85,6 +85,7 @@ struct RasterTask {
   std::atomic<int> remaining{0};
   std::atomic<bool> failed{false};
   std::atomic<bool> translucent{false};  // some pixel is not fully opaque
+  bool fromCache = false;                // read from the picture cache, not rasterised (set before done)
   bool Done() const { return remaining.load(std::memory_order_acquire) == 0; }
   ~RasterTask();
 };

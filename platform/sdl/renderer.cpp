@@ -254,10 +254,7 @@ void Renderer::Attach(SDL_Renderer* renderer) {
 void Renderer::Prefetch(const World& world, float scale, bool software) {
   exact_ = software;  // Attach sets it again from the renderer it gets
   BuildDrawList(world, items_);
-  if (!options_.pictureCache.empty()) {
-    cache_ = std::make_unique<PictureCache>(options_.pictureCache);
-    if (!cache_->Load() && !cache_->Error().empty()) Log("Rasterising the first screen: " + cache_->Error());
-  }
+  if (!options_.pictureCache.empty()) cache_ = std::make_shared<PictureCache>(options_.pictureCache);
   prefetching_ = true;
   std::vector<std::shared_ptr<RasterTask>> unused;
   for (DrawItem d : items_) {
@@ -268,12 +265,28 @@ void Renderer::Prefetch(const World& world, float scale, bool software) {
     if (want.sprite->source == Sprite::Source::Svg) Request(want, d.sprite, unused);
   }
   prefetching_ = false;
-  if (!cacheMissed_) {  // all were stored (or there is no cache): nothing to store
+  if (lookups_.empty()) {
     cache_.reset();
-    cached_.clear();
-  } else {
-    cache_->Forget();
+    return;
   }
+  // A worker reads the cache (a few megabytes, checked whole) while the window opens, and hands
+  // each picture it lacks on to be rasterised.
+  pool_.Post([cache = cache_, lookups = std::make_shared<std::vector<Lookup>>(std::move(lookups_)),
+              pool = &pool_] {
+    cache->Load();
+    for (Lookup& l : *lookups) {
+      bool translucent = false;
+      if (SDL_Surface* surface = cache->Find(l.key, l.task->w, l.task->h, translucent)) {
+        l.task->surface = surface;
+        l.task->translucent = translucent;
+        l.task->fromCache = true;
+        l.task->remaining.store(0, std::memory_order_release);
+      } else {
+        PostRaster(*pool, l.task, std::move(l.svg));
+      }
+    }
+  });
+  lookups_.clear();
 }
 
 Renderer::~Renderer() {
@@ -500,20 +513,15 @@ void Renderer::RequestExact(const Want& asked, const std::string& id,
 
 void Renderer::Post(Sprite& s, const std::shared_ptr<RasterTask>& task, std::string svg, bool mustWait,
                     std::vector<std::shared_ptr<RasterTask>>& waits) {
-  bool stored = false;
   if (prefetching_ && cache_) {
+    // Looked up in the cache by a worker once the whole screen is asked for (see Prefetch).
     uint64_t key = PictureCache::Key(svg, task->w, task->h);
-    bool translucent = false;
-    if (SDL_Surface* surface = cache_->Find(key, task->w, task->h, translucent)) {
-      task->surface = surface;  // done as it is: no band left to rasterise
-      task->translucent = translucent;
-      stored = true;
-      ++stats_.fromCache;
-    }
-    cacheMissed_ = cacheMissed_ || !stored;
+    task->remaining.store(1, std::memory_order_release);
     cached_.emplace_back(task, key);
+    lookups_.push_back({task, key, std::move(svg)});
+  } else {
+    PostRaster(pool_, task, std::move(svg));
   }
-  if (!stored) PostRaster(pool_, task, std::move(svg));
   s.pending.push_back(task);
   inflight_.emplace_back(task->id, task);
   if (mustWait) waits.push_back(task);
@@ -522,17 +530,28 @@ void Renderer::Post(Sprite& s, const std::shared_ptr<RasterTask>& task, std::str
 void Renderer::KeepForCache(const std::shared_ptr<RasterTask>& task) {
   auto it = std::find_if(cached_.begin(), cached_.end(), [&](const auto& c) { return c.first == task; });
   if (it == cached_.end()) return;
+  // The worker read the file before it finished any of the screen's pictures.
+  if (!cacheLogged_ && !cache_->Error().empty()) Log("Rasterising the first screen: " + cache_->Error());
+  cacheLogged_ = true;
+  if (task->fromCache)
+    ++stats_.fromCache;
+  else
+    cacheMissed_ = true;
+  // Every picture is kept until the screen's last is made: when any was missing, all are stored.
   if (!task->failed) {
     cache_->Add(it->second, task->surface, task->translucent);  // takes the surface
     task->surface = nullptr;
   }
   cached_.erase(it);
-  if (!cached_.empty() || !cache_->HasAdded()) return;
+  if (!cached_.empty()) return;
+  if (!cacheMissed_ || !cache_->HasAdded()) {
+    cache_.reset();
+    return;
+  }
   // Written by a worker: a few megabytes are too long for a frame. The pool finishes its queue
   // before it closes, so the store is written even when the game quits at once.
   auto save = cacheSave_ = std::make_shared<CacheSave>();
-  auto cache = std::shared_ptr<PictureCache>(std::move(cache_));
-  pool_.Post([save, cache] {
+  pool_.Post([save, cache = std::move(cache_)] {
     if (!cache->Save()) save->error = cache->Error();
     save->done.store(true, std::memory_order_release);
   });

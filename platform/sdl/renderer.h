@@ -195,15 +195,22 @@ class Renderer {
   std::unordered_map<std::string, Picture> texts_, bitten_, table_;
   std::unordered_map<const Object*, Scratched> scratched_;
   std::vector<std::pair<std::string, std::shared_ptr<RasterTask>>> inflight_;
-  // The first screen's pictures: the cache while Prefetch reads it and, when some picture was not
-  // in it, until all of them (`cached_`, with their keys) are made and handed to it to be stored.
+  // The first screen's pictures: the cache, read by a worker, and the screen's pictures with their
+  // keys (`cached_`) until all are made; when any was not in the cache, all are handed to it then
+  // to be stored.
   struct CacheSave {
     std::atomic<bool> done{false};
     std::string error;
   };
-  std::unique_ptr<PictureCache> cache_;
+  struct Lookup {
+    std::shared_ptr<RasterTask> task;
+    uint64_t key = 0;
+    std::string svg;  // rasterised when not found
+  };
+  std::shared_ptr<PictureCache> cache_;
   std::vector<std::pair<std::shared_ptr<RasterTask>, uint64_t>> cached_;
-  bool prefetching_ = false, cacheMissed_ = false;
+  std::vector<Lookup> lookups_;  // while Prefetch asks for the screen's pictures
+  bool prefetching_ = false, cacheMissed_ = false, cacheLogged_ = false;
   std::shared_ptr<CacheSave> cacheSave_;  // the store being written by a worker
   std::vector<DrawItem> items_;
   std::vector<Want> wants_;
