@@ -1,11 +1,11 @@
 #include "platform/picture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <optional>
 
+#include "platform/image_library.h"
 #include "platform/world.h"
 
 namespace cp {
@@ -100,10 +100,15 @@ std::shared_ptr<const Picture> DecodePicture(const std::string& bytes, std::stri
     error = "picture of " + std::to_string(w) + "x" + std::to_string(h) + " pixels refused";
     return nullptr;
   }
+  const ImageCalls* img = Images();
+  if (!img) {
+    error = ImagesError();
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = nullptr;
   if (rw) {
-    loaded = header->format == Format::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    loaded = header->format == Format::Png ? img->LoadPNG_RW(rw) : img->LoadJPG_RW(rw);
     SDL_RWclose(rw);
   }
   if (!loaded) {

@@ -1,7 +1,6 @@
 #include "platform/headless/touch_check.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "platform/ads_sim.h"
 #include "platform/components.h"
 #include "platform/draw.h"
+#include "platform/image_library.h"
 #include "platform/script.h"
 #include "platform/world.h"
 
@@ -83,8 +83,9 @@ const AlphaGrid* AlphaOf(const World& world, const std::string& sprite) {
   int w = std::max(1, static_cast<int>(std::lround(AlphaGrid::kSide * natural.x / longer)));
   int h = std::max(1, static_cast<int>(std::lround(AlphaGrid::kSide * natural.y / longer)));
   SDL_Surface* loaded = nullptr;
-  if (SDL_RWops* rw = SDL_RWFromFile(file->string().c_str(), "rb")) {
-    loaded = file->extension() == ".svg" ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+  const ImageCalls* img = Images();
+  if (SDL_RWops* rw = img ? SDL_RWFromFile(file->string().c_str(), "rb") : nullptr) {
+    loaded = file->extension() == ".svg" ? img->LoadSizedSVG_RW(rw, w, h) : img->Load_RW(rw, 0);
     SDL_RWclose(rw);
   }
   SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;

@@ -1,9 +1,9 @@
 #include "platform/sdl/offscreen.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/image_library.h"
 
 namespace cp::sdl {
 
@@ -30,7 +30,8 @@ void Offscreen::Draw(const World& world) {
 
 bool Offscreen::SavePng(const std::string& path) {
   SDL_RenderFlush(sdl_);
-  return IMG_SavePNG(surface_, path.c_str()) == 0;
+  const ImageCalls* img = Images();
+  return img && img->SavePNG(surface_, path.c_str()) == 0;
 }
 
 SDL_Color Offscreen::PixelAt(int x, int y) {
@@ -60,7 +61,7 @@ bool SaveRendererPng(SDL_Renderer* renderer, const std::string& path) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
   bool ok = SDL_RenderReadPixels(renderer, &out, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-            IMG_SavePNG(s, path.c_str()) == 0;
+            Images() && Images()->SavePNG(s, path.c_str()) == 0;
   SDL_FreeSurface(s);
   return ok;
 }

@@ -1,12 +1,11 @@
 #include "platform/sdl/raster.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/image_library.h"
 #include "platform/svg_tag.h"
 
 namespace cp::sdl {
@@ -123,9 +122,11 @@ std::string SvgTurned(const std::string& svg, int w, int h, float degrees, bool 
 }
 
 SDL_Surface* RasterizeSvg(const std::string& svg, int w, int h) {
+  const ImageCalls* img = Images();
+  if (!img) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_Surface* s = img->LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
   if (s && s->format->format != SDL_PIXELFORMAT_RGBA32) {
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);

@@ -1,7 +1,5 @@
 #include "platform/sdl/renderer.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -13,6 +11,7 @@
 #endif
 
 #include "platform/content.h"
+#include "platform/image_library.h"
 #include "platform/input.h"
 #include "platform/lazy_library.h"
 #include "platform/picture.h"
@@ -271,21 +270,21 @@ void Renderer::Prefetch(const World& world, float scale, bool software) {
   }
   // A worker reads the cache (a few megabytes, checked whole) while the window opens, and hands
   // each picture it lacks on to be rasterised.
-  pool_.Post([cache = cache_, lookups = std::make_shared<std::vector<Lookup>>(std::move(lookups_)),
-              pool = &pool_] {
-    cache->Load();
-    for (Lookup& l : *lookups) {
-      bool translucent = false;
-      if (SDL_Surface* surface = cache->Find(l.key, l.task->w, l.task->h, translucent)) {
-        l.task->surface = surface;
-        l.task->translucent = translucent;
-        l.task->fromCache = true;
-        l.task->remaining.store(0, std::memory_order_release);
-      } else {
-        PostRaster(*pool, l.task, std::move(l.svg));
-      }
-    }
-  });
+  pool_.Post(
+      [cache = cache_, lookups = std::make_shared<std::vector<Lookup>>(std::move(lookups_)), pool = &pool_] {
+        cache->Load();
+        for (Lookup& l : *lookups) {
+          bool translucent = false;
+          if (SDL_Surface* surface = cache->Find(l.key, l.task->w, l.task->h, translucent)) {
+            l.task->surface = surface;
+            l.task->translucent = translucent;
+            l.task->fromCache = true;
+            l.task->remaining.store(0, std::memory_order_release);
+          } else {
+            PostRaster(*pool, l.task, std::move(l.svg));
+          }
+        }
+      });
   lookups_.clear();
 }
 
@@ -438,11 +437,13 @@ Renderer::Picture* Renderer::ExactFor(const Want& want) {
 void Renderer::Request(Want& want, const std::string& id, std::vector<std::shared_ptr<RasterTask>>& waits) {
   Sprite& s = *want.sprite;
   if (s.source == Sprite::Source::Png && s.pictures.empty()) {
-    SDL_Surface* surf = IMG_Load(s.file.string().c_str());
+    const ImageCalls* img = Images();
+    SDL_Surface* surf = img ? img->Load(s.file.string().c_str()) : nullptr;
     SDL_Texture* t = surf ? MakeTexture(surf) : nullptr;
     if (surf) SDL_FreeSurface(surf);
     if (!t) {
-      Log("The picture " + s.file.string() + " could not be loaded: " + IMG_GetError());
+      Log("The picture " + s.file.string() +
+          " could not be loaded: " + (img ? std::string(IMG_GetError()) : ImagesError()));
       s.source = Sprite::Source::Missing;
       return;
     }
@@ -650,7 +651,7 @@ SDL_Surface* Renderer::SurfaceNow(const Want& want) {
       ++stats_.rasterised;
     }
   } else if (s.source == Sprite::Source::Png) {
-    if (SDL_Surface* raw = IMG_Load(s.file.string().c_str())) {
+    if (SDL_Surface* raw = Images() ? Images()->Load(s.file.string().c_str()) : nullptr) {
       out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(raw);
     }
