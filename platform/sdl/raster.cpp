@@ -49,9 +49,11 @@ float Length(const std::string& s) {
   return v;
 }
 
-// Pixels per band: small enough that bands spread over the cores, large enough to be worth a job.
-constexpr int kBandPixels = 256 * 1024;
-constexpr int kMaxBands = 16;
+// Pixels per band: small enough that bands spread over the cores and that the band pictures made
+// side by side (one a worker, each 256 KB) hold little memory, large enough to be worth a job
+// (each band parses the picture's text again).
+constexpr int kBandPixels = 64 * 1024;
+constexpr int kMaxBands = 64;
 
 }  // namespace
 
@@ -190,6 +192,11 @@ RasterTask::~RasterTask() {
   if (surface) SDL_FreeSurface(surface);
 }
 
+int RasterBands(int w, int h) {
+  if (w <= 0 || h <= 0) return 1;
+  return std::min(std::clamp((w * h + kBandPixels - 1) / kBandPixels, 1, kMaxBands), h);
+}
+
 void PostRaster(JobPool& pool, const std::shared_ptr<RasterTask>& task, std::string svg) {
   SvgView view;
   if (task->w <= 0 || task->h <= 0 || !ReadSvgView(svg, view)) {
@@ -197,8 +204,7 @@ void PostRaster(JobPool& pool, const std::shared_ptr<RasterTask>& task, std::str
     task->remaining.store(0, std::memory_order_release);  // done, as a failure
     return;
   }
-  int bands = std::clamp((task->w * task->h + kBandPixels - 1) / kBandPixels, 1, kMaxBands);
-  bands = std::min(bands, task->h);
+  int bands = RasterBands(task->w, task->h);
   auto text = std::make_shared<const std::string>(std::move(svg));
   task->remaining.store(bands, std::memory_order_release);
   for (int i = 0; i < bands; ++i) {
@@ -207,21 +213,29 @@ void PostRaster(JobPool& pool, const std::shared_ptr<RasterTask>& task, std::str
       SvgView band = view;
       band.y = view.y + view.h * static_cast<float>(y0) / static_cast<float>(task->h);
       band.h = view.h * static_cast<float>(y1 - y0) / static_cast<float>(task->h);
-      // The picture is made when its first band starts, not when it is queued: a new screen queues
-      // all its pictures at once, and only those being worked on should hold memory.
-      std::call_once(task->made, [&] {
-        task->surface = SDL_CreateRGBSurfaceWithFormat(0, task->w, task->h, 32, SDL_PIXELFORMAT_ARGB8888);
-      });
-      SDL_Surface* dst = task->surface;
+      // Without pixels given, the picture is made when its first band starts, not when it is
+      // queued: a new screen queues all its pictures at once, and only those being worked on
+      // should hold memory.
+      auto* pixels = static_cast<uint8_t*>(task->pixels);
+      size_t pitch = static_cast<size_t>(task->pitch);
+      if (!pixels) {
+        std::call_once(task->made, [&] {
+          task->surface = SDL_CreateRGBSurfaceWithFormat(0, task->w, task->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        });
+        if (task->surface) {
+          pixels = static_cast<uint8_t*>(task->surface->pixels);
+          pitch = static_cast<size_t>(task->surface->pitch);
+        }
+      }
       SDL_Surface* s =
-          dst ? RasterizeSvg(SvgWithView(*text, band, task->w, y1 - y0), task->w, y1 - y0) : nullptr;
-      if (s && s->w == dst->w && s->h >= y1 - y0) {
+          pixels ? RasterizeSvg(SvgWithView(*text, band, task->w, y1 - y0), task->w, y1 - y0) : nullptr;
+      if (s && s->w == task->w && s->h >= y1 - y0) {
         // Bytes R, G, B, A become B, G, R, A; and any pixel short of opaque is noted.
         uint8_t lowest = 255;
         for (int y = 0; y < y1 - y0; ++y) {
           const auto* in = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-          auto* out = static_cast<uint8_t*>(dst->pixels) + static_cast<size_t>(y0 + y) * dst->pitch;
-          for (int x = 0; x < dst->w; ++x, in += 4, out += 4) {
+          auto* out = pixels + static_cast<size_t>(y0 + y) * pitch;
+          for (int x = 0; x < task->w; ++x, in += 4, out += 4) {
             out[0] = in[2];
             out[1] = in[1];
             out[2] = in[0];

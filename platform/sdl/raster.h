@@ -81,6 +81,12 @@ struct RasterTask {
   bool exact = false;              // made at an item's exact drawn size (see Renderer)
   ExactShape shape;                // that size and its baked-in turn
   SDL_Surface* surface = nullptr;  // ARGB8888, made by the first band; owned by the task until taken
+  // Memory the bands fill instead of `surface`, when whoever queues the picture gives it (the
+  // renderer gives a locked texture's pixels, so the finished picture needs no copy): w x h ARGB8888
+  // pixels, `pitch` bytes a row. `texture` is that texture; the task does not own it.
+  void* pixels = nullptr;
+  int pitch = 0;
+  SDL_Texture* texture = nullptr;
   std::once_flag made;
   std::atomic<int> remaining{0};
   std::atomic<bool> failed{false};
@@ -90,6 +96,8 @@ struct RasterTask {
   ~RasterTask();
 };
 
+// The number of bands a picture of w x h pixels is cut into.
+int RasterBands(int w, int h);
 // Queues the rasterisation of `svg` at task->w x task->h, in bands when the picture is large.
 void PostRaster(JobPool& pool, const std::shared_ptr<RasterTask>& task, std::string svg);
 

@@ -263,6 +263,7 @@ void Renderer::Prefetch(const World& world, float scale, bool software) {
     Want want = WantFor(d, scale);
     if (want.sprite->source == Sprite::Source::Svg) Request(want, d.sprite, unused);
   }
+  StartQueued(nullptr);  // made as surfaces: there is no SDL renderer yet
   prefetching_ = false;
   if (lookups_.empty()) {
     cache_.reset();
@@ -289,6 +290,14 @@ void Renderer::Prefetch(const World& world, float scale, bool software) {
 }
 
 Renderer::~Renderer() {
+  for (auto& q : queued_) q.task->remaining.store(0, std::memory_order_release);  // never started
+  queued_.clear();
+  // Pictures being made into textures' own pixels are finished before those textures go.
+  pool_.WaitUntil([this] {
+    return std::all_of(inflight_.begin(), inflight_.end(), [](auto& f) { return f.second->Done(); });
+  });
+  for (auto& [id, task] : inflight_)
+    if (task->texture) SDL_DestroyTexture(task->texture);
   inflight_.clear();
   auto free = [](auto& map) {
     for (auto& [k, p] : map)
@@ -339,6 +348,10 @@ SDL_Texture* Renderer::MakeTexture(SDL_Surface* surface) {
     Log(std::string("A texture could not be made: ") + SDL_GetError());
     return nullptr;
   }
+  return Prepared(t);
+}
+
+SDL_Texture* Renderer::Prepared(SDL_Texture* t) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
@@ -459,9 +472,12 @@ void Renderer::Request(Want& want, const std::string& id, std::vector<std::share
   const Picture* nearest = Nearest(want);
   bool canExact = exact_ && want.shape.w > 0 && !s.exactFailed;
   // A sprite's first picture is made at the size it is first drawn: most sprites stay so, and the
-  // rest draw from it as from a bucket picture meanwhile.
-  if (canExact && !nearest) {
-    RequestExact(want, id, waits, true);
+  // rest draw from it as from a bucket picture meanwhile. So is the picture of a sprite that
+  // appears at a size an octave or more away from all its pictures (a panel shown full-screen
+  // that was drawn small before): it does not grow there through the buckets, so a bucket picture
+  // would be made only to be replaced by an exact one a few frames later, the two held together.
+  if (canExact && (!nearest || std::abs(nearest->bucket - want.bucket) >= kBucketsPerOctave)) {
+    RequestExact(want, id, waits, !nearest || options_.waitForPictures);
     return;
   }
   if (canExact && want.steady) RequestExact(want, id, waits, options_.waitForPictures);
@@ -514,18 +530,49 @@ void Renderer::RequestExact(const Want& asked, const std::string& id,
 
 void Renderer::Post(Sprite& s, const std::shared_ptr<RasterTask>& task, std::string svg, bool mustWait,
                     std::vector<std::shared_ptr<RasterTask>>& waits) {
+  task->remaining.store(1, std::memory_order_release);  // not done until it is started and made
   if (prefetching_ && cache_) {
     // Looked up in the cache by a worker once the whole screen is asked for (see Prefetch).
     uint64_t key = PictureCache::Key(svg, task->w, task->h);
-    task->remaining.store(1, std::memory_order_release);
     cached_.emplace_back(task, key);
     lookups_.push_back({task, key, std::move(svg)});
   } else {
-    PostRaster(pool_, task, std::move(svg));
+    queued_.push_back({task, std::move(svg)});  // started by StartQueued
   }
   s.pending.push_back(task);
   inflight_.emplace_back(task->id, task);
   if (mustWait) waits.push_back(task);
+}
+
+void Renderer::StartQueued(const std::unordered_set<SDL_Texture*>* showing) {
+  if (queued_.empty()) return;
+  // SDL's software renderer keeps a texture's pixels in plain memory, which a streaming texture
+  // hands out while locked: the picture is rasterised straight into its texture, with no picture
+  // of its own beside it and no copy when it is done. (Other renderers keep a second buffer for
+  // a streaming texture as long as it lives, so they get a copy of a finished picture instead.)
+  // The textures are made now, so room is made for them first: over budget, the pictures this
+  // frame does not show go before the new ones take their memory.
+  // The first screen's pictures are made as surfaces, which the picture cache keeps.
+  bool direct = exact_ && renderer_ && !prefetching_;
+  if (direct) {
+    size_t incoming = 0;
+    for (auto& q : queued_) incoming += static_cast<size_t>(q.task->w) * static_cast<size_t>(q.task->h) * 4;
+    Evict(showing, incoming);
+  }
+  for (auto& [task, svg] : queued_) {
+    if (direct && task->w > 0 && task->h > 0) {
+      SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         task->w, task->h);
+      if (t && SDL_LockTexture(t, nullptr, &task->pixels, &task->pitch) == 0) {
+        task->texture = t;
+      } else if (t) {
+        SDL_DestroyTexture(t);
+        task->pixels = nullptr;
+      }
+    }
+    PostRaster(pool_, task, std::move(svg));
+  }
+  queued_.clear();
 }
 
 void Renderer::KeepForCache(const std::shared_ptr<RasterTask>& task) {
@@ -573,8 +620,19 @@ void Renderer::Collect() {
     if (it != sprites_.end()) {
       Sprite& s = it->second;
       std::erase(s.pending, task);
-      SDL_Texture* t = task->failed ? nullptr : MakeTexture(task->surface);
-      if (!cached_.empty()) KeepForCache(task);
+      SDL_Texture* t = nullptr;
+      if (task->texture) {  // rasterised into the texture itself
+        SDL_UnlockTexture(task->texture);
+        if (task->failed)
+          SDL_DestroyTexture(task->texture);
+        else
+          t = Prepared(task->texture);
+        task->texture = nullptr;
+        task->pixels = nullptr;
+      } else {
+        t = task->failed ? nullptr : MakeTexture(task->surface);
+        if (!cached_.empty()) KeepForCache(task);
+      }
       SDL_FreeSurface(
           task->surface);  // the texture has its own copy; a waiting frame may still hold the task
       task->surface = nullptr;
@@ -596,6 +654,9 @@ void Renderer::Collect() {
         else if (s.pictures.empty())
           s.source = Sprite::Source::Missing;
       }
+    } else if (task->texture) {
+      SDL_DestroyTexture(task->texture);
+      task->texture = nullptr;
     }
     inflight_.erase(inflight_.begin() + static_cast<std::ptrdiff_t>(i));
     // The workers' allocators keep what rasterising a batch of pictures freed; hand it back. A
@@ -846,7 +907,7 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
   Collect();
   wants_.assign(items.size(), Want{});
   std::vector<std::shared_ptr<RasterTask>> waits;
-  std::unordered_set<SDL_Texture*> showing;
+  showing_.clear();
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& d = items[i];
     if (!UsesSprite(d) || !Visible(d)) continue;
@@ -854,13 +915,14 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
     Watch(wants_[i]);
     const Picture* p = ExactFor(wants_[i]);
     if (!p) p = Nearest(wants_[i]);
-    if (p) showing.insert(p->texture);
+    if (p) showing_.insert(p->texture);
   }
   // Over budget (a new screen coming in): the pictures this frame does not show go before the new
   // ones are made, not after.
-  Evict(&showing);
+  Evict(&showing_);
   for (size_t i = 0; i < items.size(); ++i)
     if (wants_[i].sprite) Request(wants_[i], items[i].sprite, waits);
+  StartQueued(&showing_);
   // Pictures become textures as they finish, so a scene's worth of rasterised surfaces is never
   // held all at once next to its textures.
   auto finished = [&] {
@@ -925,7 +987,7 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
   Evict();
 }
 
-void Renderer::Evict(const std::unordered_set<SDL_Texture*>* showing) {
+void Renderer::Evict(const std::unordered_set<SDL_Texture*>* showing, size_t incoming) {
   bool beforeDrawing = showing != nullptr;
   // A scratch surface not drawn this frame has gone (or changed layer): its picture goes too.
   for (auto it = scratched_.begin(); !beforeDrawing && it != scratched_.end();) {
@@ -953,6 +1015,10 @@ void Renderer::Evict(const std::unordered_set<SDL_Texture*>* showing) {
   for (auto* map : {&texts_, &bitten_})
     for (auto& [key, p] : *map) total += p.Bytes();
   stats_.textureBytes = total;
+  // Pictures being made already hold their textures; `incoming` more are about to.
+  for (auto& [id, task] : inflight_)
+    if (task->texture) incoming += static_cast<size_t>(task->w) * static_cast<size_t>(task->h) * 4;
+  total += incoming;
   if (total <= options_.textureBudget) return;
   // Over budget: drop the least recently drawn pictures that this frame did not use. Before drawing
   // that is known for sprite pictures (`showing`); texts and bites drawn last frame stay.
@@ -989,7 +1055,7 @@ void Renderer::Evict(const std::unordered_set<SDL_Texture*>* showing) {
     std::erase_if(s.exact, dropped);
   }
   for (auto* map : {&texts_, &bitten_}) std::erase_if(*map, [&](auto& kv) { return dropped(kv.second); });
-  stats_.textureBytes = total - freed;
+  stats_.textureBytes = total - incoming - freed;
 }
 
 }  // namespace cp::sdl

@@ -166,12 +166,17 @@ class Renderer {
   SDL_Surface* SurfaceNow(const Want& want);
   const Picture* TextFor(const DrawItem& item, float scale, float& stretch);
   SDL_Texture* MakeTexture(SDL_Surface* surface);
+  SDL_Texture* Prepared(SDL_Texture* texture);  // blends and scales smoothly
   void DrawPicture(const DrawItem& item, SDL_Texture* texture, int texW, int texH, float w, float h,
                    bool opaque = false);
   // Copies the picture unscaled and unturned, centred on the item, on whole output pixels.
   void DrawSnapped(const DrawItem& item, SDL_Texture* texture, int texW, int texH, bool opaque);
   // Drops least recently drawn pictures while over budget; before drawing, keeps `showing` too.
-  void Evict(const std::unordered_set<SDL_Texture*>* showing = nullptr);
+  // `incoming` bytes of new textures are about to be made and count against the budget.
+  void Evict(const std::unordered_set<SDL_Texture*>* showing = nullptr, size_t incoming = 0);
+  // Starts rasterising the pictures queued by Post; with the software renderer each gets its
+  // texture first (see Post), after room has been made for them beside `showing`.
+  void StartQueued(const std::unordered_set<SDL_Texture*>* showing);
   void Log(const std::string& line);
 
   SDL_Renderer* renderer_ = nullptr;
@@ -212,6 +217,12 @@ class Renderer {
   std::vector<Lookup> lookups_;  // while Prefetch asks for the screen's pictures
   bool prefetching_ = false, cacheMissed_ = false, cacheLogged_ = false;
   std::shared_ptr<CacheSave> cacheSave_;  // the store being written by a worker
+  struct Queued {
+    std::shared_ptr<RasterTask> task;
+    std::string svg;
+  };
+  std::vector<Queued> queued_;                // posted this frame, not started yet
+  std::unordered_set<SDL_Texture*> showing_;  // the sprite pictures this frame draws
   std::vector<DrawItem> items_;
   std::vector<Want> wants_;
   std::unordered_map<std::string, bool> logged_;

@@ -136,6 +136,36 @@ TEST_F(Drawing, a_sprite_that_keeps_still_is_made_once_at_its_exact_size_and_cop
   EXPECT_EQ(At(kCx - 109, kCy).r, 0);
 }
 
+// A sprite drawn small and then shown far larger (a panel that becomes a full-screen shade) is
+// not grown through a bucket picture: its one new picture is made at its exact size at once, and
+// nothing is rasterised again while it stays so.
+TEST_F(Drawing, a_sprite_shown_far_larger_than_before_gets_its_exact_picture_at_once) {
+  Load(R"([{"name":"Panel","scale":[0.25,0.25],"sprite":{"id":"red"}}])");
+  uint64_t before = off_->renderer().stats().rasterised;
+  Get("Panel").SetLocalScale({2.5f, 2.5f, 1});  // 216 px at scale 1: 540 px, from x - 270
+  off_->Draw(*world_);
+  EXPECT_EQ(off_->renderer().stats().rasterised, before + 1);
+  EXPECT_EQ(At(kCx + 269, kCy).r, 255);
+  EXPECT_EQ(At(kCx + 270, kCy).r, 0);
+  EXPECT_EQ(At(kCx - 270, kCy).r, 255);
+  EXPECT_EQ(At(kCx - 271, kCy).r, 0);
+  for (int i = 0; i < 30; ++i) off_->Draw(*world_);
+  EXPECT_EQ(off_->renderer().stats().rasterised, before + 1);
+}
+
+// In a window pictures are made while frames go on; a renderer closed meanwhile waits for them
+// before it lets go of the textures they are being made into.
+TEST_F(Drawing, a_renderer_closed_while_pictures_are_being_made_lets_them_finish_first) {
+  Load(R"([{"name":"Panel","scale":[0.25,0.25],"sprite":{"id":"red"}}])");
+  sdl::Renderer::Options ro;
+  ro.waitForPictures = false;
+  off_ = std::make_unique<sdl::Offscreen>(world_->content(), 1920, 1080, ro);
+  off_->Draw(*world_);  // a first picture is always awaited
+  Get("Panel").SetLocalScale({8, 8, 1});
+  off_->Draw(*world_);  // drawn from the small picture while the large one is made
+  off_.reset();
+}
+
 TEST_F(Drawing, bites_cut_holes_where_they_are_and_nowhere_else) {
   Load(R"([{"name":"Cake","sprite":{"id":"red"}}])");
   auto& bites = Get("Cake").Find<SpriteRenderer>()->bites;
@@ -398,7 +428,9 @@ TEST(Raster, banded_rasterisation_matches_the_whole_picture) {
     <stop offset="1" stop-color="#0088ff"/></linearGradient></defs>
     <rect width="300" height="200" fill="url(#g)"/><circle cx="150" cy="100" r="90" fill="#22cc44"/>
     <path d="M0,0 L300,200 L280,200 L0,20 Z" fill="#ffffff"/></svg>)svg";
-  const int w = 1500, h = 1000;  // six bands
+  const int w = 1500, h = 1000;
+  const int bands = sdl::RasterBands(w, h);
+  ASSERT_GT(bands, 2);
   sdl::JobPool pool(3);
   auto task = std::make_shared<sdl::RasterTask>();
   task->w = w;
@@ -412,7 +444,7 @@ TEST(Raster, banded_rasterisation_matches_the_whole_picture) {
   ASSERT_EQ(whole->h, h);
   EXPECT_GT(SampledColours(task->surface), 20);
   // The first band starts where the whole picture starts, so it must match it pixel for pixel.
-  EXPECT_EQ(DifferingShare(task->surface, whole, 0, h / 6, 0), 0);
+  EXPECT_EQ(DifferingShare(task->surface, whole, 0, h / bands, 0), 0);
   // Further down, the whole picture's long edges drift by up to a pixel (see raster.h), while each
   // band starts its edges afresh: the pictures agree wherever an edge is not within a pixel.
   EXPECT_EQ(DifferingShare(task->surface, whole, 0, h, 1), 0);
