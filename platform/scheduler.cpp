@@ -83,11 +83,25 @@ void Scheduler::StopRoutine(RoutineId id) {
 
 void Scheduler::StopRoutines(uint64_t serial) {
   if (runningRoutine_.value && runningSerial_ == serial) stoppedRoutines_.insert(runningRoutine_.value);
-  for (auto& r : routines_)
-    if (r.serial == serial) r.dead = true;
+  // Routines the script starts after this call are not stopped by it.
+  if (!routines_.empty()) stoppedSerials_.push_back({serial, nextRoutine_});
+}
+
+void Scheduler::ApplyStops() {
+  // The latest stop of each serial (the one that stops the most), found by a search.
+  std::sort(stoppedSerials_.begin(), stoppedSerials_.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second > b.second;
+  });
+  for (auto& r : routines_) {
+    auto it = std::lower_bound(stoppedSerials_.begin(), stoppedSerials_.end(), r.serial,
+                               [](const auto& e, uint64_t serial) { return e.first < serial; });
+    if (it != stoppedSerials_.end() && it->first == r.serial && r.id.value < it->second) r.dead = true;
+  }
+  stoppedSerials_.clear();
 }
 
 void Scheduler::RunDueRoutines() {
+  if (!stoppedSerials_.empty()) ApplyStops();
   const double now = world_.Time();
   const uint64_t frame = world_.FrameCount();
   size_t n = routines_.size();
@@ -99,11 +113,14 @@ void Scheduler::RunDueRoutines() {
     RunningRoutine r = std::move(routines_[i]);
     routines_[i].dead = true;
     if (Resume(r)) routines_[i] = std::move(r);
+    // What it stopped does not run later in this pass.
+    if (!stoppedSerials_.empty()) ApplyStops();
   }
   std::erase_if(routines_, [](const RunningRoutine& r) { return r.dead; });
 }
 
 void Scheduler::DropRoutines() {
+  stoppedSerials_.clear();
   for (auto& r : routines_) r.routine = Routine();
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/handle.h"
@@ -54,12 +55,19 @@ class Scheduler {
   };
   // Resumes a routine until its next wait; false when it has ended, failed or was stopped.
   bool Resume(RunningRoutine& r);
+  // Marks the routines of the StopRoutines calls not yet carried out, in one pass.
+  void ApplyStops();
 
   World& world_;
   std::vector<TimedCall> timedCalls_;
   uint64_t timedOrder_ = 0;
   std::vector<RunningRoutine> routines_;
   uint64_t nextRoutine_ = 1;
+  // StopRoutines calls not yet carried out: a script's serial and the first routine id it had not
+  // started when it was stopped. Marking its routines at once would cost a pass over every routine
+  // for each script, and a scene's teardown stops them all; they are marked in one pass, sorted by
+  // serial, before the routines next run.
+  std::vector<std::pair<uint64_t, uint64_t>> stoppedSerials_;
   RoutineId runningRoutine_;
   uint64_t runningSerial_ = 0;
   std::unordered_set<uint64_t> stoppedRoutines_;  // stopped while they were running

@@ -87,6 +87,7 @@ World::World(WorldOptions options)
 
 World::~World() {
   scheduler_.DropRoutines();
+  rootsSweptLater_ = true;
   for (ObjectId root : std::vector<ObjectId>(roots_)) DestroyNow(root);
   for (ObjectId t : std::vector<ObjectId>(templateRoots_)) DestroyNow(t);
   // Attached services go last, newest first: scripts may still have reached them while being destroyed.
@@ -515,7 +516,7 @@ void World::DestroyNow(ObjectId id) {
   // scene's teardown does not search the roots for each of its objects.
   if (Object* p = Get(o->parent_)) {
     std::erase(p->children_, id);
-  } else {
+  } else if (!rootsSweptLater_) {
     std::erase(roots_, id);
     std::erase(templateRoots_, id);
   }
@@ -575,11 +576,18 @@ void World::SwapScene(std::shared_ptr<const SceneDef> def) {
   staging_ = nullptr;
   --liveBuilding_;
   CommitStored();  // what the last scene stored is on disk before the next one starts
-  for (ObjectId root : std::vector<ObjectId>(roots_)) {
-    Object* o = Get(root);
-    if (o && !o->keep_) DestroyNow(root);
+  {
+    // The roots that go stay listed (naming nothing once destroyed) and are taken out in one pass
+    // afterwards: taking each out as it goes would move all the roots after it.
+    const bool outer = std::exchange(rootsSweptLater_, true);
+    for (ObjectId root : std::vector<ObjectId>(roots_)) {
+      Object* o = Get(root);
+      if (o && !o->keep_) DestroyNow(root);
+    }
+    for (ObjectId t : std::exchange(templateRoots_, {})) DestroyNow(t);
+    rootsSweptLater_ = outer;
+    std::erase_if(roots_, [this](ObjectId id) { return !Get(id); });
   }
-  for (ObjectId t : std::exchange(templateRoots_, {})) DestroyNow(t);
   if (scriptsDirty_) {
     CompactScripts();
   }

@@ -248,6 +248,9 @@ class World {
   std::vector<uint32_t> freeSlots_;
   std::vector<ObjectId> roots_;
   std::vector<ObjectId> templateRoots_;
+  // While a scene's roots are destroyed together, a destroyed root is left in roots_ and
+  // templateRoots_ (where it names nothing) and they are swept once at the end.
+  bool rootsSweptLater_ = false;
   size_t liveObjects_ = 0;
   std::vector<Script*> allScripts_;  // creation order; entries nulled on removal, compacted at frame end
   bool scriptsDirty_ = false;

@@ -228,10 +228,12 @@ TEST(SceneLoad, every_kind_of_mistake_names_file_object_and_field) {
 TEST(SceneLoad, the_scene_before_goes_without_seeing_the_next_and_kept_objects_stay_first) {
   cp::test::TestWorld w;
   Leaver::sawNext = false;
-  w.Load(R"({"objects":[{"name":"Old","scripts":[{"type":"Leaver"}]},{"name":"Kept","keep":true}]})");
+  w.Load(R"({"objects":[{"name":"Old","scripts":[{"type":"Leaver"}]},{"name":"Kept","keep":true},
+                         {"name":"Old2","children":[{"name":"Child"}]}]})");
   w.Load(R"({"scene":"After","objects":[{"name":"Next","scripts":[{"type":"LoadProbe"}]}]})");
   EXPECT_FALSE(Leaver::sawNext);
   EXPECT_FALSE(w->FindAny("Old"));
+  EXPECT_FALSE(w->FindAny("Old2"));
   ASSERT_EQ(w->Roots().size(), 2u);
   EXPECT_EQ(w->Roots()[0], w->FindPath("Kept").Id());
   EXPECT_EQ(w->Roots()[1], w->FindPath("Next").Id());

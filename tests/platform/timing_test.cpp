@@ -98,12 +98,15 @@ TEST(Routines, wait_seconds_and_wait_frame_resume_on_the_right_frames) {
 TEST(Routines, stop_one_or_all_and_deactivation_stop_them_for_good) {
   struct Case {
     const char* name;
-    int how;  // 0 stop the first, 1 stop all, 2 deactivate the object, 3 remove the script
+    int how;  // 0 stop the first, 1 stop all, 2 deactivate the object, 3 remove the script,
+              // 4 stop all and start another at once, 5 destroy the object
     std::vector<std::string> expected;
   };
   const Case cases[] = {
       {"stop one", 0, {"a0@0", "b0@0", "b1@30", "bend@60"}},
       {"stop all", 1, {"a0@0", "b0@0"}},
+      {"stop all, then start one", 4, {"a0@0", "b0@0", "c0@15", "cend@45"}},
+      {"object destroyed", 5, {"a0@0", "b0@0"}},
       {"deactivation", 2, {"a0@0", "b0@0"}},
       {"script removed", 3, {"a0@0", "b0@0"}},
   };
@@ -126,9 +129,16 @@ TEST(Routines, stop_one_or_all_and_deactivation_stop_them_for_good) {
       case 3:
         f.obj->RemoveScript(f.probe);
         break;
+      case 4:
+        f.probe->StopAllRoutines();
+        f.probe->StartRoutine(f.probe->Counting("c", 0.5f, 1));
+        break;
+      case 5:
+        f.obj->Destroy();
+        break;
     }
     auto log = f.probe->log;  // the script may be gone after the next frame
-    if (c.how == 3) {
+    if (c.how == 3 || c.how == 5) {
       f.w.Run(2);
       EXPECT_EQ(log, c.expected);
       continue;
