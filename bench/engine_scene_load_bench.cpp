@@ -5,10 +5,13 @@
 // BM_SceneLoadVsParse reports the ratio itself (x_parse), timing both in alternation.
 // BM_RealSceneLoadVsParse/<scene>: the same ratio for each scene of the game, each load into a
 // fresh world (made untimed) as the game's first scene is, with its limit (x_parse_limit) beside it.
+// Beside the ratio of elapsed times, x_parse_cpu is the ratio of the CPU time the thread spent in
+// each: on a shared machine a run descheduled in one of the two moves the first, not the second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -39,6 +42,18 @@ struct Fixture {
   bool Load() { return world->LoadSceneNow(kScene); }
   void Clear() { world->LoadSceneNow("Empty"); }
 };
+
+// The CPU time this thread has used, in seconds.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
 
 // Reads the file the way the loader does: one read into a string of the file's size.
 std::string ReadFile(const std::filesystem::path& p) {
@@ -79,17 +94,21 @@ BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMillisecond);
 void BM_SceneLoadVsParse(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   Fixture fx;
-  std::vector<double> ratios;
+  std::vector<double> ratios, cpuRatios;
   for (auto _ : state) {
     auto t0 = Clock::now();
+    double c0 = ThreadSeconds();
     auto j = nlohmann::json::parse(ReadFile(fx.file));
     benchmark::DoNotOptimize(j);
+    double c1 = ThreadSeconds();
     auto t1 = Clock::now();
     state.PauseTiming();
     fx.Clear();
     state.ResumeTiming();
     auto t2 = Clock::now();
+    double c2 = ThreadSeconds();
     bool ok = fx.Load();
+    double c3 = ThreadSeconds();
     auto t3 = Clock::now();
     if (!ok) {
       state.SkipWithError("the large scene did not load");
@@ -97,9 +116,10 @@ void BM_SceneLoadVsParse(benchmark::State& state) {
     }
     ratios.push_back(std::chrono::duration<double>(t3 - t2).count() /
                      std::chrono::duration<double>(t1 - t0).count());
+    cpuRatios.push_back((c3 - c2) / (c1 - c0));
   }
-  std::sort(ratios.begin(), ratios.end());
-  state.counters["x_parse"] = ratios[ratios.size() / 2];
+  state.counters["x_parse"] = Median(ratios);
+  state.counters["x_parse_cpu"] = Median(cpuRatios);
 }
 BENCHMARK(BM_SceneLoadVsParse)->Unit(benchmark::kMillisecond);
 
@@ -110,11 +130,13 @@ void BM_RealSceneLoadVsParse(benchmark::State& state, const std::string& scene) 
   options.contentDir = CHEFPOP_CONTENT_DIR;
   options.dataDir = data.path();
   const std::filesystem::path file = options.contentDir / "scenes" / (scene + ".json");
-  std::vector<double> ratios;
+  std::vector<double> ratios, cpuRatios;
   for (auto _ : state) {
     auto t0 = Clock::now();
+    double c0 = ThreadSeconds();
     auto j = nlohmann::json::parse(ReadFile(file));
     benchmark::DoNotOptimize(j);
+    double c1 = ThreadSeconds();
     auto t1 = Clock::now();
     state.PauseTiming();
     cp::ClassWideState::ResetAll();
@@ -122,7 +144,9 @@ void BM_RealSceneLoadVsParse(benchmark::State& state, const std::string& scene) 
     cp::ads::SimulatedSdks::Of(*world);
     state.ResumeTiming();
     auto t2 = Clock::now();
+    double c2 = ThreadSeconds();
     bool ok = world->LoadSceneNow(scene);
+    double c3 = ThreadSeconds();
     auto t3 = Clock::now();
     if (!ok) {
       state.SkipWithError(world->LoadError().c_str());
@@ -133,9 +157,10 @@ void BM_RealSceneLoadVsParse(benchmark::State& state, const std::string& scene) 
     state.ResumeTiming();
     ratios.push_back(std::chrono::duration<double>(t3 - t2).count() /
                      std::chrono::duration<double>(t1 - t0).count());
+    cpuRatios.push_back((c3 - c2) / (c1 - c0));
   }
-  std::sort(ratios.begin(), ratios.end());
-  state.counters["x_parse"] = ratios[ratios.size() / 2];
+  state.counters["x_parse"] = Median(ratios);
+  state.counters["x_parse_cpu"] = Median(cpuRatios);
   state.counters["x_parse_limit"] = 2;
 }
 
