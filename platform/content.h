@@ -5,9 +5,9 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/math.h"
 
@@ -34,9 +34,10 @@ class Content {
   void ReadSizes(const std::filesystem::path& file);
 
   std::filesystem::path root_;
-  std::map<std::string, std::filesystem::path> sprites_;
-  mutable std::map<std::string, Vec2> sizes_;
-  std::map<std::string, float> clips_;
+  // Looked up for every sprite and clip a scene names as it loads: by hash, not by a tree of ids.
+  std::unordered_map<std::string, std::filesystem::path> sprites_;
+  mutable std::unordered_map<std::string, Vec2> sizes_;
+  std::unordered_map<std::string, float> clips_;
 };
 
 }  // namespace cp

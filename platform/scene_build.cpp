@@ -1,5 +1,5 @@
-// Building a scene, or a copy of one of its objects, in the world: the objects of each tree first,
-// then every script of the tree, then components and script fields, so that a field may refer to
+// Building a scene, or a copy of one of its objects, in the world: the objects of each tree and
+// their scripts first, then components and script fields, so that a field may refer to
 // any object or script of the tree. Each value is checked as it is read, and a mistake throws
 // SceneError naming file, object and field. Lifecycle calls are left to the world.
 #include "platform/scene.h"
@@ -33,34 +33,34 @@ void Place(Object& o, const ObjectDef& d, const std::string& file) {
   if (Has(d, ObjKey("keep")) && Bool(value(ObjKey("keep")), field("keep"))) o.KeepAcrossScenes();
 }
 
-// Creates the objects of a tree (no components yet) and remembers which definition made which.
+// Attaches the scripts the definition lists to its object, without fields or lifecycle calls yet.
+void AttachScripts(World& world, Object& o, const ObjectDef& d, const std::string& file) {
+  if (!Has(d, ObjKey("scripts"))) return;
+  Where w{file, d.path, "scripts"};
+  const json& scripts = KeyValue(d, ObjKey("scripts"));
+  if (!scripts.is_array()) w.Fail("scripts is a list");
+  for (auto& s : scripts) {
+    CheckKeys(s, {"type", "fields", "enabled"}, w);
+    static const std::string kNone;
+    auto type = s.find("type");
+    if (type != s.end() && !type->is_string()) w.Fail("expected a string");
+    const std::string& name = type == s.end() ? kNone : type->get_ref<const std::string&>();
+    const ScriptClass* cls = ScriptRegistry::Get().Find(name);
+    if (!cls) w.Fail("unknown script '" + name + "'");
+    world.AttachScript(o, cls->create(), cls);
+  }
+}
+
+// Creates the objects of a tree with their scripts (no components or fields yet) and remembers
+// which definition made which. Each definition is visited once here, while its values are fresh
+// in the cache, and once more to fill it in (FillTree).
 ObjectId MakeTree(World& world, const ObjectDef& d, ObjectId parent, Resolver& r, const std::string& file) {
   Obj o = world.Create(d.name, world.Handle(parent));
   Place(*o, d, file);
   r.SetBuilt(&d, o.Id());
+  AttachScripts(world, *o, d, file);
   for (auto& c : d.children) MakeTree(world, *c, o.Id(), r, file);
   return o.Id();
-}
-
-// Attaches the scripts of a built tree, without fields or lifecycle calls yet.
-void AttachTree(World& world, const ObjectDef& d, Resolver& r, const std::string& file) {
-  Object* o = world.Get(r.Built(&d));
-  if (Has(d, ObjKey("scripts"))) {
-    Where w{file, d.path, "scripts"};
-    const json& scripts = KeyValue(d, ObjKey("scripts"));
-    if (!scripts.is_array()) w.Fail("scripts is a list");
-    for (auto& s : scripts) {
-      CheckKeys(s, {"type", "fields", "enabled"}, w);
-      static const std::string kNone;
-      auto type = s.find("type");
-      if (type != s.end() && !type->is_string()) w.Fail("expected a string");
-      const std::string& name = type == s.end() ? kNone : type->get_ref<const std::string&>();
-      const ScriptClass* cls = ScriptRegistry::Get().Find(name);
-      if (!cls) w.Fail("unknown script '" + name + "'");
-      world.AttachScript(*o, cls->create(), cls);
-    }
-  }
-  for (auto& c : d.children) AttachTree(world, *c, r, file);
 }
 
 void FillTree(World& world, const ObjectDef& d, Resolver& r, const std::string& file,
@@ -79,8 +79,6 @@ std::vector<ObjectId> BuildTrees(World& world, const SceneDef& scene) {
     ObjectId id = MakeTree(world, *d, {}, r, scene.file);
     world.HideTemplate(id);
   }
-  for (auto& d : scene.roots) AttachTree(world, *d, r, scene.file);
-  for (auto& d : scene.templates) AttachTree(world, *d, r, scene.file);
   for (auto& d : scene.roots) FillTree(world, *d, r, scene.file, d);
   for (auto& d : scene.templates) FillTree(world, *d, r, scene.file, d);
   return roots;
@@ -116,7 +114,6 @@ ObjectId BuildCopy(World& world, const SceneDef* scene, const ObjectDef& def, Ob
     if (t.get() == &def) self = t;
   for (auto& t : scene->roots)
     if (t.get() == &def) self = t;
-  AttachTree(world, def, r, scene->file);
   FillTree(world, def, r, scene->file, self);
   return id;
 }

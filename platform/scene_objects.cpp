@@ -1,5 +1,7 @@
 #include "platform/scene_objects.h"
 
+#include <span>
+
 #include "platform/world.h"
 
 namespace cp::sceneio {
@@ -114,29 +116,36 @@ class ComponentReader {
 
   // After `Fields`: a key that no reader asked for is a mistake.
   void Done() {
-    if (!keyed_) return;
-    const auto asked = asked_.begin() + static_cast<std::ptrdiff_t>(askedCount_);
-    for (auto it = value_.begin(); it != value_.end(); ++it) {
-      const std::string& k = it.key();
-      if (std::find(asked_.begin(), asked, k) == asked &&
-          std::find(more_.begin(), more_.end(), k) == more_.end() && k != "comment")
-        w_.Fail("unknown key '" + k + "'");
-    }
+    for (const Given& g : given_)
+      if (!g.asked && g.key != "comment") w_.Fail("unknown key '" + std::string(g.key) + "'");
   }
 
  private:
   template <class F>
   bool Read(std::string_view key, F&& read) {
-    if (!keyed_ && !value_.is_object()) w_.Fail("expected an object");
-    keyed_ = true;
-    if (askedCount_ < asked_.size())
-      asked_[askedCount_++] = key;
-    else
-      more_.push_back(key);
-    auto it = value_.find(key);
-    if (it == value_.end()) return false;
-    read(*it);
-    return true;
+    if (!listed_) List();
+    for (Given& g : given_)
+      if (g.key == key) {
+        g.asked = true;
+        read(*g.value);
+        return true;
+      }
+    return false;
+  }
+  // Lists the component's keys once, when the first is asked for: it gives a few of the keys it
+  // may have, so each reader scans that short list instead of searching the value's tree of keys.
+  void List() {
+    if (!value_.is_object()) w_.Fail("expected an object");
+    listed_ = true;
+    const auto& keys = value_.get_ref<const json::object_t&>();
+    Given* out = inline_.data();
+    if (keys.size() > inline_.size()) {
+      more_.resize(keys.size());
+      out = more_.data();
+    }
+    size_t n = 0;
+    for (const auto& [k, v] : keys) out[n++] = {k, &v};
+    given_ = {out, n};
   }
   std::string SpriteId(const json& j) {
     std::string id = sceneio::Str(j, w_);
@@ -176,11 +185,16 @@ class ComponentReader {
   Context& ctx_;
   Object& o_;
   const Where& w_;
-  bool keyed_ = false;
-  // The keys asked for: a component asks for a handful, kept here without allocating.
-  std::array<std::string_view, 24> asked_;
-  size_t askedCount_ = 0;
-  std::vector<std::string_view> more_;
+  struct Given {
+    std::string_view key;
+    const json* value;
+    bool asked = false;
+  };
+  bool listed_ = false;
+  std::span<Given> given_;  // the component's keys, in the value's order
+  // Where they are listed: a component has a handful of keys, kept here without allocating.
+  std::array<Given, 16> inline_;
+  std::vector<Given> more_;
 };
 
 // Reads one component of the object (when its definition has the component's key) and builds it.
@@ -208,9 +222,9 @@ void ReadComponents(TypeList<C...>, const ObjectDef& d, Object& o, Context& ctx,
 }
 
 // Fills the fields of the object's scripts, which the whole tree's scripts already exist for
-// (AttachTree), so that a field may refer to a script on an object built later.
+// (MakeTree), so that a field may refer to a script on an object built later.
 void ReadScripts(const ObjectDef& d, Object& o, Context& ctx, const Where& w) {
-  const json& scripts = KeyValue(d, ObjKey("scripts"));  // a list of known scripts: AttachTree checked it
+  const json& scripts = KeyValue(d, ObjKey("scripts"));  // a list of known scripts: MakeTree checked it
   Where fw = w;
   fw.field = "scripts";
   for (size_t i = 0; i < scripts.size(); ++i) {

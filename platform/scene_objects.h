@@ -29,7 +29,8 @@ static_assert(kObjectKeys.size() <= 32, "an object's keys are bits of a 32-bit w
 
 constexpr uint32_t KeyBit(std::string_view key) {
   for (size_t i = 0; i < kObjectKeys.size(); ++i)
-    if (kObjectKeys[i] == key) return 1u << i;
+    if (kObjectKeys[i].size() == key.size() && kObjectKeys[i][0] == key[0] && kObjectKeys[i] == key)
+      return 1u << i;  // the first letter tells most keys of one length apart without a compare
   return 0;
 }
 consteval uint32_t ObjKey(std::string_view key) {  // the bit of a key named in code

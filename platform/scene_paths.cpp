@@ -104,7 +104,7 @@ const ScriptClass* ScriptClassOf(const json& script) {
   if (!script.is_object()) return nullptr;
   auto type = script.find("type");
   if (type == script.end() || !type->is_string()) return nullptr;
-  return ScriptRegistry::Get().Find(type->get<std::string>());
+  return ScriptRegistry::Get().Find(type->get_ref<const std::string&>());
 }
 
 void ForEachScriptClass(const ObjectDef& d, const std::function<void(const ScriptClass&)>& fn) {
@@ -126,7 +126,8 @@ bool DefHasTween(const ObjectDef* d, const std::string& id) {
   const json& tweens = KeyValue(*d, ObjKey("tweens"));
   if (!tweens.is_array()) return false;
   for (auto& t : tweens)
-    if (t.is_object() && t.contains("id") && t["id"].is_string() && t["id"].get<std::string>() == id)
+    if (t.is_object() && t.contains("id") && t["id"].is_string() &&
+        t["id"].get_ref<const std::string&>() == id)
       return true;
   return false;
 }

@@ -91,7 +91,8 @@ class DocumentBuilder {
     }
     json& slot = *f.slot;
     slot = std::move(v);
-    if (*f.key == "name" && slot.is_string()) f.name = slot.get<std::string>();
+    // Sizes first: every value put in an object passes here, few under the key "name".
+    if (f.key->size() == 4 && *f.key == "name" && slot.is_string()) f.name = slot.get<std::string>();
     return &slot;
   }
   bool Open(json&& container) {
@@ -210,38 +211,46 @@ std::shared_ptr<ObjectDef> ReadTree(json& j, const std::string& parentPath, cons
     Where{file, where, ""}.Fail(what);
   };
   if (!j.is_object()) failUnnamed("an object is a JSON object");
-  auto named = j.find("name");
-  if (named == j.end() || !named->is_string() || named->get_ref<const std::string&>().empty())
-    failUnnamed("an object needs a \"name\"");
-  const std::string& name = named->get_ref<const std::string&>();
-  if (name.find('/') != std::string::npos) failUnnamed("object name '" + name + "' contains '/'");
   auto d = std::make_shared<ObjectDef>();
-  d->path = parentPath.empty() ? (isTemplate ? "#" + name : name) : parentPath + "/" + name;
-  d->isTemplate = isTemplate;
-  d->index = count++;
-  Where w{file, d->path, ""};
-  // One pass over the keys: each known one sets its bit and keeps where its value is.
+  // One pass over the keys: each known one sets its bit and keeps where its value is. The object's
+  // name is among them; a mistake in the others is told once the object is named.
+  const std::string* unknown = nullptr;
+  json::iterator children = j.end();
   for (auto it = j.begin(); it != j.end(); ++it) {
-    uint32_t bit = KeyBit(it.key());
+    const std::string& key = it.key();
+    uint32_t bit = KeyBit(key);
     if (!bit) {
-      if (it.key() != "comment") w.Fail("unknown key '" + it.key() + "'");
+      if (!unknown && key != "comment") unknown = &key;
+      continue;
+    }
+    if (bit == ObjKey("children")) {
+      children = it;
       continue;
     }
     d->keys |= bit;
     d->values[static_cast<size_t>(std::countr_zero(bit))] = &it.value();
   }
+  const json* named = Has(*d, ObjKey("name")) ? &KeyValue(*d, ObjKey("name")) : nullptr;
+  if (!named || !named->is_string() || named->get_ref<const std::string&>().empty())
+    failUnnamed("an object needs a \"name\"");
+  const std::string& name = named->get_ref<const std::string&>();
+  if (name.find('/') != std::string::npos) failUnnamed("object name '" + name + "' contains '/'");
+  d->path = parentPath.empty() ? (isTemplate ? "#" + name : name) : parentPath + "/" + name;
+  d->isTemplate = isTemplate;
+  d->index = count++;
+  Where w{file, d->path, ""};
+  if (unknown) w.Fail("unknown key '" + *unknown + "'");
   bool ui = false;
   if (Has(*d, ObjKey("ui"))) ui = Bool(KeyValue(*d, ObjKey("ui")), Where{file, d->path, "ui"});
   d->ui = parentUi || ui || Has(*d, ObjKey("canvas"));
   d->name = name;
-  if (Has(*d, ObjKey("children"))) {
-    json& children = const_cast<json&>(KeyValue(*d, ObjKey("children")));
-    if (!children.is_array()) w.Fail("children is a list");
-    d->children.reserve(children.size());
+  if (children != j.end()) {
+    if (!children->is_array()) w.Fail("children is a list");
+    d->children.reserve(children->size());
     // Names are told apart by a search while there are few, by a set once there are many.
     constexpr size_t kSearched = 16;
     std::set<std::string_view> names;  // of the children's definitions, which outlive the set
-    for (auto& c : children) {
+    for (auto& c : *children) {
       auto child = ReadTree(c, d->path, file, isTemplate, count, d->ui);
       bool repeated;
       if (d->children.size() < kSearched) {
@@ -256,9 +265,7 @@ std::shared_ptr<ObjectDef> ReadTree(json& j, const std::string& parentPath, cons
       child->parent = d.get();
       d->children.push_back(std::move(child));
     }
-    j.erase("children");
-    d->keys &= ~ObjKey("children");
-    d->values[static_cast<size_t>(std::countr_zero(ObjKey("children")))] = nullptr;
+    j.erase(children);
   }
   d->node = std::move(j);  // the values found above stay where they are: the object's map moves whole
   return d;
