@@ -637,6 +637,10 @@ void Renderer::Collect() {
           task->surface);  // the texture has its own copy; a waiting frame may still hold the task
       task->surface = nullptr;
       if (t) {
+        if (task->translucent)
+          s.cover = Sprite::Cover::Translucent;
+        else if (s.cover == Sprite::Cover::Unknown)
+          s.cover = Sprite::Cover::Opaque;
         Picture p;
         p.texture = t;
         p.w = task->w;
@@ -811,6 +815,25 @@ const Renderer::Picture* Renderer::TextFor(const DrawItem& item, float scale, fl
   return &(texts_[key] = p);
 }
 
+bool Renderer::IsShade(const DrawItem& item, const Want& want) const {
+  bool plain = item.kind == DrawItem::Kind::Sprite ||
+               (item.kind == DrawItem::Kind::Image && item.fill >= 1);  // a bar is cut as drawn
+  return plain && item.bites.empty() && want.sprite && want.sprite->cover == Sprite::Cover::Opaque &&
+         Channel(item.color.r) == 0 && Channel(item.color.g) == 0 && Channel(item.color.b) == 0 &&
+         std::fmod(std::abs(item.angle), 360.f) < 1e-3f;
+}
+
+void Renderer::DrawShade(const DrawItem& item) {
+  Uint8 alpha = Channel(item.color.a);
+  float w = std::abs(item.size.x), h = std::abs(item.size.y);
+  SDL_FRect r{item.centre.x - w / 2, item.centre.y - h / 2, w, h};
+  SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, alpha);
+  SDL_RenderFillRectF(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  ++stats_.drawn;
+}
+
 void Renderer::DrawSnapped(const DrawItem& item, SDL_Texture* texture, int texW, int texH, bool opaque) {
   Uint8 alpha = Channel(item.color.a);
   SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
@@ -906,12 +929,18 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
   float scale = OutputScale();
   Collect();
   wants_.assign(items.size(), Want{});
+  shades_.assign(items.size(), 0);
   std::vector<std::shared_ptr<RasterTask>> waits;
   showing_.clear();
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& d = items[i];
     if (!UsesSprite(d) || !Visible(d)) continue;
     wants_[i] = WantFor(d, scale);
+    if (IsShade(d, wants_[i])) {
+      wants_[i] = Want{};
+      shades_[i] = 1;
+      continue;
+    }
     Watch(wants_[i]);
     const Picture* p = ExactFor(wants_[i]);
     if (!p) p = Nearest(wants_[i]);
@@ -943,6 +972,10 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
       case DrawItem::Kind::Sprite:
       case DrawItem::Kind::Image:
       case DrawItem::Kind::Scratch: {
+        if (shades_[i]) {
+          DrawShade(d);
+          break;
+        }
         if (!wants_[i].sprite) break;
         const Picture* p = d.bites.empty()                     ? PictureFor(wants_[i], d.sprite)
                            : d.kind == DrawItem::Kind::Scratch ? ScratchedFor(d, wants_[i])

@@ -121,6 +121,9 @@ class Renderer {
     };
     std::vector<Seen> seen;
     bool exactFailed = false;
+    // Whether its pictures cover every pixel, as learnt from the first one made (a picture seen
+    // translucent once stays so).
+    enum class Cover { Unknown, Opaque, Translucent } cover = Cover::Unknown;
   };
   // The picture of a scratch surface's current layer with its rubbed marks cut so far.
   struct Scratched {
@@ -170,6 +173,10 @@ class Renderer {
   void DrawPicture(const DrawItem& item, SDL_Texture* texture, int texW, int texH, float w, float h,
                    bool opaque = false);
   // Copies the picture unscaled and unturned, centred on the item, on whole output pixels.
+  // A sprite tinted black whose picture is opaque shows only its rectangle, darkened: it is drawn
+  // as a filled rectangle (a popup's full-screen shade), with no picture of its size made or kept.
+  bool IsShade(const DrawItem& item, const Want& want) const;
+  void DrawShade(const DrawItem& item);
   void DrawSnapped(const DrawItem& item, SDL_Texture* texture, int texW, int texH, bool opaque);
   // Drops least recently drawn pictures while over budget; before drawing, keeps `showing` too.
   // `incoming` bytes of new textures are about to be made and count against the budget.
@@ -225,6 +232,7 @@ class Renderer {
   std::unordered_set<SDL_Texture*> showing_;  // the sprite pictures this frame draws
   std::vector<DrawItem> items_;
   std::vector<Want> wants_;
+  std::vector<char> shades_;  // the items of this frame drawn as shades (see IsShade)
   std::unordered_map<std::string, bool> logged_;
   Stats stats_;
   uint64_t frame_ = 0;

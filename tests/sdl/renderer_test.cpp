@@ -380,6 +380,32 @@ TEST_F(Drawing, a_sprite_grown_on_one_axis_is_not_stretched_from_its_squashed_fi
   }
 }
 
+// A popup's shade: a sprite tinted black over the screen. Once its picture is known to be opaque it
+// is drawn as a darkened rectangle, so growing it makes no pictures; a translucent picture tinted
+// black (a disc) keeps its outline.
+TEST_F(Drawing, a_black_tinted_opaque_sprite_darkens_its_rectangle_without_pictures_of_its_size) {
+  swatches_.Sprite("disc", 200, 200, R"(<circle cx="100" cy="100" r="100" fill="#ff0000"/>)");
+  Load(R"([{"name":"Back","scale":[9,5],"sprite":{"id":"blue","order":0}},
+           {"name":"Shade","pos":[-3,0],"sprite":{"id":"red","order":1,"color":[0,0,0,0.5]}},
+           {"name":"Disc","pos":[3,0],"sprite":{"id":"disc","order":1,"color":[0,0,0,0.5]}}])");
+  for (int i = 0; i < 10; ++i) off_->Draw(*world_);
+  uint64_t before = off_->renderer().stats().rasterised;
+  for (int i = 1; i <= 30; ++i) {  // grows to 2.5 times its size: 540 px, 270 px each way
+    Get("Shade").SetLocalScale({1 + 1.5f * i / 30.f, 1 + 1.5f * i / 30.f, 1});
+    off_->Draw(*world_);
+  }
+  EXPECT_EQ(off_->renderer().stats().rasterised, before);
+  const Rgb halfBlue{0, 0, 128};
+  int shadeX = kCx - 324;  // 3 units of 108 px left of the centre
+  for (auto [x, y] : {std::pair{shadeX, kCy}, {shadeX - 265, kCy - 265}, {shadeX + 265, kCy + 265}})
+    EXPECT_TRUE(Near(At(x, y), halfBlue)) << x << "," << y << ": " << Show(At(x, y));
+  EXPECT_TRUE(Near(At(shadeX - 276, kCy), kBlue)) << Show(At(shadeX - 276, kCy));
+  int discX = kCx + 324;
+  EXPECT_TRUE(Near(At(discX, kCy), halfBlue)) << Show(At(discX, kCy));
+  EXPECT_TRUE(Near(At(discX - 100, kCy - 100), kBlue))
+      << Show(At(discX - 100, kCy - 100));  // outside the disc
+}
+
 TEST_F(Drawing, cached_textures_stay_within_the_budget) {
   WorldOptions o;
   o.contentDir = swatches_.Root();
