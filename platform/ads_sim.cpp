@@ -309,17 +309,19 @@ void SimulatedSdks::SyncOverlay() {
     covers_.emplace_back(b->Id(), Describe(a));
     label(b, "Label", std::string("Test Ad  ") + a.unit, {0, 0}, a.size.height > 100 ? 30 : 28);
   }
-  // Behind the app-open card and the consent dialog, a shade takes the touches around them.
+  // Behind the app-open card and the consent dialog, a shade takes the touches around them. The
+  // shade and the full-screen ad are an opaque picture tinted black, which the renderer fills as a
+  // plain rectangle instead of holding a picture of the whole screen.
   if (Obj shade = OverlayPart("Shade", full || form)) {
-    image(shade, "ui/panel_small", {0, 0}, {Camera::kScreenW, Camera::kScreenH}, {0, 0, 0, 0.35f});
+    image(shade, "ui/loading_bg", {0, 0}, {Camera::kScreenW, Camera::kScreenH}, {0, 0, 0, 0.35f});
     covers_.emplace_back(shade->Id(), form ? "the consent form" : Describe(*full));
   }
   if (Obj f = OverlayPart("TestFullScreenAd", full != nullptr)) {
     covers_.emplace_back(f->Id(), Describe(*full));
     bool card = full->format == AdFormat::AppOpen;
     Vec2 size = card ? Vec2{1100, 700} : Vec2{Camera::kScreenW, Camera::kScreenH};
-    image(f, "ui/popup_panel", {0, 0}, size,
-          card ? Color{1, 0.85f, 0.55f, 1} : Color{0.15f, 0.15f, 0.2f, 0.97f});
+    image(f, card ? "ui/popup_panel" : "ui/loading_bg", {0, 0}, size,
+          card ? Color{1, 0.85f, 0.55f, 1} : Color{0, 0, 0, 0.94f});
     Color ink = card ? Color{0.25f, 0.15f, 0.1f, 1} : Color{1, 1, 1, 1};
     label(f, "Title", Title(full->format), {0, 120}, 64, ink);
     label(f, "Unit", full->unit, {0, 20}, 32, ink);
