@@ -9,7 +9,9 @@
 // `ComponentTypes` at the end of this file: objects store it, scene files read it, errors name it.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,16 @@ struct SceneCall {
   std::string tween;   // named tween to restart instead, or empty
   int setActive = -1;  // 0 or 1: deactivate or activate the target instead
 };
+
+// Copies `calls` into `into` before they run, as a call may change the list it came from. `into`
+// is grown, never shrunk, so its texts keep their storage from one use to the next and a copy of
+// calls like those before allocates nothing. Returns the copies.
+inline std::span<const SceneCall> CopyCalls(const std::vector<SceneCall>& calls,
+                                            std::vector<SceneCall>& into) {
+  if (into.size() < calls.size()) into.resize(calls.size());
+  std::copy(calls.begin(), calls.end(), into.begin());
+  return {into.data(), calls.size()};
+}
 
 // Components come from the block pool, beside the object they were added to.
 struct Component : block_pool::Pooled {
@@ -231,8 +243,11 @@ struct Particles : Component {
 
   bool playing = false;
   float time = 0, carry = 0;
-  int starts = 0;  // how many times it was started
-  std::vector<Particle> live;
+  int starts = 0;                         // how many times it was started
+  static constexpr size_t kMaxLive = 96;  // particles alive at once
+  std::vector<Particle> live;             // room for kMaxLive from the start: emitting allocates nothing
+
+  Particles() { live.reserve(kMaxLive); }
 
   void Play();
   void Stop() { playing = false; }

@@ -297,6 +297,14 @@ struct Walk {
 
 void BuildDrawList(const World& world, std::vector<DrawItem>& out) {
   thread_local Scratch scratch;
+  // The storage for as many items as the scene may draw, taken when a scene that may draw more
+  // than any before is first drawn, not item by item in later frames.
+  if (const size_t room = world.DrawRoom(); out.capacity() < room || scratch.keys.capacity() < room) {
+    out.reserve(room);
+    scratch.keys.reserve(room);
+    scratch.spare.reserve(room);
+    while (out.size() + scratch.spare.size() < room) scratch.spare.emplace_back().sprite.reserve(kSpriteRoom);
+  }
   scratch.aimed.clear();
   Walk w{world, scratch};
   w.VisitRoots();

@@ -51,8 +51,8 @@ void Object::SetActive(bool active) {
   world_.OnActivityChanged(*this, was);
 }
 
-void Object::ComponentsChanged() {
-  world_.HierarchyChanged();
+void Object::ComponentAdded() {
+  world_.OnComponentAdded(*this);
 }
 
 Obj Object::Parent() const {
@@ -64,7 +64,7 @@ void Object::SetAsFirstSibling() {
   if (!par) return;
   std::erase(par->children_, id_);
   par->children_.insert(par->children_.begin(), id_);
-  world_.HierarchyChanged();
+  world_.OnMoved(*this);
 }
 
 void Object::SetParent(Obj parent, bool keepWorldPlacement) {
@@ -90,7 +90,7 @@ void Object::SetParent(Obj parent, bool keepWorldPlacement) {
     Vec3 ps = np ? np->LossyScale() : Vec3{1, 1, 1};
     localScale_ = {ps.x ? ws.x / ps.x : ws.x, ps.y ? ws.y / ps.y : ws.y, ps.z ? ws.z / ps.z : ws.z};
   }
-  world_.HierarchyChanged();
+  world_.OnMoved(*this);
   world_.RefreshInScene(*this);
   world_.OnActivityChanged(*this, was);
 }

@@ -98,16 +98,13 @@ class Object : public block_pool::Pooled {
     if (!slot) {
       slot = std::make_unique<C>();
       slot->owner = this;
-      ComponentsChanged();
+      ComponentAdded();
     }
     return *slot;
   }
   template <class C>
   void Remove() {  // at once; components hold no callbacks into scripts
-    auto& slot = std::get<std::unique_ptr<C>>(components_);
-    if (!slot) return;
-    slot.reset();
-    ComponentsChanged();
+    std::get<std::unique_ptr<C>>(components_).reset();
   }
   // World-space box of the sprite (its picture size times the object's scale, about its position).
   Bounds SpriteBounds() const;
@@ -160,7 +157,7 @@ class Object : public block_pool::Pooled {
  private:
   friend class World;
   void AttachScript(std::unique_ptr<Script> script, const ScriptClass* cls);
-  void ComponentsChanged();  // the world's lists of objects by component are out of date
+  void ComponentAdded();  // the world's lists of objects by component may want it
   // Runs `fn` on every named tween `id` of this object; a fault when there is none.
   template <class Fn>
   void ForEachNamedTween(const std::string& id, Fn&& fn);
@@ -174,6 +171,7 @@ class Object : public block_pool::Pooled {
   // active_ of this object and of every ancestor: kept by the world whenever an active flag or a
   // parent changes, so asking costs nothing however deep the object sits.
   bool inScene_ = true;
+  uint8_t listed_ = 0;  // the world's lists it is in (World::kStepped, World::kTouchable)
   Vec3 localPos_, localEuler_, localScale_{1, 1, 1};
   Vec2 size_{100, 100};
   std::vector<ObjectId> children_;

@@ -153,8 +153,10 @@ void World::SendUi(Obj target, void (Script::*hook)(const PointerEvent&), const 
 
 void World::DeliverPointer() {
   input_.wentDown_ = input_.wentUp_ = false;
-  auto queue = std::move(input_.queue_);
-  input_.queue_.clear();
+  // The queue is swapped with the one delivered last frame, so both keep their storage.
+  std::vector<Input::PointerChange>& queue = delivering_;
+  queue.clear();
+  queue.swap(input_.queue_);
   for (auto& change : queue) {
     Vec2 delta = change.position - input_.position_;
     input_.lastPosition_ = input_.position_;
@@ -195,7 +197,7 @@ void World::DeliverPointer() {
           SendUi(pressed, &Script::OnUiPointerUp, ev);
           UiButton* b = pressed->Find<UiButton>();
           if (b && b->enabled && b->interactable && over == pressed && pressed->IsActiveInScene()) {
-            auto calls = b->onPress;
+            auto calls = CopyCalls(b->onPress, calls_);
             auto listeners = b->listeners;
             for (auto& c : calls) Call(c);
             for (auto& l : listeners) Guard(nullptr, "button listener", l);
@@ -205,8 +207,7 @@ void World::DeliverPointer() {
           if (pressed && over == pressed && pressed->IsActiveInScene()) {
             TouchArea* ta = pressed->Find<TouchArea>();
             if (ta && ta->enabled && !ta->onTap.empty()) {
-              auto calls = ta->onTap;
-              for (auto& c : calls) Call(c);
+              for (auto& c : CopyCalls(ta->onTap, calls_)) Call(c);
             }
           }
           if (pressed && over == pressed) {

@@ -69,10 +69,9 @@ void ComponentStepper::Step(World& world, float dt) {
 }
 
 void EmitParticles(World& world, Object& o, Particles& p, int n) {
-  constexpr size_t kMaxLive = 96;
   Vec3 origin = o.Position();
   float base = std::atan2(p.direction.y, p.direction.x);
-  for (int i = 0; i < n && p.live.size() < kMaxLive; ++i) {
+  for (int i = 0; i < n && p.live.size() < Particles::kMaxLive; ++i) {
     float a = base + world.RandomFloat(-0.5f, 0.5f) * p.spread * 3.14159265f / 180.f;
     float v = p.speed * world.RandomFloat(0.6f, 1.2f);
     p.live.push_back(

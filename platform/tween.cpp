@@ -299,13 +299,13 @@ void TweenSystem::Update(float dt) {
     if (i >= runs_.size() || !runs_[i].alive) continue;
     TweenId id{i, rest_[i].generation};
     if (isStart) {
-      auto calls = rest_[i].spec.onStart;
-      for (auto& c : calls) world_.Call(c);
+      for (auto& c : CopyCalls(rest_[i].spec.onStart, calls_)) world_.Call(c);
       continue;
     }
     Obj thenObject = rest_[i].spec.thenObject;
-    std::string thenOp = rest_[i].spec.thenOp;
-    auto calls = rest_[i].spec.onComplete;
+    std::string& thenOp = thenOp_;
+    thenOp = rest_[i].spec.thenOp;
+    auto calls = CopyCalls(rest_[i].spec.onComplete, calls_);
     if (rest_[i].autoKill) Kill(id);
     for (auto& c : calls) world_.Call(c);
     if (!thenOp.empty()) {

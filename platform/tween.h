@@ -192,6 +192,10 @@ class TweenSystem {
   std::vector<uint32_t> headOf_;  // by object slot: the first live tween on it, or kNone
   std::vector<uint32_t> free_;
   std::vector<uint32_t> finished_;  // completions to run after the step, reused between frames
+  // The calls and the operation of the completion being run, copied (a call may change its tween),
+  // their storage kept between frames.
+  std::vector<SceneCall> calls_;
+  std::string thenOp_;
   size_t live_ = 0;
 };
 

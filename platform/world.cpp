@@ -123,12 +123,10 @@ Obj World::Create(const std::string& name, Obj parent) {
   } else {
     (staging_ ? staging_->roots : roots_).push_back(id);
   }
-  listsDirty_ = true;
   return Obj(this, id);
 }
 
 void World::SetRoot(Object& object, bool isRoot) {
-  listsDirty_ = true;
   if (isRoot) {
     if (std::find(roots_.begin(), roots_.end(), object.id_) == roots_.end()) roots_.push_back(object.id_);
   } else {
@@ -155,17 +153,193 @@ void World::RefreshInScene(Object& object) {
     if (Object* child = Get(c)) RefreshInScene(*child);
 }
 
+namespace {
+
+bool Stepped(const Object& o) {
+  return o.Find<Animator>() || o.Find<Particles>() || o.Find<ScratchReveal>();
+}
+
+bool Touchable(const Object& o) {
+  return o.Find<TouchArea>() || o.Find<Image>() || o.Find<RawImage>() || o.Find<UiButton>();
+}
+
+// Where an object stands in the hierarchy: its ancestors from the root down, and the root's place
+// among the scene's roots.
+struct Place {
+  static constexpr size_t kDepth = 64;
+  std::array<const Object*, kDepth> chain;
+  size_t depth = 0;
+  size_t root = 0;
+};
+
+}  // namespace
+
 const World::ObjectLists& World::Lists() const {
-  if (!listsDirty_) return lists_;
+  if (listsDirty_) RebuildLists();
+  if (listsStale_) CompactLists();
+  return lists_;
+}
+
+void World::RebuildLists() const {
   lists_.stepped.clear();
   lists_.touchable.clear();
   ForEachObject([&](Object& o) {
-    if (o.Find<Animator>() || o.Find<Particles>() || o.Find<ScratchReveal>()) lists_.stepped.push_back(o.id_);
-    if (o.Find<TouchArea>() || o.Find<Image>() || o.Find<RawImage>() || o.Find<UiButton>())
+    o.listed_ = 0;
+    if (Stepped(o)) {
+      lists_.stepped.push_back(o.id_);
+      o.listed_ |= kStepped;
+    }
+    if (Touchable(o)) {
       lists_.touchable.push_back(o.id_);
+      o.listed_ |= kTouchable;
+    }
   });
   listsDirty_ = false;
-  return lists_;
+  listsStale_ = 0;
+}
+
+void World::CompactLists() const {
+  auto gone = [this](ObjectId id) { return !Get(id); };
+  std::erase_if(lists_.stepped, gone);
+  std::erase_if(lists_.touchable, gone);
+  listsStale_ = 0;
+}
+
+void World::OnComponentAdded(Object& object) {
+  // A scene being built is listed whole when it takes over.
+  if (staging_ || listsDirty_) return;
+  if (((object.listed_ & kStepped) || !Stepped(object)) &&
+      ((object.listed_ & kTouchable) || !Touchable(object)))
+    return;
+  ListSubtree(object, false);
+}
+
+void World::OnMoved(Object& object) {
+  if (staging_ || listsDirty_) return;
+  // The subtree's entries come out (marked, then dropped in one pass over each list) and go back
+  // in where the subtree now stands.
+  bool any = false;
+  std::vector<ObjectId> stack = BorrowIds();
+  stack.push_back(object.id_);
+  while (!stack.empty()) {
+    Object* o = Get(stack.back());
+    stack.pop_back();
+    if (!o) continue;
+    if (o->listed_) {
+      o->listed_ = kMoving;
+      any = true;
+    }
+    stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+  }
+  ReturnIds(std::move(stack));
+  if (!any) return;
+  auto moving = [this](ObjectId id) {
+    const Object* o = Get(id);
+    return o && (o->listed_ & kMoving);
+  };
+  std::erase_if(lists_.stepped, moving);
+  std::erase_if(lists_.touchable, moving);
+  ListSubtree(object, true);
+}
+
+void World::ListSubtree(Object& top, bool wholeSubtree) {
+  // Where `o` stands; false when it is not in the scene (a template, a scene still being built),
+  // which the lists leave out as the walk over the scene does, or when it stands too deep.
+  auto placeOf = [this](const Object& o, Place& p) {
+    size_t n = 0;
+    for (const Object* a = &o; a; a = Get(a->parent_)) {
+      if (n == Place::kDepth) {
+        p.depth = n + 1;
+        return false;
+      }
+      p.chain[n++] = a;
+    }
+    std::reverse(p.chain.begin(), p.chain.begin() + static_cast<std::ptrdiff_t>(n));
+    p.depth = n;
+    auto it = std::find(roots_.begin(), roots_.end(), p.chain[0]->id_);
+    p.root = static_cast<size_t>(it - roots_.begin());
+    return it != roots_.end();
+  };
+  // True when a comes before b in the walk over the scene.
+  auto before = [](const Place& a, const Place& b) {
+    size_t n = std::min(a.depth, b.depth), i = 0;
+    while (i < n && a.chain[i] == b.chain[i]) ++i;
+    if (i == n) return a.depth < b.depth;  // an ancestor comes before its descendants
+    if (i == 0) return a.root < b.root;
+    for (ObjectId c : a.chain[i - 1]->children_) {
+      if (c == a.chain[i]->id_) return true;
+      if (c == b.chain[i]->id_) return false;
+    }
+    return false;
+  };
+  Place at;
+  if (!placeOf(top, at)) {
+    if (at.depth > Place::kDepth) {
+      listsDirty_ = true;  // too deep to place: the next look walks the scene
+    } else if (wholeSubtree) {
+      std::vector<ObjectId> stack = BorrowIds();
+      stack.push_back(top.id_);
+      while (!stack.empty()) {
+        Object* o = Get(stack.back());
+        stack.pop_back();
+        if (!o) continue;
+        o->listed_ = 0;
+        stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+      }
+      ReturnIds(std::move(stack));
+    }
+    return;
+  }
+  if (listsStale_) CompactLists();
+  // The subtree's objects that belong in each list, in hierarchy order (just `top` when only it
+  // changed), then each run put in at the first entry that does not come before `top`: the
+  // subtree's entries are next to each other in the lists, as in the walk.
+  std::vector<ObjectId> stepped = BorrowIds(), touchable = BorrowIds(), stack = BorrowIds();
+  stack.push_back(top.id_);
+  while (!stack.empty()) {
+    Object* o = Get(stack.back());
+    stack.pop_back();
+    if (!o) continue;
+    o->listed_ &= ~kMoving;
+    if (!(o->listed_ & kStepped) && Stepped(*o)) {
+      stepped.push_back(o->id_);
+      o->listed_ |= kStepped;
+    }
+    if (!(o->listed_ & kTouchable) && Touchable(*o)) {
+      touchable.push_back(o->id_);
+      o->listed_ |= kTouchable;
+    }
+    if (wholeSubtree) stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+  }
+  auto place = [&](std::vector<ObjectId>& list, const std::vector<ObjectId>& run) {
+    if (run.empty()) return;
+    Place other;
+    auto it = std::partition_point(list.begin(), list.end(), [&](ObjectId id) {
+      const Object* o = Get(id);
+      return o && placeOf(*o, other) && before(other, at);
+    });
+    list.insert(it, run.begin(), run.end());
+  };
+  place(lists_.stepped, stepped);
+  place(lists_.touchable, touchable);
+  ReturnIds(std::move(stepped));
+  ReturnIds(std::move(touchable));
+  ReturnIds(std::move(stack));
+}
+
+std::vector<ObjectId> World::BorrowIds() const {
+  if (spareIds_.empty()) return {};
+  std::vector<ObjectId> ids = std::move(spareIds_.back());
+  spareIds_.pop_back();
+  ids.clear();
+  return ids;
+}
+
+void World::ReturnIds(std::vector<ObjectId>&& ids) const {
+  if (ids.capacity() == 0) return;
+  if (spareIds_.size() == spareIds_.capacity() && spareIds_.capacity() >= 64)
+    return;  // nested deeper than ever
+  spareIds_.push_back(std::move(ids));
 }
 
 bool World::IsTemplate(const Object& object) const {
@@ -175,8 +349,9 @@ bool World::IsTemplate(const Object& object) const {
 }
 
 void World::ForEachObject(const std::function<void(Object&)>& fn) const {
-  // The walk borrows the spare stack and hands it back, so walks allocate only when nested.
-  std::vector<ObjectId> stack = std::move(spareWalk_);
+  // The walk borrows a spare stack and hands it back, so walks allocate only when nested deeper
+  // than before.
+  std::vector<ObjectId> stack = BorrowIds();
   stack.assign(roots_.rbegin(), roots_.rend());
   while (!stack.empty()) {
     ObjectId id = stack.back();
@@ -186,7 +361,7 @@ void World::ForEachObject(const std::function<void(Object&)>& fn) const {
     fn(*o);
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
   }
-  spareWalk_ = std::move(stack);
+  ReturnIds(std::move(stack));
 }
 
 Obj World::Find(const std::string& name) const {
@@ -310,8 +485,9 @@ void World::OnActivityChanged(Object& object, bool wasActiveInScene) {
 }
 
 void World::Notify(Object& root, bool nowActive) {
-  std::vector<ObjectId> order;
-  std::vector<ObjectId> stack{root.id_};
+  std::vector<ObjectId> order = BorrowIds();
+  std::vector<ObjectId> stack = BorrowIds();
+  stack.push_back(root.id_);
   while (!stack.empty()) {
     ObjectId id = stack.back();
     stack.pop_back();
@@ -320,6 +496,7 @@ void World::Notify(Object& root, bool nowActive) {
     order.push_back(id);
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
   }
+  ReturnIds(std::move(stack));
   for (ObjectId id : order) {
     Object* o = Get(id);
     if (!o || o->IsActiveInScene() != nowActive) continue;  // changed again by an earlier hook
@@ -356,6 +533,7 @@ void World::Notify(Object& root, bool nowActive) {
       if (!o) break;
     }
   }
+  ReturnIds(std::move(order));
 }
 
 void World::OnScriptEnabledChanged(Script& s) {
@@ -520,7 +698,7 @@ void World::DestroyNow(ObjectId id) {
     std::erase(roots_, id);
     std::erase(templateRoots_, id);
   }
-  listsDirty_ = true;
+  if (o->listed_) ++listsStale_;
   Slot& slot = slots_[id.index];
   slot.object.reset();
   if (++slot.generation == 0) slot.generation = 1;
@@ -611,7 +789,24 @@ void World::SwapScene(std::shared_ptr<const SceneDef> def) {
     s->listed_ = allScripts_.size();
     allScripts_.push_back(s);
   }
-  listsDirty_ = true;
+  RebuildLists();
+  drawRoom_ = 64;
+  auto drawn = [](const Object& o) {
+    return (o.Find<SpriteRenderer>() ? 1 : 0) + (o.Find<Image>() ? 1 : 0) + (o.Find<RawImage>() ? 1 : 0) +
+           (o.Find<Text>() ? 1 : 0) + (o.Find<ScratchReveal>() ? 2 : 0) +
+           (o.Find<Particles>() ? Particles::kMaxLive : 0);
+  };
+  ForEachObject([&](Object& o) { drawRoom_ += drawn(o); });
+  {
+    std::vector<ObjectId> stack(templateRoots_.begin(), templateRoots_.end());
+    while (!stack.empty()) {
+      const Object* o = Get(stack.back());
+      stack.pop_back();
+      if (!o) continue;
+      drawRoom_ += 2 * drawn(*o);
+      stack.insert(stack.end(), o->children_.begin(), o->children_.end());
+    }
+  }
   trace_.Emit("scene", {{"name", sceneName_}});
   for (ObjectId r : staged.roots)
     if (Object* o = Get(r); o && o->IsActiveInScene()) Notify(*o, true);

@@ -174,20 +174,29 @@ class World {
   // Runs `fn` at the start of every frame, before the main-thread executor's work.
   void OnFrameStart(std::function<void()> fn) { frameStart_.push_back(std::move(fn)); }
 
-  // Objects with the components a frame steps or tests, in hierarchy order, active or not: kept
-  // from frame to frame and found again by one walk only after objects were made, destroyed or
-  // moved in the hierarchy, or given or stripped of components, so a steady frame visits only them.
+  // Objects with the components a frame steps or tests, in hierarchy order, active or not. Kept up
+  // to date as objects change rather than found by walking the scene: an object given such a
+  // component is put in its place, a subtree that moves (a new parent, first among its siblings)
+  // is taken out and put back where it now stands, and a destroyed object's entry is dropped at
+  // the next look (until then it names nothing, and every reader skips what is gone). A new scene
+  // is listed by one walk when it takes over. An entry may outlive the component that listed it:
+  // readers check the component.
   struct ObjectLists {
     std::vector<ObjectId> stepped;    // an Animator, Particles or a ScratchReveal
     std::vector<ObjectId> touchable;  // a TouchArea, or an Image, RawImage or UiButton
   };
   const ObjectLists& Lists() const;
+  // How many items a draw list of this scene may hold: every picture and text of the scene and of
+  // its templates (twice, for copies), a full effect for each particle effect. Found when a scene
+  // takes over, so that a draw list takes its storage then rather than growing in a frame.
+  size_t DrawRoom() const { return drawRoom_; }
 
   // --- used by objects and scripts (not by game code) ---
   void OnActivityChanged(Object& object, bool wasActiveInScene);
   // Brings the in-scene flag of `object` and, where it changed, of its subtree up to date.
   void RefreshInScene(Object& object);
-  void HierarchyChanged() { listsDirty_ = true; }
+  void OnComponentAdded(Object& object);  // puts it in the lists its components call for
+  void OnMoved(Object& object);           // its subtree's place in the hierarchy changed
   void OnScriptEnabledChanged(Script& script);
   void AttachScript(Object& object, std::unique_ptr<Script> script, const ScriptClass* cls);
   void AddTimedCall(Script& script, const std::string& op, float seconds);
@@ -226,6 +235,15 @@ class World {
   void ForEachScript(const std::function<void(Script&)>& fn, bool activeOnly);
   void SendPointer(Obj target, void (Script::*hook)());
   void SendUi(Obj target, void (Script::*hook)(const PointerEvent&), const PointerEvent& e);
+  // The lists: found again by one walk, entries of destroyed objects dropped, and the objects of
+  // `top`'s subtree that belong in them and are not there put in their place.
+  void RebuildLists() const;
+  void CompactLists() const;
+  void ListSubtree(Object& top, bool wholeSubtree);
+  // Lists of ids borrowed and handed back, so that nested walks (a hook's SetActive inside an
+  // activation) allocate only the first time they nest that deep.
+  std::vector<ObjectId> BorrowIds() const;
+  void ReturnIds(std::vector<ObjectId>&& ids) const;
 
   WorldOptions options_;
   Trace trace_;
@@ -274,10 +292,15 @@ class World {
   std::vector<PendingRemoval> pendingScriptRemoval_;
   TriggerZones triggers_;
   ComponentStepper stepper_;
-  mutable std::vector<ObjectId> spareWalk_;  // ForEachObject's stack between walks
+  static constexpr uint8_t kStepped = 1, kTouchable = 2, kMoving = 4;  // bits of Object::listed_
+  mutable std::vector<std::vector<ObjectId>> spareIds_;
   mutable ObjectLists lists_;
-  mutable bool listsDirty_ = true;
-  ObjectId pressed_;  // where the pointer went down
+  mutable bool listsDirty_ = false;
+  mutable size_t listsStale_ = 0;  // entries of destroyed objects not yet dropped
+  size_t drawRoom_ = 64;
+  std::vector<Input::PointerChange> delivering_;  // the pointer changes being delivered
+  std::vector<SceneCall> calls_;                  // a button's or touch area's calls, as they run
+  ObjectId pressed_;                              // where the pointer went down
   bool pressedUi_ = false, dragging_ = false;
 
   double time_ = 0;
