@@ -107,7 +107,8 @@ Obj Object::FindChild(const std::string& path) const {
   size_t start = 0;
   while (cur && start <= path.size()) {
     size_t slash = path.find('/', start);
-    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::string_view part =
+        std::string_view(path).substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     const Object* next = nullptr;
     for (ObjectId c : cur->children_) {
       Object* co = world_.Get(c);

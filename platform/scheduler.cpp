@@ -23,10 +23,12 @@ void Scheduler::CancelCalls(uint64_t serial, const std::string& op) {
 void Scheduler::RunDueCalls() {
   if (timedCalls_.empty()) return;
   const double now = world_.Time();
-  std::vector<TimedCall> due;
-  std::erase_if(timedCalls_, [&](const TimedCall& c) {
+  // The due calls move to a list kept between frames (a call may add more while they run).
+  std::vector<TimedCall>& due = due_;
+  due.clear();
+  std::erase_if(timedCalls_, [&](TimedCall& c) {
     if (c.due > now + 1e-9) return false;
-    due.push_back(c);
+    due.push_back(std::move(c));
     return true;
   });
   std::sort(due.begin(), due.end(), [](const TimedCall& a, const TimedCall& b) {

@@ -60,6 +60,7 @@ class Scheduler {
 
   World& world_;
   std::vector<TimedCall> timedCalls_;
+  std::vector<TimedCall> due_;  // the calls being run
   uint64_t timedOrder_ = 0;
   std::vector<RunningRoutine> routines_;
   uint64_t nextRoutine_ = 1;

@@ -222,19 +222,19 @@ void Script::LogEvent(const std::string& name) const {
 }
 
 namespace {
-const FieldInfo& NeedField(const Script& script, const std::string& field) {
+const FieldInfo& NeedField(const Script& script, std::string_view field) {
   auto it = script.Class().fields.find(field);
   if (it == script.Class().fields.end())
-    throw ScriptFault(script.ClassName() + " has no field '" + field + "'");
+    throw ScriptFault(script.ClassName() + " has no field '" + std::string(field) + "'");
   return it->second;
 }
 }  // namespace
 
-Obj FieldObjectAt(const Script& script, const std::string& field, size_t i) {
+Obj FieldObjectAt(const Script& script, std::string_view field, size_t i) {
   return NeedField(script, field).objectAt(script, i);
 }
 
-std::string FieldTextAt(const Script& script, const std::string& field, size_t i) {
+std::string FieldTextAt(const Script& script, std::string_view field, size_t i) {
   return NeedField(script, field).showEntry(script, i);
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -383,10 +384,17 @@ struct OpInfo {
   std::string arg;  // the argument's type ("int", "string"...), empty for none
 };
 
+// Hashes a name held as text or as a view alike, so that fields are found by a name in a view
+// (a part of a drag rule names its field by a literal) without making a text of it.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+};
+
 struct ScriptClass {
   std::string name;
   std::function<std::unique_ptr<Script>()> create;
-  std::unordered_map<std::string, FieldInfo> fields;
+  std::unordered_map<std::string, FieldInfo, NameHash, std::equal_to<>> fields;
   std::unordered_map<std::string, ClassFieldInfo> classFields;
   std::unordered_map<std::string, OpInfo> ops;
   const std::type_info* type = nullptr;
@@ -523,9 +531,9 @@ bool RegisterScript(const char* name) {
 // naming the class and field when the class has no such field.
 
 // The object in entry i of a list field (or the field itself for i 0); empty past the end.
-Obj FieldObjectAt(const Script& script, const std::string& field, size_t i = 0);
+Obj FieldObjectAt(const Script& script, std::string_view field, size_t i = 0);
 // The text of entry i of a list field (or of the field itself for i 0); empty past the end.
-std::string FieldTextAt(const Script& script, const std::string& field, size_t i = 0);
+std::string FieldTextAt(const Script& script, std::string_view field, size_t i = 0);
 // The text of class-wide field `field` of the class registered as `className`.
 std::string ClassFieldText(const std::string& className, const std::string& field);
 // Writes class-wide field `field` of the class registered as `className` (int, float, bool, string).

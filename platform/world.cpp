@@ -627,9 +627,15 @@ void World::EndOfFrame() {
 
 void World::DestroyPending() {
   // Removed scripts go first, then destroyed objects, each possibly queueing more.
+  // Each pass swaps the queues with lists kept between frames, so neither loses its storage (a
+  // scene loaded by a hook meanwhile carries out its own with lists of its own).
+  std::vector<PendingRemoval> nestedScripts;
+  std::vector<ObjectId> nestedObjects;
+  const bool nested = std::exchange(inDestroyPending_, true);
   while (!pendingScriptRemoval_.empty() || !pendingDestroy_.empty()) {
-    auto scripts = std::move(pendingScriptRemoval_);
-    pendingScriptRemoval_.clear();
+    std::vector<PendingRemoval>& scripts = nested ? nestedScripts : removing_;
+    scripts.clear();
+    scripts.swap(pendingScriptRemoval_);
     for (const PendingRemoval& r : scripts) {
       Object* o = Get(r.object);
       if (!o) continue;  // destroyed first, and the script with it
@@ -642,10 +648,12 @@ void World::DestroyPending() {
       std::erase_if(o->scripts_, [s](const std::unique_ptr<Script>& p) { return p.get() == s; });
       scriptsDirty_ = true;
     }
-    auto objects = std::move(pendingDestroy_);
-    pendingDestroy_.clear();
+    std::vector<ObjectId>& objects = nested ? nestedObjects : destroying_;
+    objects.clear();
+    objects.swap(pendingDestroy_);
     for (ObjectId id : objects) DestroyNow(id);
   }
+  inDestroyPending_ = nested;
   if (scriptsDirty_) {
     CompactScripts();
   }

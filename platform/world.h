@@ -290,6 +290,9 @@ class World {
     uint64_t serial;
   };
   std::vector<PendingRemoval> pendingScriptRemoval_;
+  std::vector<PendingRemoval> removing_;  // the removals and destructions being carried out
+  std::vector<ObjectId> destroying_;
+  bool inDestroyPending_ = false;
   TriggerZones triggers_;
   ComponentStepper stepper_;
   static constexpr uint8_t kStepped = 1, kTouchable = 2, kMoving = 4;  // bits of Object::listed_
