@@ -299,9 +299,13 @@ void BuildDrawList(const World& world, std::vector<DrawItem>& out) {
   thread_local Scratch scratch;
   // The storage for as many items as the scene may draw, taken when a scene that may draw more
   // than any before is first drawn, not item by item in later frames.
-  if (const size_t room = world.DrawRoom(); out.capacity() < room || scratch.keys.capacity() < room) {
+  if (const size_t room = world.DrawRoom();
+      out.capacity() < room || scratch.pieces.capacity() < room ||
+      std::min(scratch.keys.capacity(), scratch.spareKeys.capacity()) < room) {
     out.reserve(room);
+    scratch.pieces.reserve(room);
     scratch.keys.reserve(room);
+    scratch.spareKeys.reserve(room);  // the sort swaps the two
     scratch.spare.reserve(room);
     while (out.size() + scratch.spare.size() < room) scratch.spare.emplace_back().sprite.reserve(kSpriteRoom);
   }
