@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
+#include <span>
+#include <utility>
 
 #include "platform/background_writer.h"
 #include "platform/http.h"
@@ -52,6 +54,10 @@ Analytics::Analytics(const std::filesystem::path& dir, LogFn log) : log_(std::mo
         Open(":memory:", why);
       }
     }
+  }
+  for (auto* slots : {&queued_, &storing_}) {
+    slots->resize(kQueueSlots);
+    for (Queued& q : *slots) q.name.reserve(kNameRoom);
   }
   writer_ = std::make_unique<BackgroundWriter>([this] { Store(); });
 }
@@ -130,10 +136,13 @@ void Analytics::Log(const std::string& line) const {
   if (log_) log_(line);
 }
 
-void Analytics::Submit(const std::string& name) {
+void Analytics::Submit(std::string_view name) {
   {
     std::lock_guard lock(queueMutex_);
-    queued_.emplace_back(name, WallSeconds());
+    if (queuedCount_ == queued_.size()) queued_.emplace_back().name.reserve(kNameRoom);
+    Queued& q = queued_[queuedCount_++];
+    q.name.assign(name);
+    q.time = WallSeconds();
   }
   writer_->Nudge();
 }
@@ -143,20 +152,22 @@ void Analytics::Commit() {
 }
 
 void Analytics::Store() {
-  std::vector<std::pair<std::string, double>> batch;
+  size_t count = 0;
   {
     std::lock_guard lock(queueMutex_);
-    batch.swap(queued_);
+    storing_.swap(queued_);
+    count = std::exchange(queuedCount_, 0);
   }
-  if (batch.empty()) return;
+  if (count == 0) return;
+  const std::span<const Queued> batch(storing_.data(), count);
   {
     std::lock_guard lock(dbMutex_);
     if (!db_) return;
     // One transaction for the events of a moment: one commit instead of one each.
     Exec(db_, "BEGIN");
-    for (const auto& [name, time] : batch) {
-      sqlite3_bind_text(insert_, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_double(insert_, 2, time);
+    for (const Queued& q : batch) {
+      sqlite3_bind_text(insert_, 1, q.name.data(), static_cast<int>(q.name.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_double(insert_, 2, q.time);
       // Logged outside the lock would be nicer, but the log only reaches the thread-safe trace.
       if (sqlite3_step(insert_) != SQLITE_DONE && log_)
         log_("An analytics event could not be stored: " + std::string(sqlite3_errmsg(db_)));

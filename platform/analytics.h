@@ -24,6 +24,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -45,7 +46,7 @@ class Analytics {
   Analytics& operator=(const Analytics&) = delete;
 
   // Stores one event by name, exactly as given: queued now, in the outbox soon after.
-  void Submit(const std::string& name);
+  void Submit(std::string_view name);
   // Writes every event submitted so far into the outbox before returning (the world does this when
   // the scene changes and when the app leaves the screen).
   void Commit();
@@ -104,9 +105,19 @@ class Analytics {
   std::atomic<size_t> unsentLimit_{20000};
   std::atomic<bool> dropLogged_{false};
   std::thread sender_;
+  // Submitted events wait in slots that keep their text's storage: the queue and the batch being
+  // stored swap their slots, so a frame that submits an event allocates nothing once the slots are
+  // as many as ever waited at once and their texts as long as any name before.
+  struct Queued {
+    std::string name;
+    double time = 0;
+  };
+  static constexpr size_t kQueueSlots = 64, kNameRoom = 64;
   std::mutex queueMutex_;
-  std::vector<std::pair<std::string, double>> queued_;  // submitted, not yet in the outbox
-  std::unique_ptr<BackgroundWriter> writer_;            // stopped before the connection closes
+  std::vector<Queued> queued_;  // submitted, not yet in the outbox: the first queuedCount_ slots
+  size_t queuedCount_ = 0;
+  std::vector<Queued> storing_;               // the batch Store writes (only Store touches it, one at a time)
+  std::unique_ptr<BackgroundWriter> writer_;  // stopped before the connection closes
 };
 
 }  // namespace cp
