@@ -43,6 +43,17 @@ inline std::span<const SceneCall> CopyCalls(const std::vector<SceneCall>& calls,
   return {into.data(), calls.size()};
 }
 
+// A list to copy calls into, made with room for the calls of most buttons and tweens and their
+// texts, so that even the first copies made in a frame allocate nothing.
+inline std::vector<SceneCall> CallRoom() {
+  std::vector<SceneCall> calls(8);
+  for (SceneCall& c : calls) {
+    c.op.reserve(48);
+    c.tween.reserve(32);
+  }
+  return calls;
+}
+
 // Components come from the block pool, beside the object they were added to.
 struct Component : block_pool::Pooled {
   Object* owner = nullptr;

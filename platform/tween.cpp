@@ -13,7 +13,19 @@ TweenSpec TweenSpec::MoveLocalAxis(char axis, float to, float seconds) {
   return Make(k, {to, to, to}, seconds);
 }
 
-TweenId TweenSystem::Start(Obj target, TweenSpec spec, bool autoKill) {
+TweenId TweenSystem::Start(Obj target, TweenSpec&& spec, bool autoKill) {
+  uint32_t index = Take(target, spec, autoKill);
+  rest_[index].spec = std::move(spec);
+  return {index, rest_[index].generation};
+}
+
+TweenId TweenSystem::Start(Obj target, const TweenSpec& spec, bool autoKill) {
+  uint32_t index = Take(target, spec, autoKill);
+  rest_[index].spec = spec;
+  return {index, rest_[index].generation};
+}
+
+uint32_t TweenSystem::Take(Obj target, const TweenSpec& spec, bool autoKill) {
   uint32_t index;
   if (!free_.empty()) {
     index = free_.back();
@@ -37,9 +49,10 @@ TweenId TweenSystem::Start(Obj target, TweenSpec spec, bool autoKill) {
   r.loopKind = spec.loopKind;
   r.hasOnStart = !spec.onStart.empty();
   r.alive = true;
+  TweenSpec kept = std::move(rest.spec);  // its lists and texts keep their storage
   rest = Rest{};
+  rest.spec = std::move(kept);
   rest.generation = gen;
-  rest.spec = std::move(spec);
   rest.autoKill = autoKill;
   // Onto the front of the list of tweens on the target's slot.
   if (r.target.index >= headOf_.size()) headOf_.resize(r.target.index + 1, kNone);
@@ -48,7 +61,7 @@ TweenId TweenSystem::Start(Obj target, TweenSpec spec, bool autoKill) {
   if (rest.next != kNone) rest_[rest.next].prev = index;
   headOf_[r.target.index] = index;
   ++live_;
-  return {index, gen};
+  return index;
 }
 
 void TweenSystem::Kill(TweenId id) {
@@ -61,7 +74,9 @@ void TweenSystem::Kill(TweenId id) {
     headOf_[r.target.index] = rest.next;
   if (rest.next != kNone) rest_[rest.next].prev = rest.prev;
   r.alive = false;
-  rest.spec = TweenSpec{};
+  // The spec stays for the slot's next tween to write over (keeping its storage); only the object
+  // of its completion call is let go.
+  rest.spec.thenObject = {};
   if (++rest.generation == 0) rest.generation = 1;
   free_.push_back(id.index);
   --live_;

@@ -134,8 +134,11 @@ class TweenSystem {
  public:
   explicit TweenSystem(World& world) : world_(world) {}
 
-  // Starts a tween on `target`; autoKill tweens are forgotten when they complete.
-  TweenId Start(Obj target, TweenSpec spec, bool autoKill = true);
+  // Starts a tween on `target`; autoKill tweens are forgotten when they complete. A spec that is
+  // kept (a named tween's) is copied into the storage its slot kept from the tweens before, so
+  // starting it again allocates nothing.
+  TweenId Start(Obj target, TweenSpec&& spec, bool autoKill = true);
+  TweenId Start(Obj target, const TweenSpec& spec, bool autoKill = true);
   void Kill(TweenId id);
   void KillAllOf(ObjectId target);
   // Rewinds to the start values and plays from the beginning (the delay included); false when the
@@ -182,6 +185,8 @@ class TweenSystem {
     return id.index < runs_.size() && runs_[id.index].alive && rest_[id.index].generation == id.generation;
   }
   void Begin(Run& r, Rest& rest, Object& o);
+  // A slot for a tween of `spec` on `target`, its run filled in and its spec left to the caller.
+  uint32_t Take(Obj target, const TweenSpec& spec, bool autoKill);
   static void Apply(const Run& r, Object& o, float eased, float raw);
   static Vec3 Read(const Run& r, Object& o);
 
@@ -194,7 +199,7 @@ class TweenSystem {
   std::vector<uint32_t> finished_;  // completions to run after the step, reused between frames
   // The calls and the operation of the completion being run, copied (a call may change its tween),
   // their storage kept between frames.
-  std::vector<SceneCall> calls_;
+  std::vector<SceneCall> calls_ = CallRoom();
   std::string thenOp_;
   size_t live_ = 0;
 };

@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_set>
 #include <vector>
@@ -143,7 +144,7 @@ class World {
   void SetAudio(AudioOut* audio) { audio_ = audio; }
   AudioOut* audio() const { return audio_; }
   void Log(const std::string& line);       // a debug line
-  void LogEvent(const std::string& name);  // an analytics event
+  void LogEvent(std::string_view name);  // an analytics event (a literal makes no text)
   void SetAnalyticsSink(std::function<void(const std::string&)> sink) { analyticsSink_ = std::move(sink); }
   Analytics& analytics() { return *analytics_; }  // the analytics client and its durable outbox
   int RandomInt(int lo, int hi);                  // uniform in [lo, hi], both inclusive
@@ -302,7 +303,7 @@ class World {
   mutable size_t listsStale_ = 0;  // entries of destroyed objects not yet dropped
   size_t drawRoom_ = 64;
   std::vector<Input::PointerChange> delivering_;  // the pointer changes being delivered
-  std::vector<SceneCall> calls_;                  // a button's or touch area's calls, as they run
+  std::vector<SceneCall> calls_ = CallRoom();     // a button's or touch area's calls, as they run
   ObjectId pressed_;                              // where the pointer went down
   bool pressedUi_ = false, dragging_ = false;
 
