@@ -6,6 +6,7 @@
 // that follows it when it ends.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -83,6 +84,11 @@ struct Animator : Component {
       f.Fail("unknown default state '" + defaultState + "'");
     f.Num("speed", speed);
     f.Bool("enabled", enabled);
+    // Room for the targets of the state with the most tracks, so no state's first step grows it.
+    size_t tracks = 0;
+    for (const auto& st : states)
+      if (st.clip) tracks = std::max(tracks, st.clip->tracks.size());
+    targets.reserve(tracks);
     Rewind();
   }
 };
