@@ -260,7 +260,7 @@ void Object::Call(const std::string& op, const Value& arg) {
 }
 
 template <class Fn>
-void Object::ForEachNamedTween(const std::string& id, Fn&& fn) {
+void Object::ForEachNamedTween(std::string_view id, Fn&& fn) {
   bool any = false;
   if (NamedTweens* nt = Find<NamedTweens>()) {
     for (auto& e : nt->entries) {
@@ -269,33 +269,33 @@ void Object::ForEachNamedTween(const std::string& id, Fn&& fn) {
       fn(e);
     }
   }
-  if (!any) throw ScriptFault("object '" + Path() + "' has no tween '" + id + "'");
+  if (!any) throw ScriptFault("object '" + Path() + "' has no tween '" + std::string(id) + "'");
 }
 
-void Object::RestartTween(const std::string& id) {
+void Object::RestartTween(std::string_view id) {
   ForEachNamedTween(id, [&](NamedTweens::Entry& e) {
     if (!world_.tweens().Restart(e.live)) e.live = world_.tweens().Start(Self(), e.spec, false);
   });
 }
 
-void Object::PlayTween(const std::string& id) {
+void Object::PlayTween(std::string_view id) {
   ForEachNamedTween(id, [&](NamedTweens::Entry& e) {
     if (!world_.tweens().Play(e.live)) e.live = world_.tweens().Start(Self(), e.spec, false);
   });
 }
 
-void Object::PauseTween(const std::string& id) {
+void Object::PauseTween(std::string_view id) {
   ForEachNamedTween(id, [&](NamedTweens::Entry& e) { world_.tweens().Pause(e.live); });
 }
 
-bool Object::IsTweenRunning(const std::string& id) {
+bool Object::IsTweenRunning(std::string_view id) {
   bool running = false;
   ForEachNamedTween(id,
                     [&](NamedTweens::Entry& e) { running = running || world_.tweens().IsRunning(e.live); });
   return running;
 }
 
-bool Object::HasTween(const std::string& id) const {
+bool Object::HasTween(std::string_view id) const {
   if (NamedTweens* nt = Find<NamedTweens>())
     for (auto& e : nt->entries)
       if (e.id == id) return true;

@@ -141,11 +141,11 @@ class Object : public block_pool::Pooled {
   bool HasOp(const std::string& op) const;
 
   // Named tweens declared in scene data.
-  void RestartTween(const std::string& id);
-  void PlayTween(const std::string& id);
-  void PauseTween(const std::string& id);
-  bool HasTween(const std::string& id) const;
-  bool IsTweenRunning(const std::string& id);  // any tween `id` under way; a fault when there is none
+  void RestartTween(std::string_view id);
+  void PlayTween(std::string_view id);
+  void PauseTween(std::string_view id);
+  bool HasTween(std::string_view id) const;
+  bool IsTweenRunning(std::string_view id);  // any tween `id` under way; a fault when there is none
 
   void Destroy();           // at the end of the frame, with all children
   void KeepAcrossScenes();  // survives scene loads (roots only)
@@ -160,7 +160,7 @@ class Object : public block_pool::Pooled {
   void ComponentAdded();  // the world's lists of objects by component may want it
   // Runs `fn` on every named tween `id` of this object; a fault when there is none.
   template <class Fn>
-  void ForEachNamedTween(const std::string& id, Fn&& fn);
+  void ForEachNamedTween(std::string_view id, Fn&& fn);
 
   // What every frame reads (the walks over the hierarchy, tweens, triggers, the draw list) comes
   // first, together in the object's first few cache lines; names, scripts and the scene data after.

@@ -217,7 +217,7 @@ float Script::FrameTime() const {
 void Script::Log(const std::string& line) const {
   world_->Log(line);
 }
-void Script::LogEvent(const std::string& name) const {
+void Script::LogEvent(std::string_view name) const {
   world_->LogEvent(name);
 }
 

@@ -170,8 +170,8 @@ class Script {
   // Shorthands for the services scripts use most.
   Settings& settings() const;
   float FrameTime() const;
-  void Log(const std::string& line) const;       // a debug line
-  void LogEvent(const std::string& name) const;  // an analytics event
+  void Log(const std::string& line) const;     // a debug line
+  void LogEvent(std::string_view name) const;  // an analytics event
 
   // Binds nothing; classes that have fields or operations declare their own.
   template <class B>

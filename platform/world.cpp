@@ -899,10 +899,10 @@ void World::Log(const std::string& line) {
   trace_.Emit("log", {{"text", line}});
 }
 
-void World::LogEvent(const std::string& name) {
+void World::LogEvent(std::string_view name) {
   trace_.Emit("event", {{"name", name}});
   analytics_->Submit(name);
-  if (analyticsSink_) analyticsSink_(name);
+  if (analyticsSink_) analyticsSink_(std::string(name));
 }
 
 int World::RandomInt(int lo, int hi) {

@@ -143,7 +143,7 @@ class World {
   MainThreadExecutor& executor() { return executor_; }
   void SetAudio(AudioOut* audio) { audio_ = audio; }
   AudioOut* audio() const { return audio_; }
-  void Log(const std::string& line);       // a debug line
+  void Log(const std::string& line);     // a debug line
   void LogEvent(std::string_view name);  // an analytics event (a literal makes no text)
   void SetAnalyticsSink(std::function<void(const std::string&)> sink) { analyticsSink_ = std::move(sink); }
   Analytics& analytics() { return *analytics_; }  // the analytics client and its durable outbox
