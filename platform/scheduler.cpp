@@ -58,7 +58,7 @@ bool Scheduler::Resume(RunningRoutine& r) {
   h.resume();
   runningRoutine_ = outerId;
   runningSerial_ = outerSerial;
-  bool stopped = stoppedRoutines_.erase(r.id.value) > 0;
+  bool stopped = TakeStopped(r.id.value);
   auto& p = h.promise();
   if (p.error) {
     Script* s = ResolveScript(world_.Handle(r.object), r.serial);
@@ -77,14 +77,30 @@ bool Scheduler::Resume(RunningRoutine& r) {
   return true;
 }
 
+void Scheduler::MarkStopped(uint64_t routine) {
+  auto marked = stoppedRoutines_.begin() + static_cast<std::ptrdiff_t>(stoppedCount_);
+  if (std::find(stoppedRoutines_.begin(), marked, routine) != marked) return;
+  if (stoppedCount_ == stoppedRoutines_.size()) stoppedRoutines_.push_back(0);
+  stoppedRoutines_[stoppedCount_++] = routine;
+}
+
+bool Scheduler::TakeStopped(uint64_t routine) {
+  for (size_t i = 0; i < stoppedCount_; ++i) {
+    if (stoppedRoutines_[i] != routine) continue;
+    stoppedRoutines_[i] = stoppedRoutines_[--stoppedCount_];
+    return true;
+  }
+  return false;
+}
+
 void Scheduler::StopRoutine(RoutineId id) {
-  if (id.value && id == runningRoutine_) stoppedRoutines_.insert(id.value);
+  if (id.value && id == runningRoutine_) MarkStopped(id.value);
   for (auto& r : routines_)
     if (r.id == id) r.dead = true;
 }
 
 void Scheduler::StopRoutines(uint64_t serial) {
-  if (runningRoutine_.value && runningSerial_ == serial) stoppedRoutines_.insert(runningRoutine_.value);
+  if (runningRoutine_.value && runningSerial_ == serial) MarkStopped(runningRoutine_.value);
   // Routines the script starts after this call are not stopped by it.
   if (!routines_.empty()) stoppedSerials_.push_back({serial, nextRoutine_});
 }

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -71,7 +70,12 @@ class Scheduler {
   std::vector<std::pair<uint64_t, uint64_t>> stoppedSerials_;
   RoutineId runningRoutine_;
   uint64_t runningSerial_ = 0;
-  std::unordered_set<uint64_t> stoppedRoutines_;  // stopped while they were running
+  // Routines stopped while they were running: a few at most (routines nest only as deep as they
+  // resume one another), so a list with room kept, not a set that allocates a node per stop.
+  std::vector<uint64_t> stoppedRoutines_ = std::vector<uint64_t>(16);
+  size_t stoppedCount_ = 0;
+  void MarkStopped(uint64_t routine);
+  bool TakeStopped(uint64_t routine);  // true when it was marked, and unmarks it
 };
 
 }  // namespace cp
