@@ -64,6 +64,13 @@ uint32_t TweenSystem::Take(Obj target, const TweenSpec& spec, bool autoKill) {
   return index;
 }
 
+void TweenSystem::Reserve(size_t tweens, size_t objectSlots) {
+  if (runs_.capacity() < tweens) runs_.reserve(tweens);
+  if (rest_.capacity() < tweens) rest_.reserve(tweens);
+  if (free_.capacity() < tweens) free_.reserve(tweens);
+  if (headOf_.size() < objectSlots) headOf_.resize(objectSlots, kNone);
+}
+
 void TweenSystem::Kill(TweenId id) {
   if (!Live(id)) return;
   Run& r = runs_[id.index];

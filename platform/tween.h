@@ -153,6 +153,8 @@ class TweenSystem {
   void PauseAll();
   void PlayAll();
   size_t Count() const { return live_; }
+  // Room for `tweens` tweens at once on objects in the first `objectSlots` slots.
+  void Reserve(size_t tweens, size_t objectSlots);
 
   // Advances every tween by dt, then runs the completion calls that became due.
   void Update(float dt);

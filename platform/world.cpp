@@ -804,7 +804,15 @@ void World::SwapScene(std::shared_ptr<const SceneDef> def) {
            (o.Find<Text>() ? 1 : 0) + (o.Find<ScratchReveal>() ? 2 : 0) +
            (o.Find<Particles>() ? Particles::kMaxLive : 0);
   };
-  ForEachObject([&](Object& o) { drawRoom_ += drawn(o); });
+  auto named = [](const Object& o) {
+    const NamedTweens* nt = o.Find<NamedTweens>();
+    return nt ? nt->entries.size() : 0;
+  };
+  size_t namedTweens = 0;
+  ForEachObject([&](Object& o) {
+    drawRoom_ += drawn(o);
+    namedTweens += named(o);
+  });
   {
     std::vector<ObjectId> stack(templateRoots_.begin(), templateRoots_.end());
     while (!stack.empty()) {
@@ -812,9 +820,16 @@ void World::SwapScene(std::shared_ptr<const SceneDef> def) {
       stack.pop_back();
       if (!o) continue;
       drawRoom_ += 2 * drawn(*o);
+      namedTweens += 2 * named(*o);
       stack.insert(stack.end(), o->children_.begin(), o->children_.end());
     }
   }
+  // The tweens' storage grows now rather than in a frame, where a large allocation has the heap
+  // gather up every small block the load freed (a millisecond after a big scene).
+  tweens_.Reserve(tweens_.Count() + namedTweens + kFrameRoom, slots_.size() + kFrameRoom);
+  // So do the object slots, for the objects scripts make, and the list of free ones.
+  if (freeSlots_.size() < kFrameRoom) slots_.reserve(slots_.size() + kFrameRoom - freeSlots_.size());
+  freeSlots_.reserve(slots_.capacity());
   trace_.Emit("scene", {{"name", sceneName_}});
   for (ObjectId r : staged.roots)
     if (Object* o = Get(r); o && o->IsActiveInScene()) Notify(*o, true);

@@ -302,6 +302,8 @@ class World {
   mutable bool listsDirty_ = false;
   mutable size_t listsStale_ = 0;  // entries of destroyed objects not yet dropped
   size_t drawRoom_ = 64;
+  // Room kept for the tweens and objects a scene's scripts start or make in its frames.
+  static constexpr size_t kFrameRoom = 256;
   std::vector<Input::PointerChange> delivering_;  // the pointer changes being delivered
   std::vector<SceneCall> calls_ = CallRoom();     // a button's or touch area's calls, as they run
   ObjectId pressed_;                              // where the pointer went down
