@@ -140,9 +140,16 @@ class FrameLog {
       rusage usage{};
       getrusage(RUSAGE_THREAD, &usage);
       std::lock_guard lock(linesMutex_);
-      std::fprintf(stderr, "spike %s frame %llu: %.0f us (wall %.0f), %ld page faults, %zu trace lines\n",
+      auto us = [](const timeval& a, const timeval& b) {
+        return static_cast<double>(a.tv_sec - b.tv_sec) * 1e6 + static_cast<double>(a.tv_usec - b.tv_usec);
+      };
+      std::fprintf(stderr,
+                   "spike %s frame %llu: %.0f us (wall %.0f; user %.0f, system %.0f), %ld page faults, %ld "
+                   "context switches, %zu trace lines\n",
                    label_.c_str(), static_cast<unsigned long long>(world.FrameCount()), cpu, wall,
-                   usage.ru_minflt - usage0_.ru_minflt + usage.ru_majflt - usage0_.ru_majflt, lines_.size());
+                   us(usage.ru_utime, usage0_.ru_utime), us(usage.ru_stime, usage0_.ru_stime),
+                   usage.ru_minflt - usage0_.ru_minflt + usage.ru_majflt - usage0_.ru_majflt,
+                   usage.ru_nvcsw - usage0_.ru_nvcsw + usage.ru_nivcsw - usage0_.ru_nivcsw, lines_.size());
       for (const nlohmann::json& line : lines_) std::fprintf(stderr, "  %s\n", line.dump().c_str());
     }
   }
