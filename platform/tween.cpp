@@ -81,8 +81,8 @@ void TweenSystem::Kill(TweenId id) {
     headOf_[r.target.index] = rest.next;
   if (rest.next != kNone) rest_[rest.next].prev = rest.prev;
   r.alive = false;
-  // The spec stays for the slot's next tween to write over (keeping its storage); only the object
-  // of its completion call is let go.
+  // The TweenSpec stays for the slot's next tween to write over (keeping its storage); only the
+  // object of its completion call is let go.
   rest.spec.thenObject = {};
   if (++rest.generation == 0) rest.generation = 1;
   free_.push_back(id.index);

@@ -162,12 +162,12 @@ class TweenSystem {
  private:
   // A tween is kept in two parts. `Run` is what every frame's step reads and writes, packed so that
   // the step walks one small array in order; `Rest` is what only starting, rewinding, killing and
-  // completing need: the spec with its calls and texts, the first start values, the list links.
+  // completing need: the TweenSpec with its calls and texts, the first start values, the list links.
   struct Run {
     ObjectId target;
     double elapsed = 0;  // double so that fixed steps add up to whole seconds without drift
     Vec3 start, end;
-    Vec3 amount;                    // the spec's `to`: a shake's strength
+    Vec3 amount;                    // TweenSpec::to: a shake's strength
     float delay = 0, duration = 0;  // duration: in seconds (speed-based ones converted at the start)
     int loops = 1, loopsDone = 0, vibrato = 10;
     TweenKind kind = TweenKind::Move;
