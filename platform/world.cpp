@@ -153,6 +153,18 @@ void World::RefreshInScene(Object& object) {
     if (Object* child = Get(c)) RefreshInScene(*child);
 }
 
+template <class Visit>
+void World::WalkSubtree(ObjectId top, Visit&& visit) const {
+  std::vector<ObjectId> stack = BorrowIds();
+  stack.push_back(top);
+  while (!stack.empty()) {
+    Object* o = Get(stack.back());
+    stack.pop_back();
+    if (o && visit(*o)) stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+  }
+  ReturnIds(std::move(stack));
+}
+
 namespace {
 
 bool Stepped(const Object& o) {
@@ -219,19 +231,13 @@ void World::OnMoved(Object& object) {
   // The subtree's entries come out (marked, then dropped in one pass over each list) and go back
   // in where the subtree now stands.
   bool any = false;
-  std::vector<ObjectId> stack = BorrowIds();
-  stack.push_back(object.id_);
-  while (!stack.empty()) {
-    Object* o = Get(stack.back());
-    stack.pop_back();
-    if (!o) continue;
-    if (o->listed_) {
-      o->listed_ = kMoving;
+  WalkSubtree(object.id_, [&](Object& o) {
+    if (o.listed_) {
+      o.listed_ = kMoving;
       any = true;
     }
-    stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
-  }
-  ReturnIds(std::move(stack));
+    return true;
+  });
   if (!any) return;
   auto moving = [this](ObjectId id) {
     const Object* o = Get(id);
@@ -277,16 +283,10 @@ void World::ListSubtree(Object& top, bool wholeSubtree) {
     if (at.depth > Place::kDepth) {
       listsDirty_ = true;  // too deep to place: the next look walks the scene
     } else if (wholeSubtree) {
-      std::vector<ObjectId> stack = BorrowIds();
-      stack.push_back(top.id_);
-      while (!stack.empty()) {
-        Object* o = Get(stack.back());
-        stack.pop_back();
-        if (!o) continue;
-        o->listed_ = 0;
-        stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
-      }
-      ReturnIds(std::move(stack));
+      WalkSubtree(top.id_, [](Object& o) {
+        o.listed_ = 0;
+        return true;
+      });
     }
     return;
   }
@@ -294,23 +294,19 @@ void World::ListSubtree(Object& top, bool wholeSubtree) {
   // The subtree's objects that belong in each list, in hierarchy order (just `top` when only it
   // changed), then each run put in at the first entry that does not come before `top`: the
   // subtree's entries are next to each other in the lists, as in the walk.
-  std::vector<ObjectId> stepped = BorrowIds(), touchable = BorrowIds(), stack = BorrowIds();
-  stack.push_back(top.id_);
-  while (!stack.empty()) {
-    Object* o = Get(stack.back());
-    stack.pop_back();
-    if (!o) continue;
-    o->listed_ &= ~kMoving;
-    if (!(o->listed_ & kStepped) && Stepped(*o)) {
-      stepped.push_back(o->id_);
-      o->listed_ |= kStepped;
+  std::vector<ObjectId> stepped = BorrowIds(), touchable = BorrowIds();
+  WalkSubtree(top.id_, [&](Object& o) {
+    o.listed_ &= ~kMoving;
+    if (!(o.listed_ & kStepped) && Stepped(o)) {
+      stepped.push_back(o.id_);
+      o.listed_ |= kStepped;
     }
-    if (!(o->listed_ & kTouchable) && Touchable(*o)) {
-      touchable.push_back(o->id_);
-      o->listed_ |= kTouchable;
+    if (!(o.listed_ & kTouchable) && Touchable(o)) {
+      touchable.push_back(o.id_);
+      o.listed_ |= kTouchable;
     }
-    if (wholeSubtree) stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
-  }
+    return wholeSubtree;
+  });
   auto place = [&](std::vector<ObjectId>& list, const std::vector<ObjectId>& run) {
     if (run.empty()) return;
     Place other;
@@ -324,7 +320,6 @@ void World::ListSubtree(Object& top, bool wholeSubtree) {
   place(lists_.touchable, touchable);
   ReturnIds(std::move(stepped));
   ReturnIds(std::move(touchable));
-  ReturnIds(std::move(stack));
 }
 
 std::vector<ObjectId> World::BorrowIds() const {
@@ -486,17 +481,11 @@ void World::OnActivityChanged(Object& object, bool wasActiveInScene) {
 
 void World::Notify(Object& root, bool nowActive) {
   std::vector<ObjectId> order = BorrowIds();
-  std::vector<ObjectId> stack = BorrowIds();
-  stack.push_back(root.id_);
-  while (!stack.empty()) {
-    ObjectId id = stack.back();
-    stack.pop_back();
-    Object* o = Get(id);
-    if (!o || (o != &root && !o->active_)) continue;
-    order.push_back(id);
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-  }
-  ReturnIds(std::move(stack));
+  WalkSubtree(root.id_, [&](Object& o) {
+    if (&o != &root && !o.active_) return false;
+    order.push_back(o.id_);
+    return true;
+  });
   for (ObjectId id : order) {
     Object* o = Get(id);
     if (!o || o->IsActiveInScene() != nowActive) continue;  // changed again by an earlier hook

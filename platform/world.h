@@ -245,6 +245,10 @@ class World {
   // activation) allocate only the first time they nest that deep.
   std::vector<ObjectId> BorrowIds() const;
   void ReturnIds(std::vector<ObjectId>&& ids) const;
+  // Visits `top` and its subtree in hierarchy order; `visit(Object&)` answers whether to go on into
+  // that object's children. On a borrowed stack, so a walk allocates only when nested.
+  template <class Visit>
+  void WalkSubtree(ObjectId top, Visit&& visit) const;
 
   WorldOptions options_;
   Trace trace_;
